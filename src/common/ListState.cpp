@@ -1,0 +1,87 @@
+#include "common/ListState.h"
+
+#include <algorithm>
+
+namespace v32 {
+
+namespace {
+bool lessNoCase(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; }
+}  // namespace
+
+int ListState::Add(const QString& item) {
+    int index = items.size();
+    if (sorted) {
+        // After any equal items, so equal entries keep the order in which they were added.
+        index = int(std::upper_bound(items.begin(), items.end(), item, lessNoCase) - items.begin());
+    }
+    items.insert(index, item);
+    selected.insert(index, false);
+    if (current >= index) ++current;
+    ++version;
+    return index;
+}
+
+void ListState::AddMany(const QStringList& newItems) {
+    if (newItems.isEmpty()) return;
+    if (!sorted || items.isEmpty()) {
+        QStringList add = newItems;
+        if (sorted) std::stable_sort(add.begin(), add.end(), lessNoCase);
+        items += add;
+        selected.resize(items.size());
+        ++version;
+        return;
+    }
+    for (const QString& s : newItems) Add(s);
+}
+
+void ListState::RemoveAt(int index) {
+    if (index < 0 || index >= items.size()) return;
+    items.removeAt(index);
+    selected.removeAt(index);
+    if (current == index) current = -1;
+    else if (current > index) --current;
+    ++version;
+}
+
+void ListState::Clear() {
+    items.clear();
+    selected.clear();
+    current = -1;
+    ++version;
+}
+
+void ListState::SetSelected(int index, bool on) {
+    if (index >= 0 && index < selected.size()) selected[index] = on;
+}
+
+void ListState::SelectOnly(int index) {
+    std::fill(selected.begin(), selected.end(), false);
+    SetSelected(index, true);
+    current = (index >= 0 && index < items.size()) ? index : -1;
+}
+
+bool ListState::AnySelected() const { return FirstSelected() >= 0; }
+
+int ListState::FirstSelected() const {
+    for (int i = 0; i < selected.size(); ++i)
+        if (selected[i]) return i;
+    return -1;
+}
+
+QString ListState::SelectedText() const {
+    const int i = FirstSelected();
+    return i >= 0 ? items[i] : QString();
+}
+
+QString ListState::CurrentText() const {
+    return (current >= 0 && current < items.size()) ? items[current] : QString();
+}
+
+QStringList ListState::SelectedItems() const {
+    QStringList out;
+    for (int i = 0; i < items.size(); ++i)
+        if (selected[i]) out << items[i];
+    return out;
+}
+
+}  // namespace v32

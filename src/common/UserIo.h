@@ -1,0 +1,34 @@
+#pragma once
+// The one way the engine reaches the user. The main window implements it with real message boxes;
+// tests use a scripted fake; varnel32-cli answers from its --answer option and records every message.
+#include <QString>
+
+namespace v32 {
+
+enum class Buttons { OK, YesNo, YesNoCancel };
+enum class Icon { None, Question, Stop, Exclamation };
+enum class Answer { OK, Yes, No, Cancel };
+
+struct Message {
+    QString text;   // lines separated by "\r" where the message has a line break
+    QString title;
+    Buttons buttons = Buttons::OK;
+    Icon icon = Icon::None;
+    Answer defaultAnswer = Answer::OK;
+};
+
+class UserIo {
+public:
+    virtual ~UserIo() = default;
+    // Shows a message box and waits for the button pressed.
+    virtual Answer Ask(const Message& message) = 0;
+    // The system's exclamation beep.
+    virtual void Beep() = 0;
+    // Lets pending window events run (long jobs call it between entries); the window also
+    // repaints from the workspace here so that progress texts show.
+    virtual void ProcessEvents() = 0;
+    // The wait mouse pointer on or off.
+    virtual void SetBusy(bool busy) = 0;
+};
+
+}  // namespace v32

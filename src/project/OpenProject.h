@@ -1,0 +1,15 @@
+#pragma once
+#include <QString>
+
+namespace v32 {
+
+struct Workspace;
+
+// The Open Project command after the file dialog returned fileName (a non-empty path). Shows
+// "The selected file could not be found." and returns false when the project cannot be read.
+bool OpenProject(Workspace& ws, const QString& fileName);
+// Click on recent item index (0..3).
+bool OpenRecent(Workspace& ws, int index);
+void UpdateRecent(Workspace& ws, int pos, int fromList);
+
+}  // namespace v32

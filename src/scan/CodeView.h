@@ -1,0 +1,21 @@
+#pragma once
+// What the Code Viewer shows: the current procedure of the current file, or its declarations.
+#include <QString>
+
+namespace v32 {
+
+struct Workspace;
+
+struct CodeView {
+    QString text;       // lines joined by "\r\n"; the first line is the title
+    int LineCount = 0;
+    QString panel1;     // the entry shown
+    QString panel2;     // "Lines: " and the count
+};
+
+CodeView ShowDecl(Workspace& ws);
+CodeView ShowProc(Workspace& ws, const QString& entry);
+// Activation of the viewer: fills it from the current entry of the current procedure list.
+CodeView ActivateCodeViewer(Workspace& ws);
+
+}  // namespace v32

@@ -1,0 +1,41 @@
+#pragma once
+// Source and project files are single-byte text (Windows-1252). A line ends at CR, CR LF, or a lone
+// LF (files edited on Linux); the line end is not part of the line.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace v32 {
+
+QString DecodeCp1252(const char* data, qsizetype size);
+QByteArray EncodeCp1252(const QString& text);
+
+// A text file opened for reading line by line.
+class SourceFile {
+public:
+    SourceFile() = default;
+    // Opens a path on this machine (already resolved); false when it cannot be read.
+    bool Open(const QString& resolvedPath);
+    bool IsOpen() const { return open_; }
+    void Close();
+    // True when no character remains after the last line read.
+    bool AtEnd() const { return pos_ >= data_.size(); }
+    // Reads the next line into line; at the end leaves line unchanged and returns false.
+    bool ReadLine(QString& line);
+    // The raw bytes of the next line without reading it (for byte tests).
+    QByteArray PeekRawLine() const;
+    void Rewind() { pos_ = 0; }
+
+private:
+    QByteArray data_;
+    qsizetype pos_ = 0;
+    bool open_ = false;
+};
+
+// All lines of a file; empty when it cannot be read.
+QStringList ReadAllLines(const QString& resolvedPath);
+// True when the first line is empty or its first byte is 126 or less. A file that cannot be read
+// counts as text (its first line reads as empty).
+bool IsTextFile(const QString& resolvedPath);
+
+}  // namespace v32

@@ -1,0 +1,39 @@
+#pragma once
+// Every key of the settings store with its text form and the default of each reader. Readers take
+// their defaults from here so that no default is written twice.
+#include <optional>
+#include <span>
+
+#include <QString>
+
+namespace v32 {
+
+enum class ValueKind {
+    Switch,    // "1"/"0" from a check box; read as a 16-bit integer
+    Boolean,   // "True"/"False"; also a number, non-zero is true
+    Colour,    // decimal 0x00BBGGRR
+    Margin,    // inches as typed
+    FontSize,  // points, possibly with a fraction
+    Text,      // font name, header/footer line, project path
+};
+
+struct SettingDef {
+    const char* section;
+    const char* key;
+    ValueKind kind;
+    const char* printDefault;   // the default of LoadPrintSettings and of the main window; nullptr: none
+    const char* dialogDefault;  // the default of the dialog (or command) that edits the key; nullptr: none
+};
+
+// The whole schema, section by section, in the order LoadPrintSettings reads it.
+std::span<const SettingDef> SettingsSchema();
+// The definition of section/key, matched without regard to case.
+const SettingDef* FindSettingDef(const QString& section, const QString& key);
+
+// Conversions of stored texts.
+int ToInteger(const QString& text);       // rounded to the nearest, halves to even; not a number: 0
+bool ToBoolean(const QString& text);      // "True"/"False" in any case, or a number
+double MarginToTwips(const QString& text);  // inches times 1440; not a number: 0
+QString BooleanText(bool on);             // "True" / "False"
+
+}  // namespace v32

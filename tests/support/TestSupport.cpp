@@ -1,0 +1,45 @@
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace v32test {
+
+v32::Answer FakeIo::Ask(const v32::Message& m) {
+    messages.push_back(m);
+    if (answers.empty()) return m.defaultAnswer;
+    const v32::Answer a = answers.front();
+    answers.pop_front();
+    return a;
+}
+
+TempDir::TempDir() { dir_.setAutoRemove(true); }
+
+QString TempDir::write(const QString& rel, const QByteArray& bytes) const {
+    const QString p = file(rel);
+    QDir().mkpath(QFileInfo(p).absolutePath());
+    QFile f(p);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(bytes);
+    return p;
+}
+
+QByteArray TempDir::read(const QString& rel) const {
+    QFile f(file(rel));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool TempDir::exists(const QString& rel) const { return QFileInfo::exists(file(rel)); }
+
+TestWorkspace::TestWorkspace() : store(settingsDir.file("settings.ini")), ws(store, io) {}
+
+QByteArray crlf(std::initializer_list<const char*> lines) {
+    QByteArray out;
+    for (const char* l : lines) {
+        out += l;
+        out += "\r\n";
+    }
+    return out;
+}
+
+}  // namespace v32test

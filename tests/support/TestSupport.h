@@ -1,0 +1,59 @@
+#pragma once
+// Shared helpers for the tests: a scripted user, a temporary folder with files, a workspace.
+#include <deque>
+#include <memory>
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+#include <QVector>
+
+#include "common/UserIo.h"
+#include "common/Workspace.h"
+#include "settings/SettingsStore.h"
+
+namespace v32test {
+
+// Answers questions from a script (default: the message's default button) and records everything.
+class FakeIo : public v32::UserIo {
+public:
+    v32::Answer Ask(const v32::Message& m) override;
+    void Beep() override { ++beeps; }
+    void ProcessEvents() override { ++eventRuns; }
+    void SetBusy(bool b) override { busyChanges.push_back(b); }
+
+    std::deque<v32::Answer> answers;     // consumed in order; when empty the default button is used
+    QVector<v32::Message> messages;
+    int beeps = 0;
+    int eventRuns = 0;
+    QVector<bool> busyChanges;
+};
+
+// A temporary folder to write fixtures into.
+class TempDir {
+public:
+    TempDir();
+    QString path() const { return dir_.path(); }
+    QString file(const QString& rel) const { return dir_.path() + '/' + rel; }
+    // Writes bytes as they are (no line-end translation); creates parent folders.
+    QString write(const QString& rel, const QByteArray& bytes) const;
+    QByteArray read(const QString& rel) const;
+    bool exists(const QString& rel) const;
+
+private:
+    QTemporaryDir dir_;
+};
+
+// A workspace over a settings file in its own temporary folder and a FakeIo.
+struct TestWorkspace {
+    TestWorkspace();
+    TempDir settingsDir;
+    v32::SettingsStore store;
+    FakeIo io;
+    v32::Workspace ws;
+};
+
+// Joins lines with CR LF, the line end of files written on Windows.
+QByteArray crlf(std::initializer_list<const char*> lines);
+
+}  // namespace v32test
