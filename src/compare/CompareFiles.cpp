@@ -1,0 +1,168 @@
+#include "compare/CompareFiles.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include "common/Workspace.h"
+#include "project/PathFunctions.h"
+#include "scan/SourceReader.h"
+
+namespace v32 {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Compare File");
+constexpr int kRecordSize = 50;
+constexpr int kMaxEntryBytes = kRecordSize - 2;
+
+// The name part of path less its last two characters. Folder parts are cut at both separators so
+// that a project file cannot steer a write outside the project's folder.
+QString cmpBaseName(const QString& path) {
+    QString name = path.left(qMax<qsizetype>(0, path.size() - 2));
+    const qsizetype cut = qMax(name.lastIndexOf(QLatin1Char('\\')), name.lastIndexOf(QLatin1Char('/')));
+    if (cut >= 0) name = name.mid(cut + 1);
+    return name;
+}
+
+QString joinProjDir(const QString& projDir, const QString& name) {
+    if (projDir.endsWith(QLatin1Char('/'))) return projDir + name;
+    return projDir + QLatin1Char('/') + name;
+}
+
+// Existence test that ignores letter case, as every file name test here does.
+bool cmpExists(const QString& name) {
+    return !PathResolver(QString()).ResolveFile(name).isEmpty();
+}
+
+// Replaces (or creates) target with data: written to a temporary file beside it and renamed over
+// it, so a failure or a crash leaves the old file whole.
+bool writeReplacing(const QString& target, const QByteArray& data) {
+    if (target.isEmpty()) return false;
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly)) return false;
+    if (out.write(data) != data.size()) {
+        out.cancelWriting();
+        return false;
+    }
+    return out.commit();
+}
+
+bool readBytes(const QString& resolved, QByteArray& data) {
+    if (resolved.isEmpty()) return false;
+    QFile in(resolved);
+    if (!in.open(QIODevice::ReadOnly)) return false;
+    data = in.readAll();
+    return in.error() == QFileDevice::NoError;
+}
+
+// Copies the source file named by the project entry source to the compare file target.
+bool copyToCmp(const Workspace& ws, const QString& source, const QString& target) {
+    QByteArray data;
+    if (!readBytes(PathResolver(ws.curDir).ResolveFile(source), data)) return false;
+    // An existing name that differs only in case is the same compare file: write over it.
+    return writeReplacing(PathResolver(ws.curDir).ResolveForWrite(target), data);
+}
+
+QByteArray cmpListBytes(const ListState& list) {
+    QByteArray out(qsizetype(list.count()) * kRecordSize, '\0');
+    for (int i = 0; i < list.count(); ++i) {
+        QString text = list.items.at(i);
+        qsizetype len = text.size();
+        while (len > 0 && text.at(len - 1) == QLatin1Char(' ')) --len;
+        text.truncate(len);
+        const QByteArray bytes = EncodeCp1252(text);
+        // An entry that does not fit leaves its record empty; the others keep their numbers.
+        if (bytes.size() > kMaxEntryBytes) continue;
+        char* rec = out.data() + qsizetype(i) * kRecordSize;
+        rec[0] = char(bytes.size() & 0xFF);
+        rec[1] = char((bytes.size() >> 8) & 0xFF);
+        memcpy(rec + 2, bytes.constData(), size_t(bytes.size()));
+    }
+    return out;
+}
+
+bool writeCmpListFile(Workspace& ws, const QString& path) {
+    const QString name = CmpListName(ws.project.ProjDir, path);
+    const QByteArray data = cmpListBytes(ws.pages[ws.CurList].lstProcFunc);
+    return writeReplacing(PathResolver(ws.curDir).ResolveForWrite(name), data);
+}
+
+void notice(Workspace& ws, const QString& text) {
+    Message m;
+    m.text = text;
+    m.title = kTitle;
+    m.buttons = Buttons::OK;
+    m.icon = Icon::None;
+    m.defaultAnswer = Answer::OK;
+    ws.io.Ask(m);
+}
+
+Answer question(Workspace& ws, const QString& text, Answer defaultAnswer) {
+    Message m;
+    m.text = text;
+    m.title = kTitle;
+    m.buttons = Buttons::YesNo;
+    m.icon = Icon::Question;
+    m.defaultAnswer = defaultAnswer;
+    return ws.io.Ask(m);
+}
+
+}  // namespace
+
+QString CmpFileName(const QString& projDir, const QString& path) {
+    return joinProjDir(projDir, cmpBaseName(path) + QStringLiteral("ld"));
+}
+
+QString CmpListName(const QString& projDir, const QString& path) {
+    return joinProjDir(projDir, cmpBaseName(path) + QStringLiteral("sf"));
+}
+
+bool HasCmpFiles(Workspace& ws) {
+    const PathResolver resolver(ws.curDir);
+    for (const QString& entry : ws.project.ProjectFileList)
+        if (resolver.ResolveFile(CmpFileName(ws.project.ProjDir, entry)).isEmpty()) return false;
+    return true;
+}
+
+void OfferCmpFiles(Workspace& ws) {
+    const QString text = QStringLiteral("One or more of these Form/Module files do not have corresponding Compare files.") +
+                         QLatin1Char('\r') + QStringLiteral("Do you want to create them now?");
+    if (question(ws, text, Answer::Yes) == Answer::Yes) CreateCmpFiles(ws);
+}
+
+void CreateCmpFiles(Workspace& ws) {
+    for (const QString& entry : ws.project.ProjectFileList) {
+        const QString target = CmpFileName(ws.project.ProjDir, entry);
+        // A fresh look each time: two entries may share one compare file, and the first creates it.
+        if (cmpExists(target)) continue;
+        copyToCmp(ws, entry, target);  // a copy that fails is skipped
+    }
+    notice(ws, QStringLiteral("File creation complete."));
+}
+
+void UpdateCmpFile(Workspace& ws) {
+    const QString source = FindProjFile(ws.project, ws.SelectedFileEntry());
+    if (source.isEmpty()) return;  // no project file selected: nothing to copy
+    const QString target = CmpFileName(ws.project.ProjDir, source);
+    QString closing;
+    if (cmpExists(target)) {
+        if (question(ws, QStringLiteral("Update ") + target.toUpper() + QLatin1Char('?'), Answer::No) != Answer::Yes)
+            return;
+        closing = QStringLiteral("UpDate complete.");
+    } else {
+        const QString text = QStringLiteral("File ") + target.toUpper() + QStringLiteral(" does not exist.") +
+                             QLatin1Char('\r') + QStringLiteral("Do you want to create one?");
+        if (question(ws, text, Answer::No) != Answer::Yes) return;
+        closing = QStringLiteral("File creation complete.");
+    }
+    // The old compare file is replaced only once the new copy is complete.
+    if (!copyToCmp(ws, source, target)) return;
+    if (!writeCmpListFile(ws, source)) return;
+    notice(ws, closing);
+}
+
+void WriteCmpList(Workspace& ws, const QString& path) {
+    writeCmpListFile(ws, path);
+}
+
+}  // namespace v32
