@@ -1,1 +1,74 @@
-int main() { return 0; }
+// varnel32-cli: the engine of Varnel 32 without windows, for scripts. Output is JSON on standard
+// output; errors are one line on standard error with a non-zero exit status.
+#include <cstdio>
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "cli/CliIo.h"
+#include "cli/Commands.h"
+#include "common/Shell.h"
+#include "common/Workspace.h"
+#include "settings/SettingsStore.h"
+
+namespace {
+const char* kUsage =
+    "usage: varnel32-cli [--settings FILE] [--answer yes|no] [--date YYYY-MM-DD] COMMAND ARGS...\n"
+    "commands: settings | project PROJECT | procs PROJECT FILE | view PROJECT FILE ENTRY |\n"
+    "          scan PROJECT FILE | update PROJECT FILE\n";
+
+int fail(int code, const QString& message) {
+    std::fprintf(stderr, "varnel32-cli: %s\n", qPrintable(message));
+    if (code == 2) std::fputs(kUsage, stderr);
+    return code;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+
+    QString settingsPath = v32::SettingsStore::DefaultPath();
+    bool answerYes = false;
+    while (!args.isEmpty() && args.first().startsWith(QLatin1String("--"))) {
+        const QString opt = args.takeFirst();
+        if (opt == QLatin1String("--help")) {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (args.isEmpty()) return fail(2, QStringLiteral("%1 needs a value").arg(opt));
+        const QString value = args.takeFirst();
+        if (opt == QLatin1String("--settings")) {
+            settingsPath = value;
+        } else if (opt == QLatin1String("--answer")) {
+            if (value != QLatin1String("yes") && value != QLatin1String("no"))
+                return fail(2, QStringLiteral("--answer takes yes or no"));
+            answerYes = value == QLatin1String("yes");
+        } else if (opt == QLatin1String("--date")) {
+            if (!QDate::fromString(value, Qt::ISODate).isValid())
+                return fail(2, QStringLiteral("--date takes YYYY-MM-DD"));
+        } else {
+            return fail(2, QStringLiteral("unknown option %1").arg(opt));
+        }
+    }
+    if (args.isEmpty()) return fail(2, QStringLiteral("no command given"));
+    const QString command = args.takeFirst();
+
+    v32::SettingsStore store(settingsPath);
+    if (!store.readable()) return fail(1, QStringLiteral("cannot read the settings file %1").arg(settingsPath));
+    v32::CliIo io(answerYes);
+    v32::Workspace ws(store, io);
+    // As the main window: load, then the first activation restores the switches and recent items.
+    v32::LoadMainWindow(ws);
+    v32::ActivateMainWindow(ws);
+
+    QJsonObject out;
+    if (auto failure = v32::RunCommand(ws, command, args, out)) return fail(failure->exitCode, failure->message);
+    out.insert("messages", io.messages());
+    out.insert("status", QJsonArray{ws.panel1, ws.panel2});
+    std::fputs(QJsonDocument(out).toJson(QJsonDocument::Indented).constData(), stdout);
+    return 0;
+}

@@ -1,0 +1,50 @@
+#include "cli/CliIo.h"
+
+#include <QJsonObject>
+
+namespace v32 {
+
+namespace {
+QString buttonsName(Buttons b) {
+    switch (b) {
+    case Buttons::OK: return QStringLiteral("OK");
+    case Buttons::YesNo: return QStringLiteral("YesNo");
+    case Buttons::YesNoCancel: return QStringLiteral("YesNoCancel");
+    }
+    return {};
+}
+
+QString iconName(Icon i) {
+    switch (i) {
+    case Icon::None: return QStringLiteral("none");
+    case Icon::Question: return QStringLiteral("question");
+    case Icon::Stop: return QStringLiteral("stop");
+    case Icon::Exclamation: return QStringLiteral("exclamation");
+    }
+    return {};
+}
+
+QString answerName(Answer a) {
+    switch (a) {
+    case Answer::OK: return QStringLiteral("OK");
+    case Answer::Yes: return QStringLiteral("Yes");
+    case Answer::No: return QStringLiteral("No");
+    case Answer::Cancel: return QStringLiteral("Cancel");
+    }
+    return {};
+}
+}  // namespace
+
+Answer CliIo::Ask(const Message& message) {
+    const Answer answer = message.buttons == Buttons::OK ? Answer::OK : (answerYes_ ? Answer::Yes : Answer::No);
+    QString text = message.text;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace('\r', '\n');
+    messages_.append(QJsonObject{{"title", message.title},
+                                 {"text", text},
+                                 {"buttons", buttonsName(message.buttons)},
+                                 {"icon", iconName(message.icon)},
+                                 {"answer", answerName(answer)}});
+    return answer;
+}
+
+}  // namespace v32

@@ -1,0 +1,159 @@
+// varnel32-cli end to end: the real program on small fixture projects.
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+#include "TestSupport.h"
+
+using v32test::crlf;
+using v32test::TempDir;
+
+namespace {
+
+struct CliRun {
+    int exitCode = -1;
+    QJsonObject json;
+    QString err;
+};
+
+CliRun runCli(const QStringList& args) {
+    QProcess p;
+    p.start(qEnvironmentVariable("VARNEL32_CLI"), args);
+    CliRun r;
+    if (!p.waitForFinished(60000)) return r;
+    r.exitCode = p.exitCode();
+    r.json = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+// A small project as it comes from Windows: CR LF, names whose case differs from the disk.
+struct Fixture {
+    TempDir dir;
+    QString settings = dir.file("settings.ini");
+    QString project;
+    Fixture() {
+        project = dir.write("Demo.vbp", crlf({"Type=Exe", "Form=frmMain.frm", "Module=modUtil; MODUTIL.BAS",
+                                             "Class=clsData; clsData.cls", "Module=Gone; gone.bas",
+                                             "Object={831FDD16-0C5C-11D2-A9FC-0000F8754DA1}#2.0#0; MSCOMCTL.OCX",
+                                             "VersionCompatible32=\"0\""}));
+        dir.write("FRMMAIN.FRM", crlf({"VERSION 5.00", "Begin VB.Form frmMain", "   Caption = \"Main\"",
+                                      "   Begin VB.CommandButton cmdGo", "   End", "End",
+                                      "Attribute VB_Name = \"frmMain\"", "Option Explicit", "",
+                                      "Private Sub cmdGo_Click ()", "    Total 1", "End Sub", "",
+                                      "Private Function Total (a As Integer) As Long", "    Total = a + 1",
+                                      "End Function"}));
+        dir.write("modutil.bas", crlf({"Attribute VB_Name = \"modUtil\"", "Public Counter As Long", "",
+                                      "Sub Main ()", "    Counter = 0", "End Sub"}));
+        dir.write("clsData.cls", crlf({"VERSION 1.0 CLASS", "BEGIN", "  MultiUse = -1", "END",
+                                      "Attribute VB_Name = \"clsData\"", "Private mName As String", "",
+                                      "Public Property Get Name () As String", "    Name = mName",
+                                      "End Property"}));
+    }
+    QStringList base(const char* answer = "no") const { return {"--settings", settings, "--answer", answer}; }
+};
+
+}  // namespace
+
+TEST(Cli, SettingsOfAnEmptyStoreAreTheDefaults) {
+    TempDir dir;
+    const CliRun r = runCli({"--settings", dir.file("empty.ini"), "settings"});
+    ASSERT_EQ(r.exitCode, 0) << qPrintable(r.err);
+    EXPECT_EQ(r.json["HeaderFnt"].toString(), "Arial");
+    EXPECT_EQ(r.json["HeaderSz"].toInt(), 10);
+    EXPECT_EQ(r.json["CmntFnt"].toString(), "Courier New");
+    EXPECT_EQ(r.json["CmntItal"].toBool(), true);
+    EXPECT_EQ(r.json["SubFuncHdr"].toInt(), 1);
+    EXPECT_EQ(r.json["LMrgn"].toDouble(), 1152);
+    EXPECT_EQ(r.json["PrjFtr"].toInt(), 0);
+    EXPECT_EQ(r.json["PrntContinuous"].toBool(), false);
+    EXPECT_TRUE(r.json["messages"].toArray().isEmpty());
+    EXPECT_EQ(r.json["status"].toArray().size(), 2);
+}
+
+TEST(Cli, ProjectListsFilesTabsAndMissingLines) {
+    Fixture f;
+    const CliRun r = runCli(f.base() << "project" << f.project);
+    ASSERT_EQ(r.exitCode, 0) << qPrintable(r.err);
+    EXPECT_EQ(r.json["ProjVer"].toString(), "VB4/32");
+    EXPECT_EQ(r.json["FileCount"].toInt(), 3);
+    EXPECT_EQ(r.json["KindPattern"].toString(), "111");
+    EXPECT_EQ(r.json["MissingCount"].toInt(), 1);
+    EXPECT_FALSE(r.json["CompareOK"].toBool());
+    const QJsonArray lines = r.json["lines"].toArray();
+    ASSERT_EQ(lines.size(), 7);
+    EXPECT_TRUE(lines[4].toObject()["marked"].toBool());
+    EXPECT_FALSE(lines[1].toObject()["marked"].toBool());
+    const QJsonArray tabs = r.json["tabs"].toArray();
+    ASSERT_EQ(tabs.size(), 3);
+    EXPECT_EQ(tabs[1].toObject()["caption"].toString(), "Procedure Modules");
+    EXPECT_EQ(tabs[1].toObject()["label"].toString(), "Bas");
+    EXPECT_EQ(tabs[1].toObject()["files"].toArray()[0].toString(), "modutil.bas");
+    EXPECT_EQ(r.json["status"].toArray()[0].toString(), "The 1  marked modules were not found.");
+    EXPECT_EQ(r.json["recent"].toArray()[0].toString(), f.project.toLower());
+    // The compare question, answered No by default.
+    const QJsonArray messages = r.json["messages"].toArray();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0].toObject()["title"].toString(), "Compare File");
+    EXPECT_EQ(messages[0].toObject()["buttons"].toString(), "YesNo");
+    EXPECT_EQ(messages[0].toObject()["answer"].toString(), "No");
+    EXPECT_TRUE(messages[0].toObject()["text"].toString().contains("\nDo you want to create them now?"));
+}
+
+TEST(Cli, ProcsViewScanAndUpdate) {
+    Fixture f;
+    CliRun r = runCli(f.base() << "procs" << f.project << "frmmain.frm");
+    ASSERT_EQ(r.exitCode, 0) << qPrintable(r.err);
+    EXPECT_EQ(r.json["entries"].toArray(),
+              QJsonArray({"(declarations)", "Private Function Total (a As Integer) As Long", "Private Sub cmdGo_Click ()"}));
+    EXPECT_EQ(r.json["Proc"].toInt(), 1);
+    EXPECT_EQ(r.json["Func"].toInt(), 1);
+
+    r = runCli(f.base() << "view" << f.project << "modutil.bas" << "Sub Main ()");
+    ASSERT_EQ(r.exitCode, 0) << qPrintable(r.err);
+    EXPECT_EQ(r.json["text"].toString(), "Sub Main ()\n    Counter = 0\nEnd Sub");
+    EXPECT_EQ(r.json["LineCount"].toInt(), 3);
+    EXPECT_EQ(r.json["panel2"].toString(), "Lines:  3");
+
+    // Update with Yes creates the compare file; a scan then finds nothing; an edit is found.
+    r = runCli(f.base("yes") << "update" << f.project << "frmmain.frm");
+    ASSERT_EQ(r.exitCode, 0) << qPrintable(r.err);
+    EXPECT_TRUE(f.dir.exists("frmMain.fld"));
+    const QJsonArray messages = r.json["messages"].toArray();
+    ASSERT_FALSE(messages.isEmpty());
+    EXPECT_EQ(messages.last().toObject()["text"].toString(), "File creation complete.");
+
+    r = runCli(f.base() << "scan" << f.project << "frmmain.frm");
+    ASSERT_EQ(r.exitCode, 0) << qPrintable(r.err);
+    EXPECT_TRUE(r.json["changed"].toArray().isEmpty());
+    EXPECT_EQ(r.json["status"].toArray()[0].toString(), "No changes or additions.");
+
+    QByteArray src = f.dir.read("FRMMAIN.FRM");
+    src.replace("Total = a + 1", "Total = a + 2");
+    f.dir.write("FRMMAIN.FRM", src);
+    r = runCli(f.base() << "scan" << f.project << "frmmain.frm");
+    ASSERT_EQ(r.exitCode, 0) << qPrintable(r.err);
+    EXPECT_EQ(r.json["changed"].toArray(), QJsonArray({"Private Function Total (a As Integer) As Long"}));
+    EXPECT_EQ(r.json["status"].toArray()[0].toString(), "1 File has changed.");
+}
+
+TEST(Cli, ErrorsAreClearWithTheirExitStatus) {
+    Fixture f;
+    struct { QStringList args; int code; const char* says; } cases[] = {
+        {{"--settings", f.settings, "project", f.dir.file("nothere.vbp")}, 1, "cannot open project"},
+        {{"--settings", f.settings, "procs", f.project, "nosuch.frm"}, 1, "no such file"},
+        {{"--settings", f.settings, "project"}, 2, "usage"},
+        {{"--settings", f.settings, "frobnicate"}, 2, "unknown command"},
+        {{"--answer", "maybe", "settings"}, 2, "--answer"},
+        {{"--date", "15/12/2026", "settings"}, 2, "--date"},
+        {{}, 2, "no command"},
+    };
+    for (const auto& c : cases) {
+        const CliRun r = runCli(c.args);
+        EXPECT_EQ(r.exitCode, c.code) << qPrintable(c.args.join(' '));
+        EXPECT_TRUE(r.err.contains(c.says)) << qPrintable(r.err);
+    }
+}
