@@ -1,0 +1,97 @@
+#include "scan/CodeView.h"
+
+#include "common/Workspace.h"
+#include "project/PathFunctions.h"
+#include "scan/FrmDescTracker.h"
+#include "scan/ProcRecognition.h"
+#include "scan/SourceReader.h"
+
+namespace v32 {
+
+namespace {
+const QString kCrLf = QStringLiteral("\r\n");
+
+// Opens the selected file of the current file list; path is its project entry ("" when the entry
+// is not in the project). False when it cannot be opened.
+bool OpenSelFile(Workspace& ws, SourceFile& file, QString& path) {
+    path = FindProjFile(ws.project, ws.SelectedFileEntry());
+    if (path.isEmpty()) return false;
+    const QString onDisk = PathResolver(ws.curDir).ResolveFile(path);
+    return !onDisk.isEmpty() && file.Open(onDisk);
+}
+
+void setLinesText(CodeView& v) { v.panel2 = QStringLiteral("Lines:  ") + QString::number(v.LineCount); }
+
+CodeView notice(const QString& title, const QString& text) {
+    CodeView v;
+    v.text = title + kCrLf + text;
+    setLinesText(v);
+    return v;
+}
+
+const QString kNoFile = QStringLiteral("File could not be found.");
+}  // namespace
+
+CodeView ShowDecl(Workspace& ws) {
+    const QString title = QStringLiteral("(Declarations)");
+    SourceFile file;
+    QString path;
+    if (!OpenSelFile(ws, file, path)) return notice(title, kNoFile);
+
+    CodeView v;
+    v.text = title;
+    const QString up = path.toUpper();
+    if (!up.contains(QLatin1String(".BAS")) && !up.contains(QLatin1String(".CLS"))) SkipFrmDesc(ws, file);
+
+    QString line;
+    while (file.ReadLine(line)) {
+        if (IsProcHeader(line)) break;
+        v.text += kCrLf;
+        v.text += line;
+        ++v.LineCount;
+    }
+    setLinesText(v);
+    return v;
+}
+
+CodeView ShowProc(Workspace& ws, const QString& entry) {
+    SourceFile file;
+    QString path;
+    if (!OpenSelFile(ws, file, path)) return notice(entry, kNoFile);
+    const QString endLine = ProcEndLine(entry);
+
+    QString line;
+    bool found = false;
+    while (!found && file.ReadLine(line)) found = line.contains(entry);
+    if (!found)
+        return notice(entry, QStringLiteral("This procedure is no longer in the file. "
+                                            "Click the file in its list to list its procedures again."));
+
+    CodeView v;
+    v.text = entry;
+    v.LineCount = 1;
+    while (file.ReadLine(line)) {
+        v.text += kCrLf;
+        v.text += line;
+        ++v.LineCount;
+        if (line.startsWith(endLine)) break;
+    }
+    setLinesText(v);
+    return v;
+}
+
+CodeView ActivateCodeViewer(Workspace& ws) {
+    const QString entry = ws.pages[ws.CurList].lstProcFunc.CurrentText();
+    CodeView v;
+    if (entry.isEmpty()) {
+        setLinesText(v);  // no procedure listed: an empty viewer
+    } else if (entry == QLatin1String("(declarations)")) {
+        v = ShowDecl(ws);
+    } else {
+        v = ShowProc(ws, entry);
+    }
+    v.panel1 = entry;
+    return v;
+}
+
+}  // namespace v32

@@ -1,0 +1,97 @@
+#include "scan/FrmDescTracker.h"
+
+#include "common/Workspace.h"
+#include "scan/SourceReader.h"
+
+namespace v32 {
+
+namespace {
+// Prefix test on the upper-cased line. Only a to z are upper-cased, so no other character (such as
+// a dotless i) can turn into one of the ASCII letters tested.
+bool startsUpper(const QString& line, QLatin1StringView prefix) {
+    if (line.size() < prefix.size()) return false;
+    for (qsizetype i = 0; i < prefix.size(); ++i) {
+        char16_t c = line.at(i).unicode();
+        if (c >= u'a' && c <= u'z') c = char16_t(c - (u'a' - u'A'));
+        if (c != char16_t(static_cast<unsigned char>(prefix.at(i).toLatin1()))) return false;
+    }
+    return true;
+}
+
+bool selectedIsForm(const Workspace& ws) {
+    const QString ext = ws.SelectedFileEntry().right(4).toUpper();
+    return ext == QLatin1String(".FRM") || ext == QLatin1String(".FLD");
+}
+
+// VB5 and VB6 write "VERSION 5.00" on a form's first line; they are as valid as VB4's.
+bool isVersionLine(const QString& line) {
+    return line.startsWith(QLatin1String("VERSION 4.00")) || line.startsWith(QLatin1String("VERSION 5.00")) ||
+           line.startsWith(QLatin1String("VERSION 2.00"));
+}
+
+bool askValid(Workspace& ws, const QString& text) {
+    Message m;
+    m.text = text;
+    m.title = QStringLiteral("File Error");
+    m.buttons = Buttons::YesNo;
+    m.icon = Icon::Question;
+    m.defaultAnswer = Answer::Yes;
+    return ws.io.Ask(m) != Answer::No;
+}
+
+void countLevel(Workspace& ws, FrmDescState& st, const QString& line, int lineNo, bool exactEnd) {
+    if (startsUpper(line, QLatin1StringView("BEGIN"))) ++st.Depth;
+    else if (exactEnd ? line.startsWith(QLatin1String("End")) : startsUpper(line, QLatin1StringView("END")))
+        --st.Depth;
+    if (lineNo > 2 && st.Depth == 0) {
+        st.InDesc = false;
+        ws.trackers.DescEnded = true;
+    }
+}
+}  // namespace
+
+void TrackFrmDesc(Workspace& ws, const QString& line, int lineNo) {
+    FrmDescState& st = ws.trackers.view;
+    if (lineNo == 1) {
+        st.Depth = 0;
+        st.InDesc = selectedIsForm(ws);
+        if (st.InDesc && !isVersionLine(line) &&
+            !askValid(ws, QStringLiteral("This may not be a valid VB3 or VB4  file."))) {
+            ws.trackers.BlockDone = true;
+            return;
+        }
+    }
+    if (!st.InDesc) return;
+    countLevel(ws, st, line, lineNo, false);
+}
+
+void TrackPrtFrmDesc(Workspace& ws, const QString& line, int lineNo) {
+    FrmDescState& st = ws.trackers.print;
+    if (lineNo == 1) {
+        st.Depth = 0;
+        st.InDesc = selectedIsForm(ws);
+        if (st.InDesc && !isVersionLine(line) && !startsUpper(line, QLatin1StringView("BEGIN")) &&
+            !askValid(ws, QStringLiteral("This may not be a valid VB3 or VB4 file."))) {
+            if (ws.CurTab >= 2 && ws.CurTab <= 4) {
+                ListState& procs = ws.pages[ws.CurTab - 2].lstProcFunc;
+                for (int i = 0; i < procs.count(); ++i) procs.SetSelected(i, false);
+            }
+            ws.trackers.PrtCancel = true;
+            ws.trackers.BlockDone = true;
+            return;
+        }
+    }
+    if (!st.InDesc) return;
+    countLevel(ws, st, line, lineNo, true);
+}
+
+void SkipFrmDesc(Workspace& ws, SourceFile& file) {
+    ws.trackers.DescEnded = false;
+    int lineNo = 0;
+    QString line;
+    // Stops at the end of the file rather than reading past it (which would track the last line twice).
+    while (!ws.trackers.DescEnded && file.ReadLine(line)) TrackFrmDesc(ws, line, ++lineNo);
+    ws.trackers.DescEnded = false;
+}
+
+}  // namespace v32
