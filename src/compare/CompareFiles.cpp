@@ -19,8 +19,7 @@ constexpr int kMaxEntryBytes = kRecordSize - 2;
 // that a project file cannot steer a write outside the project's folder.
 QString cmpBaseName(const QString& path) {
     QString name = path.left(qMax<qsizetype>(0, path.size() - 2));
-    const qsizetype cut = qMax(name.lastIndexOf(QLatin1Char('\\')), name.lastIndexOf(QLatin1Char('/')));
-    if (cut >= 0) name = name.mid(cut + 1);
+    StripDir(name);
     return name;
 }
 
@@ -30,8 +29,8 @@ QString joinProjDir(const QString& projDir, const QString& name) {
 }
 
 // Existence test that ignores letter case, as every file name test here does.
-bool cmpExists(const QString& name) {
-    return !PathResolver(QString()).ResolveFile(name).isEmpty();
+bool cmpExists(const Workspace& ws, const QString& name) {
+    return !PathResolver(ws.curDir).ResolveFile(name).isEmpty();
 }
 
 // Replaces (or creates) target with data: written to a temporary file beside it and renamed over
@@ -134,7 +133,7 @@ void CreateCmpFiles(Workspace& ws) {
     for (const QString& entry : ws.project.ProjectFileList) {
         const QString target = CmpFileName(ws.project.ProjDir, entry);
         // A fresh look each time: two entries may share one compare file, and the first creates it.
-        if (cmpExists(target)) continue;
+        if (cmpExists(ws, target)) continue;
         copyToCmp(ws, entry, target);  // a copy that fails is skipped
     }
     notice(ws, QStringLiteral("File creation complete."));
@@ -145,7 +144,7 @@ void UpdateCmpFile(Workspace& ws) {
     if (source.isEmpty()) return;  // no project file selected: nothing to copy
     const QString target = CmpFileName(ws.project.ProjDir, source);
     QString closing;
-    if (cmpExists(target)) {
+    if (cmpExists(ws, target)) {
         if (question(ws, QStringLiteral("Update ") + target.toUpper() + QLatin1Char('?'), Answer::No) != Answer::Yes)
             return;
         closing = QStringLiteral("UpDate complete.");

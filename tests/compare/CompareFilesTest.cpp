@@ -1,0 +1,266 @@
+#include <csignal>
+
+#include <sys/resource.h>
+
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+
+#include "CompareFixture.h"
+#include "compare/CompareFiles.h"
+
+using namespace v32;
+using namespace v32test;
+
+namespace {
+
+struct NameCase {
+    const char* projDir;
+    const char* entry;
+    const char* cmpFile;
+    const char* cmpList;
+};
+
+class CmpNames : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(CmpNames, FileNameLiesInTheProjectFolder) {
+    const NameCase& c = GetParam();
+    const QString cmp = CmpFileName(c.projDir, c.entry);
+    const QString list = CmpListName(c.projDir, c.entry);
+    EXPECT_EQ(cmp, QString::fromUtf8(c.cmpFile));
+    EXPECT_EQ(list, QString::fromUtf8(c.cmpList));
+    // Whatever the entry holds, the name is one plain name directly inside the project's folder.
+    const QString folder = QDir::cleanPath(QString::fromUtf8(c.projDir));
+    EXPECT_EQ(QFileInfo(QDir::cleanPath(cmp)).path(), folder);
+    EXPECT_EQ(QFileInfo(QDir::cleanPath(list)).path(), folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, CmpNames,
+    ::testing::Values(NameCase{"/p", "main.frm", "/p/main.fld", "/p/main.fsf"},
+                      NameCase{"/p", "..\\lib\\UTIL.BAS", "/p/UTIL.Bld", "/p/UTIL.Bsf"},
+                      NameCase{"/p", "data.cls", "/p/data.cld", "/p/data.csf"},
+                      NameCase{"/p/", "Main.Frm", "/p/Main.Fld", "/p/Main.Fsf"},
+                      NameCase{"/p", "../../etc/cron.d/job.bas", "/p/job.bld", "/p/job.bsf"},
+                      NameCase{"/p", "..\\..\\x/..\\y.bas", "/p/y.bld", "/p/y.bsf"},
+                      NameCase{"/p", "sub\\..", "/p/ld", "/p/sf"},
+                      NameCase{"/p", "C:\\VB\\..", "/p/ld", "/p/sf"},
+                      NameCase{"/p", "x", "/p/ld", "/p/sf"}));
+
+TEST(HasCmpFiles, TrueOnlyWhenEveryEntryHasOneInAnyLetterCase) {
+    CompareFixture f;
+    EXPECT_TRUE(HasCmpFiles(f.ws));  // empty list
+    f.addFile("main.frm", "a");
+    f.addFile("lib\\Util.bas", "b");
+    f.dir.write("MAIN.FLD", "a");
+    EXPECT_FALSE(HasCmpFiles(f.ws));
+    f.dir.write("util.bld", "b");
+    EXPECT_TRUE(HasCmpFiles(f.ws));
+    // A compare file beside the source in its own folder does not count.
+    f.addFile("other\\x.bas", "c");
+    f.dir.write("other/x.bld", "c");
+    EXPECT_FALSE(HasCmpFiles(f.ws));
+}
+
+TEST(OfferCmpFiles, QuestionAndNoCreatesNothing) {
+    CompareFixture f;
+    f.addFile("main.frm", "form");
+    f.io.answers = {Answer::No};
+    OfferCmpFiles(f.ws);
+    ASSERT_EQ(f.io.messages.size(), 1);
+    const Message& m = f.io.messages[0];
+    EXPECT_EQ(m.text, "One or more of these Form/Module files do not have corresponding Compare files.\r"
+                      "Do you want to create them now?");
+    EXPECT_EQ(m.title, "Compare File");
+    EXPECT_EQ(m.buttons, Buttons::YesNo);
+    EXPECT_EQ(m.defaultAnswer, Answer::Yes);
+    EXPECT_EQ(m.icon, Icon::Question);
+    EXPECT_FALSE(f.dir.exists("main.fld"));
+}
+
+TEST(OfferCmpFiles, YesCreatesOnlyTheMissingOnes) {
+    CompareFixture f;
+    f.addFile("main.frm", "form bytes\r\n");
+    f.addFile("util.bas", "new module");
+    f.addFile("sub\\main.frm", "other form");  // shares main.fld with the first entry
+    f.dir.write("UTIL.BLD", "old module");
+    OfferCmpFiles(f.ws);  // default answer: Yes
+    EXPECT_EQ(f.dir.read("main.fld"), QByteArray("form bytes\r\n"));
+    EXPECT_EQ(f.dir.read("UTIL.BLD"), QByteArray("old module"));
+    EXPECT_FALSE(f.dir.exists("util.bld"));
+    EXPECT_FALSE(f.dir.exists("main.fsf"));  // no compare list files here
+    ASSERT_EQ(f.io.messages.size(), 2);
+    const Message& m = f.io.messages[1];
+    EXPECT_EQ(m.text, "File creation complete.");
+    EXPECT_EQ(m.title, "Compare File");
+    EXPECT_EQ(m.buttons, Buttons::OK);
+    EXPECT_EQ(m.icon, Icon::None);
+    EXPECT_TRUE(HasCmpFiles(f.ws));
+}
+
+TEST(CreateCmpFiles, SkipsAFailedCopyAndStillReports) {
+    CompareFixture f;
+    f.ws.project.ProjectFileList << "gone.bas";  // listed but not on disk
+    f.addFile("ok.bas", "x");
+    CreateCmpFiles(f.ws);
+    EXPECT_FALSE(f.dir.exists("gone.bld"));
+    EXPECT_EQ(f.dir.read("ok.bld"), QByteArray("x"));
+    ASSERT_EQ(f.io.messages.size(), 1);
+    EXPECT_EQ(f.io.messages[0].text, "File creation complete.");
+}
+
+// UpdateCmpFile for an existing and a missing compare file, answered Yes and No.
+struct UpdateCase {
+    const char* name;
+    bool cmpExists;
+    Answer answer;
+};
+
+class UpdateCmp : public ::testing::TestWithParam<UpdateCase> {};
+
+TEST_P(UpdateCmp, AsksAndReplacesOnlyOnYes) {
+    const UpdateCase& c = GetParam();
+    CompareFixture f;
+    f.addFile("Forms\\Main.frm", "VERSION 4.00\r\nnew\r\n");
+    f.select(0, "Forms\\Main.frm", {"(declarations)", "Sub Form_Load ()"});
+    // An existing compare file in other letter case is the compare file of this entry.
+    if (c.cmpExists) f.dir.write("MAIN.FLD", "old");
+    f.io.answers = {c.answer};
+    UpdateCmpFile(f.ws);
+
+    const QString path = (f.dir.path() + "/Main.fld").toUpper();
+    ASSERT_GE(f.io.messages.size(), 1);
+    const Message& q = f.io.messages[0];
+    EXPECT_EQ(q.text, c.cmpExists ? "Update " + path + "?"
+                                  : "File " + path + " does not exist.\rDo you want to create one?");
+    EXPECT_EQ(q.title, "Compare File");
+    EXPECT_EQ(q.buttons, Buttons::YesNo);
+    EXPECT_EQ(q.defaultAnswer, Answer::No);
+    EXPECT_EQ(q.icon, Icon::Question);
+
+    const QString cmpName = c.cmpExists ? "MAIN.FLD" : "Main.fld";
+    if (c.answer == Answer::Yes) {
+        EXPECT_EQ(f.dir.read(cmpName), QByteArray("VERSION 4.00\r\nnew\r\n"));
+        EXPECT_TRUE(f.dir.exists("Main.fsf"));
+        ASSERT_EQ(f.io.messages.size(), 2);
+        EXPECT_EQ(f.io.messages[1].text, c.cmpExists ? "UpDate complete." : "File creation complete.");
+        EXPECT_EQ(f.io.messages[1].buttons, Buttons::OK);
+        EXPECT_EQ(f.io.messages[1].icon, Icon::None);
+    } else {
+        EXPECT_EQ(f.io.messages.size(), 1);
+        EXPECT_EQ(f.dir.exists(cmpName), c.cmpExists);
+        if (c.cmpExists) {
+            EXPECT_EQ(f.dir.read(cmpName), QByteArray("old"));
+        }
+        EXPECT_FALSE(f.dir.exists("Main.fsf"));
+    }
+    // Never a second compare file that differs only in case, and no temporary file left behind.
+    EXPECT_EQ(f.files().size(), c.answer == Answer::Yes ? 2 : (c.cmpExists ? 1 : 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, UpdateCmp,
+                         ::testing::Values(UpdateCase{"ExistingYes", true, Answer::Yes},
+                                           UpdateCase{"ExistingNo", true, Answer::No},
+                                           UpdateCase{"MissingYes", false, Answer::Yes},
+                                           UpdateCase{"MissingNo", false, Answer::No}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WriteCmpList, FiftyByteRecordsAndTooLongEntriesLeftEmpty) {
+    CompareFixture f;
+    const QString e20 = "Sub Twenty_Chars_Xy()";  // 21 with the trailing blanks below cut
+    const QString e48 = "Public Function F" + QString(29, 'a') + "()";
+    const QString e49 = "Public Function G" + QString(30, 'b') + "()";
+    ASSERT_EQ(e48.size(), 48);
+    ASSERT_EQ(e49.size(), 49);
+    f.addFile("m.bas", "");
+    f.select(0, "m.bas");
+    // Set in list order directly: record numbers follow the list's order.
+    ListState& procs = f.ws.pages[0].lstProcFunc;
+    procs.items = QStringList{"(declarations)", e20.left(20) + "   ", e48, e49, QString::fromUtf8("Sub Caf\u00e9()")};
+    procs.selected = QVector<bool>(procs.items.size(), false);
+    WriteCmpList(f.ws, "m.bas");
+
+    const QByteArray bytes = f.dir.read("m.bsf");
+    ASSERT_EQ(bytes.size(), 5 * 50);
+    auto record = [&](int k) { return bytes.mid((k - 1) * 50, 50); };
+    auto expectRecord = [&](int k, const QByteArray& text) {
+        const QByteArray r = record(k);
+        EXPECT_EQ(quint8(r[0]) | (quint8(r[1]) << 8), text.size()) << "record " << k;
+        EXPECT_EQ(r.mid(2, text.size()), text) << "record " << k;
+        EXPECT_EQ(r.mid(2 + text.size()), QByteArray(48 - text.size(), '\0')) << "record " << k;
+    };
+    expectRecord(1, "(declarations)");
+    expectRecord(2, e20.left(20).toLatin1());
+    expectRecord(3, e48.toLatin1());
+    EXPECT_EQ(record(4), QByteArray(50, '\0'));
+    expectRecord(5, QByteArray("Sub Caf\xe9()"));
+}
+
+TEST(WriteCmpList, ReplacesAnOldListAndAnEmptyListGivesAnEmptyFile) {
+    CompareFixture f;
+    f.addFile("m.bas", "");
+    f.select(0, "m.bas");
+    f.dir.write("M.BSF", QByteArray(500, 'x'));
+    WriteCmpList(f.ws, "m.bas");
+    EXPECT_EQ(f.dir.read("M.BSF"), QByteArray());
+    EXPECT_EQ(f.files(), QStringList({"M.BSF", "m.bas"}));
+}
+
+// Writes beyond a size limit fail even for root, so a write that runs out of room can be made real.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        old_ = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit lim = saved_;
+        lim.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lim);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, old_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*old_)(int) = nullptr;
+};
+
+TEST(UpdateCmpFile, FailedWriteKeepsTheOldCompareFileWhole) {
+    CompareFixture f;
+    const QByteArray big(64 * 1024, 'n');
+    f.addFile("main.bas", big);
+    f.select(0, "main.bas", {"Sub A()"});
+    f.dir.write("main.bld", "old copy");
+    f.dir.write("main.bsf", "old list");
+    f.io.answers = {Answer::Yes};
+    {
+        FileSizeLimit limit(1024);
+        UpdateCmpFile(f.ws);
+    }
+    EXPECT_EQ(f.dir.read("main.bld"), QByteArray("old copy"));
+    EXPECT_EQ(f.dir.read("main.bsf"), QByteArray("old list"));
+    EXPECT_EQ(f.files(), QStringList({"main.bas", "main.bld", "main.bsf"}));
+    // The question only: no closing notice after a failed step.
+    ASSERT_EQ(f.io.messages.size(), 1);
+    EXPECT_TRUE(f.io.messages[0].text.startsWith("Update "));
+
+    // The same update with room to write goes through.
+    f.io.answers = {Answer::Yes};
+    UpdateCmpFile(f.ws);
+    EXPECT_EQ(f.dir.read("main.bld"), big);
+    EXPECT_EQ(f.io.messages.last().text, "UpDate complete.");
+}
+
+TEST(UpdateCmpFile, MissingSourceStopsWithoutNotice) {
+    CompareFixture f;
+    f.ws.project.ProjectFileList << "gone.bas";
+    f.select(0, "gone.bas", {"Sub A()"});
+    f.dir.write("gone.bld", "old");
+    f.io.answers = {Answer::Yes};
+    UpdateCmpFile(f.ws);
+    EXPECT_EQ(f.dir.read("gone.bld"), QByteArray("old"));
+    EXPECT_EQ(f.io.messages.size(), 1);
+}
+
+}  // namespace
