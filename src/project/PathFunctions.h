@@ -31,6 +31,8 @@ private:
 
     QString baseDir_;
     mutable QHash<QString, QStringList> listings_;
+    // What each path looked up is: 'f' regular file, 'd' folder, 'o' other, '-' nothing.
+    mutable QHash<QString, char> kinds_;
 };
 
 // True when path names an existing regular file (not a folder), relative paths against baseDir.

@@ -1,0 +1,75 @@
+// Opening a project: from the Open Project dialog's answer or from a recent-project item.
+#include "project/OpenProject.h"
+
+#include <QDir>
+
+#include "common/Workspace.h"
+#include "project/PathFunctions.h"
+#include "project/ReadProject.h"
+
+namespace v32 {
+
+namespace {
+
+// The project's folder as a folder on this machine; "" when it does not exist.
+QString resolveProjectFolder(const Workspace& ws, const QString& projPath) {
+    QString folder = DirOf(projPath);
+    if (folder.isEmpty() && projPath.startsWith('/')) folder = QStringLiteral("/");
+    return PathResolver(ws.curDir).ResolveDir(folder);
+}
+
+bool reportNotFound(Workspace& ws) {
+    Message m;
+    m.text = QStringLiteral("The selected file could not be found.");
+    m.title = QStringLiteral("Varnel");
+    m.buttons = Buttons::OK;
+    m.icon = Icon::Stop;
+    m.defaultAnswer = Answer::OK;
+    ws.io.Ask(m);
+    ws.lblProject.clear();  // no project counts as open
+    return false;
+}
+
+}  // namespace
+
+bool OpenProject(Workspace& ws, const QString& name) {
+    if (name.isEmpty()) return false;  // the dialog was cancelled
+    // The dialog returns a full path; a relative one (from the batch front end) is made full here,
+    // before the current folder changes under it, so that it still names the same file afterwards
+    // and works from the recent list.
+    QString fileName = name;
+    if (QDir::isRelativePath(fileName) && !fileName.startsWith('\\') && !(fileName.size() > 1 && fileName.at(1) == ':'))
+        fileName = QDir::cleanPath(QDir(ws.curDir.isEmpty() ? QDir::currentPath() : ws.curDir).absoluteFilePath(fileName));
+    ws.lblProject = fileName.toLower();
+    ws.project.ProjPath = fileName;
+
+    // There are no drives here; a folder that cannot be entered leaves the current one.
+    const QString folder = resolveProjectFolder(ws, ws.project.ProjPath);
+    if (!folder.isEmpty()) ws.curDir = folder;
+
+    if (!ReadProject(ws, ws.project.ProjPath)) return reportNotFound(ws);
+
+    int pos = 0;
+    for (int k = 1; k <= 4; ++k)
+        if (ws.menu.mnuFileArray[k - 1] == ws.lblProject) pos = k;
+    UpdateRecent(ws, pos, 0);
+    return true;
+}
+
+bool OpenRecent(Workspace& ws, int index) {
+    if (index < 0 || index > 3) return false;
+    const QString item = ws.menu.mnuFileArray[index];
+    if (item.isEmpty()) return false;  // an empty item is hidden and cannot be chosen
+    ws.lblProject = item;
+    ws.project.ProjPath = item;
+
+    const QString folder = resolveProjectFolder(ws, ws.project.ProjPath);
+    if (folder.isEmpty()) return reportNotFound(ws);
+    ws.curDir = folder;
+
+    if (!ReadProject(ws, ws.project.ProjPath)) return reportNotFound(ws);
+    UpdateRecent(ws, index, 1);
+    return true;
+}
+
+}  // namespace v32

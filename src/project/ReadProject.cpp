@@ -1,0 +1,123 @@
+// Reads a project file into the project model and the browser.
+#include "project/ReadProject.h"
+
+#include "common/Workspace.h"
+#include "compare/CompareFiles.h"
+#include "project/Browser.h"
+#include "project/PathFunctions.h"
+#include "scan/SourceReader.h"
+
+namespace v32 {
+
+namespace {
+
+void resetModel(ProjectModel& m) {
+    m.FrmCount = m.BasCount = m.ClsCount = 0;
+    m.MissingCount = 0;
+    m.FileCount = 0;
+    m.ProjectFileList.clear();
+    m.ProjVer = QStringLiteral("VB3");
+    m.CompareOK = true;
+    m.KindPattern = QStringLiteral("000");
+}
+
+// Blanks only; a tab stays part of the name.
+QString trimSpaces(const QString& s) {
+    qsizetype from = 0, to = s.size();
+    while (from < to && s.at(from) == ' ') ++from;
+    while (to > from && s.at(to - 1) == ' ') --to;
+    return s.mid(from, to - from);
+}
+
+void updateVersion(QString& ver, const QString& line) {
+    if (line.startsWith(QLatin1String("VersionCompatible32="))) ver = QStringLiteral("VB4/32");
+    if (ver == QLatin1String("VB3") && line.startsWith(QLatin1String("VersionCompatible=")))
+        ver = QStringLiteral("VB4/16");
+}
+
+// The path a line names: the text after the first ";" (or the first "=") of a Module, Form or
+// Class line; any other line is taken whole, as old project files list bare file names.
+QString cutPath(const QString& line) {
+    if (!line.contains(QLatin1String("Module=")) && !line.contains(QLatin1String("Form=")) &&
+        !line.contains(QLatin1String("Class=")))
+        return line;
+    qsizetype at = line.indexOf(';');
+    if (at < 0) at = line.indexOf('=');
+    return trimSpaces(line.mid(at + 1));
+}
+
+}  // namespace
+
+bool ReadProject(Workspace& ws, const QString& path) {
+    ResetBrowser(ws);
+
+    ProjectModel& m = ws.project;
+    // One resolver for the whole read, so each folder is listed at most once.
+    const PathResolver resolver(ws.curDir);
+    const QString resolved = resolver.ResolveFile(path);
+    SourceFile file;
+    if (resolved.isEmpty() || !file.Open(resolved)) {
+        // Nothing of the previous project may survive: the lists are empty now, so the model is too.
+        resetModel(m);
+        m.ProjDir = DirOf(path);
+        return false;
+    }
+    m.ProjDir = DirOf(resolved);
+
+    resetModel(m);
+
+    QString line;
+    while (file.ReadLine(line)) {
+        updateVersion(m.ProjVer, line);
+        ws.panel2 = m.ProjVer;
+
+        ws.lstProject.Add(line);
+        ws.lstProject.current = ws.lstProject.count() - 1;
+
+        const QString entry = cutPath(line);
+        const QString upper = entry.toUpper();
+        const bool frm = upper.contains(QLatin1String(".FRM"));
+        const bool bas = upper.contains(QLatin1String(".BAS"));
+        const bool cls = upper.contains(QLatin1String(".CLS"));
+        if (!frm && !bas && !cls) continue;
+
+        if (!resolver.ResolveFile(entry).isEmpty()) {
+            m.ProjectFileList.append(entry);
+            if (frm) ++m.FrmCount;
+            if (bas) ++m.BasCount;
+            if (cls) ++m.ClsCount;
+        } else {
+            ++m.MissingCount;
+            ws.lstProject.SetSelected(ws.lstProject.current, true);
+        }
+    }
+    file.Close();
+
+    if (m.MissingCount > 0)
+        ws.panel1 = QStringLiteral("The %1  marked modules were not found.").arg(m.MissingCount);
+
+    ws.lstProject.current = ws.lstProject.count() > 0 ? 0 : -1;
+
+    m.KindPattern = QString(m.FrmCount > 0 ? '1' : '0') + (m.BasCount > 0 ? '1' : '0') + (m.ClsCount > 0 ? '1' : '0');
+    m.FileCount = int(m.ProjectFileList.size());  // the browser and the compare test read it
+    BuildKindTabs(ws);
+
+    m.CompareOK = HasCmpFiles(ws);
+
+    for (KindPage& page : ws.pages) {
+        page.lblProjProc.clear();
+        page.lblProjFunc.clear();
+        page.lblProjProp.clear();
+    }
+
+    if (!m.CompareOK && ws.menu.mnuAutoUpDt) OfferCmpFiles(ws);
+
+    ws.toolbar.enabled[BtnProject] = true;
+    ws.toolbar.enabled[BtnIndex] = true;
+
+    m.FileCount = int(m.ProjectFileList.size());
+    ws.lstProjectVisible = true;
+    return true;
+}
+
+}  // namespace v32

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include "ProjectFixture.h"
+#include "project/Browser.h"
+
+using namespace v32;
+using v32test::crlfLines;
+using v32test::ProjectFixture;
+
+namespace {
+
+struct TabCase {
+    std::vector<const char*> files;  // written and listed in the project
+    QStringList tabs;
+    QStringList labels;   // kind label of each kind page in use
+    QStringList numbers;  // lblProjNum of each kind page in use
+};
+
+class KindTabsTest : public ::testing::TestWithParam<TabCase> {};
+
+TEST_P(KindTabsTest, OneTabPerKindPresentInFixedOrder) {
+    ProjectFixture f;
+    QStringList lines;
+    for (const char* file : GetParam().files) {
+        f.touch({QString::fromLatin1(file)});
+        lines << QString::fromLatin1(file);
+    }
+    ASSERT_TRUE(f.readProject("p.vbp", crlfLines(lines)));
+    EXPECT_EQ(f.ws.tabs, GetParam().tabs);
+    for (int k = 0; k < GetParam().labels.size(); ++k) {
+        EXPECT_EQ(f.ws.pages[k].kindLabel, GetParam().labels[k]);
+        EXPECT_EQ(f.ws.pages[k].lblProjNum, GetParam().numbers[k]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, KindTabsTest,
+    ::testing::Values(
+        TabCase{{"c.cls", "a.frm", "b.bas"},
+                {"Project", "Forms", "Procedure Modules", "Class Modules"},
+                {"Frm", "Bas", "Cls"},
+                {"1", "1", "1"}},
+        TabCase{{"b.bas", "c.cls", "d.cls"}, {"Project", "Procedure Modules", "Class Modules"}, {"Bas", "Cls"}, {"1", "2"}},
+        TabCase{{"a.bas", "b.bas", "c.bas"}, {"Project", "Procedure Modules"}, {"Bas"}, {"3"}},
+        TabCase{{"a.frm", "c.cls"}, {"Project", "Forms", "Class Modules"}, {"Frm", "Cls"}, {"1", "1"}},
+        TabCase{{}, {"Project"}, {}, {}}));
+
+TEST(Browser, RereadingAOneKindProjectLeavesTwoTabs) {
+    ProjectFixture f;
+    f.touch({"a.frm", "b.bas", "c.cls"});
+    ASSERT_TRUE(f.readProject("three.vbp", crlfLines({"Form=a.frm", "Module=B; b.bas", "Class=C; c.cls"})));
+    ASSERT_EQ(f.ws.tabs.size(), 4);
+    f.ws.pages[2].lstFrmBasCls.SelectOnly(0);
+    f.ws.pages[0].lstProcFunc.Add("Sub Main()");
+    f.ws.pages[0].lblProjProc = "1";
+    ASSERT_TRUE(f.readProject("one.vbp", crlfLines({"Class=C; C.CLS"})));
+    EXPECT_EQ(f.ws.tabs, (QStringList{"Project", "Class Modules"}));
+    EXPECT_EQ(f.ws.pages[0].kindLabel, "Cls");
+    EXPECT_EQ(f.ws.pages[0].lstFrmBasCls.items, QStringList{"c.cls"});
+    EXPECT_EQ(f.ws.pages[0].lstProcFunc.count(), 0);
+    EXPECT_EQ(f.ws.pages[0].lblProjProc, QString());
+    EXPECT_EQ(f.ws.pages[2].lstFrmBasCls.count(), 0);
+}
+
+TEST(Browser, AllFilesMissingLeavesTheProjectTabAlone) {
+    ProjectFixture f;
+    ASSERT_TRUE(f.readProject("p.vbp", crlfLines({"Form=a.frm", "Module=B; b.bas"})));
+    EXPECT_EQ(f.ws.tabs, QStringList{"Project"});
+}
+
+TEST(Browser, FileListsAreLowerCaseAndSorted) {
+    ProjectFixture f;
+    f.touch({"Zeta.bas", "alpha.BAS", "sub/Mid.bas", "Beta.frm"});
+    ASSERT_TRUE(f.readProject("p.vbp", crlfLines({"Module=Z; Zeta.bas", "Form=Beta.frm", "Module=A; ALPHA.BAS",
+                                                  "Module=M; SUB\\Mid.bas"})));
+    EXPECT_EQ(f.ws.pages[0].lstFrmBasCls.items, QStringList{"beta.frm"});
+    EXPECT_EQ(f.ws.pages[1].lstFrmBasCls.items, (QStringList{"alpha.bas", "sub\\mid.bas", "zeta.bas"}));
+    EXPECT_EQ(f.ws.frontPage, 0);
+}
+
+// Toolbar state after a tab click, as a string of buttons 3..15 ('1' enabled, '0' disabled).
+QString enabledMask(const Workspace& ws) {
+    QString s;
+    for (int b = 3; b <= 15; ++b) s += ws.toolbar.enabled[b] ? '1' : '0';
+    return s;
+}
+
+struct ClickCase {
+    int tab;
+    bool fileSelected;
+    bool procSelected;
+    const char* enabled;  // buttons 3..15 after the click, from all enabled before
+    bool print;
+    int curList;          // CurList before the click is 2
+};
+
+class TabClickTest : public ::testing::TestWithParam<ClickCase> {};
+
+TEST_P(TabClickTest, MasksLeaveTheseButtons) {
+    ProjectFixture f;
+    f.touch({"a.frm", "b.bas"});
+    ASSERT_TRUE(f.readProject("p.vbp", crlfLines({"Form=a.frm", "Module=B; b.bas"})));
+    f.ws.lblProject = "/x/p.vbp";
+    const ClickCase c = GetParam();
+    if (c.fileSelected) f.ws.pages[1].lstFrmBasCls.SelectOnly(0);
+    f.ws.pages[1].lstProcFunc.Add("Sub A()");
+    if (c.procSelected) f.ws.pages[1].lstProcFunc.SetSelected(0, true);
+    f.ws.toolbar.enabled.fill(true);
+    f.ws.toolbar.pressed[BtnIndex] = true;
+    f.ws.CurList = 2;
+    f.ws.panel1 = "The 1  marked modules were not found.";
+
+    TabClick(f.ws, c.tab);
+    EXPECT_EQ(enabledMask(f.ws), c.enabled);
+    EXPECT_EQ(f.ws.toolbar.enabled[BtnPrint], c.print);
+    EXPECT_EQ(f.ws.menu.mnuPrnt, c.print);
+    EXPECT_EQ(f.ws.CurTab, c.tab);
+    EXPECT_EQ(f.ws.CurList, c.curList);
+    EXPECT_EQ(f.ws.frontPage, c.tab - 1);
+    EXPECT_FALSE(f.ws.toolbar.pressed[BtnProject] || f.ws.toolbar.pressed[BtnObjects] ||
+                 f.ws.toolbar.pressed[BtnIndex]);
+    EXPECT_EQ(f.ws.panel1, QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabs, TabClickTest,
+    ::testing::Values(
+        //                                  3456789012345
+        ClickCase{1, true, true, /*      */ "0100001010111", false, 2},
+        ClickCase{3, false, false, /*    */ "0100000000111", false, 2},
+        ClickCase{3, false, true, /*     */ "0100000001111", true, 2},
+        ClickCase{3, true, false, /*     */ "1111100000111", false, 1},
+        ClickCase{3, true, true, /*      */ "1111100001111", true, 1},
+        // The forms page has no file selected.
+        ClickCase{2, true, true, /*      */ "0100000000111", false, 2}));
+
+TEST(Browser, ProjectTabWithoutAProjectOnlyBringsThePageForward) {
+    ProjectFixture f;
+    f.ws.frontPage = 2;
+    f.ws.toolbar.enabled.fill(true);
+    f.ws.toolbar.pressed[BtnProject] = true;
+    f.ws.panel1 = "text";
+    TabClick(f.ws, 1);
+    EXPECT_EQ(f.ws.frontPage, 0);
+    EXPECT_EQ(f.ws.CurTab, 1);
+    EXPECT_EQ(enabledMask(f.ws), "1111111111111");
+    EXPECT_TRUE(f.ws.toolbar.pressed[BtnProject]);
+    EXPECT_EQ(f.ws.panel1, "text");
+}
+
+}  // namespace

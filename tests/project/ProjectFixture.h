@@ -1,0 +1,53 @@
+#pragma once
+// A workspace and a temporary folder for writing small projects and reading them.
+#include <ostream>
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include "TestSupport.h"
+#include "project/PathFunctions.h"
+#include "project/ReadProject.h"
+
+// Readable QString values in failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace v32test {
+
+// Joins lines with CR LF.
+inline QByteArray crlfLines(const QStringList& lines) {
+    QByteArray out;
+    for (const QString& l : lines) out += l.toLatin1() + "\r\n";
+    return out;
+}
+
+struct ProjectFixture {
+    TestWorkspace tw;
+    TempDir dir;
+    v32::Workspace& ws = tw.ws;
+    FakeIo& io = tw.io;
+
+    // Creates an empty file for each relative path ("/" separated).
+    void touch(const QStringList& rels) {
+        for (const QString& r : rels) dir.write(r, "Attribute VB_Name = \"x\"\r\n");
+    }
+    // Writes a project file and reads it the way the open commands do: its folder current.
+    bool readProject(const QString& rel, const QByteArray& bytes) {
+        const QString path = dir.write(rel, bytes);
+        return readPath(path);
+    }
+    bool readPath(const QString& path) {
+        ws.curDir = v32::DirOf(path);
+        ws.project.ProjPath = path;
+        return v32::ReadProject(ws, path);
+    }
+    QStringList selectedRows() const {
+        QStringList out;
+        for (int i = 0; i < ws.lstProject.count(); ++i)
+            if (ws.lstProject.selected[i]) out << ws.lstProject.items[i];
+        return out;
+    }
+};
+
+}  // namespace v32test
