@@ -118,13 +118,19 @@ TEST(Cli, ProcsViewScanAndUpdate) {
     EXPECT_EQ(r.json["LineCount"].toInt(), 3);
     EXPECT_EQ(r.json["panel2"].toString(), "Lines:  3");
 
-    // Update with Yes creates the compare file; a scan then finds nothing; an edit is found.
+    // Yes to everything: the open-time question creates the compare files, then the update refreshes
+    // the form's copy and writes its compare list; a scan then finds nothing; an edit is found.
     r = runCli(f.base("yes") << "update" << f.project << "frmmain.frm");
     ASSERT_EQ(r.exitCode, 0) << qPrintable(r.err);
     EXPECT_TRUE(f.dir.exists("frmMain.fld"));
-    const QJsonArray messages = r.json["messages"].toArray();
-    ASSERT_FALSE(messages.isEmpty());
-    EXPECT_EQ(messages.last().toObject()["text"].toString(), "File creation complete.");
+    EXPECT_TRUE(f.dir.exists("frmMain.fsf"));
+    EXPECT_TRUE(f.dir.exists("MODUTIL.Bld"));
+    QStringList texts;
+    for (const auto& m : r.json["messages"].toArray()) texts << m.toObject()["text"].toString();
+    ASSERT_EQ(texts.size(), 4);
+    EXPECT_EQ(texts[1], "File creation complete.");
+    EXPECT_TRUE(texts[2].startsWith("Update ") && texts[2].endsWith("FRMMAIN.FLD?")) << qPrintable(texts[2]);
+    EXPECT_EQ(texts[3], "UpDate complete.");
 
     r = runCli(f.base() << "scan" << f.project << "frmmain.frm");
     ASSERT_EQ(r.exitCode, 0) << qPrintable(r.err);
