@@ -1,0 +1,484 @@
+// The main window: its make-up, what it restores at activation, the command dispatch and a real
+// project opened, browsed and selected through its widgets.
+#include <QAbstractButton>
+#include <QActionGroup>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "app/MainWindow.h"
+#include "app/WindowHelpers.h"
+#include "common/Shell.h"
+#include "settings/SettingsStore.h"
+
+using v32::Command;
+using v32::MainWindow;
+using v32test::TempDir;
+using v32test::crlf;
+
+namespace {
+
+// Captions of a menu's entries, "-" for a separator; hidden entries are left out when asked.
+QStringList captions(const QMenu* menu, bool visibleOnly = false) {
+    QStringList out;
+    for (const QAction* a : menu->actions()) {
+        if (visibleOnly && !a->isVisible()) continue;
+        out << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    }
+    return out;
+}
+
+// The buttons (3..15) a mask governs that are enabled, as a text like the masks themselves.
+QString enabledButtons(const MainWindow& w) {
+    QString s;
+    for (int b = 3; b <= 15; ++b) s += w.controls().buttons[b]->isEnabled() ? '1' : '0';
+    return s;
+}
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    QString settingsPath() const { return settingsDir.file("Varnel32.ini"); }
+    void store(const char* section, const char* key, const QString& value) {
+        v32::SettingsStore s(settingsPath());
+        s.WriteSetting(v32::kAppName, QLatin1String(section), QLatin1String(key), value);
+    }
+    TempDir settingsDir;
+};
+
+TEST_F(MainWindowTest, TitleIconAndFixedSize) {
+    MainWindow w(settingsPath());
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Varnel 32"));
+    EXPECT_FALSE(w.windowIcon().isNull());
+    EXPECT_EQ(w.minimumSize(), w.maximumSize());
+    EXPECT_FALSE(w.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(w.width(), v32::TwipsX(&w, 5805));
+    EXPECT_EQ(w.height() - w.menuBar()->sizeHint().height(), v32::TwipsY(&w, 4995));
+    EXPECT_EQ(w.controls().Toolbar1->height(), v32::TwipsY(&w, 390));
+    EXPECT_EQ(w.controls().lblProject->font().pointSizeF(), 9.75);
+    EXPECT_EQ(w.controls().lblProject->alignment(), Qt::AlignCenter);
+}
+
+TEST_F(MainWindowTest, ToolbarHasSeventeenEntriesWithTheirTips) {
+    MainWindow w(settingsPath());
+    const QList<QAction*> entries = w.controls().Toolbar1->actions();
+    ASSERT_EQ(entries.size(), 17);
+    const char* tips[] = {nullptr, "Open Project File", "Update Compare Files", "Help", "Clear All", "Select All",
+                          "Scan", "View Code", "Project", "Objects", "Index", "Print", "Set Print Colors",
+                          "Set Margins", "Set Header/Footer", nullptr, "Exit"};
+    for (int i = 0; i < 17; ++i) {
+        SCOPED_TRACE(i + 1);
+        QAction* a = entries[i];
+        EXPECT_EQ(a, w.controls().buttons[i + 1]);
+        if (!tips[i]) {
+            EXPECT_TRUE(a->isSeparator());
+            continue;
+        }
+        EXPECT_EQ(a->toolTip(), QString::fromLatin1(tips[i]));
+        // The pictures are compiled in; a missing one would render as nothing.
+        EXPECT_FALSE(a->icon().pixmap(16, 16).isNull());
+        EXPECT_EQ(a->isCheckable(), i + 1 >= 9 && i + 1 <= 11);
+    }
+    const QActionGroup* group = w.controls().groupButtons;
+    EXPECT_EQ(group->actions().size(), 3);
+    EXPECT_EQ(group->exclusionPolicy(), QActionGroup::ExclusionPolicy::Exclusive);
+}
+
+TEST_F(MainWindowTest, MenusCaptionsAndSeparators) {
+    MainWindow w(settingsPath());
+    const auto& c = w.controls();
+    QStringList bar;
+    for (const QAction* a : w.menuBar()->actions()) bar << a->text();
+    EXPECT_EQ(bar, (QStringList{"&File", "&Options", "&Help"}));
+
+    EXPECT_EQ(captions(c.mnuFile).mid(0, 6), (QStringList{"&Open Project", "-", "&Print", "-", "&Exit", "-"}));
+    EXPECT_EQ(captions(c.mnuFile).size(), 10);  // and the four recent items
+    EXPECT_EQ(captions(c.mnuOptions),
+              (QStringList{"&Fonts", "&Header/Footer", "&Margins", "&Text Print Colors", "-", "&UpDate Compare Files",
+                           "&Automatic Update Notice", "-", "&Print continuous code.", "-", "&Clear Group Buttons"}));
+    EXPECT_EQ(captions(c.mnuFnts), (QStringList{"&Header", "&Footer", "&Procedure", "&Code", "C&omments"}));
+    EXPECT_EQ(captions(c.mnuHelp), (QStringList{"&Context", "&About"}));
+    EXPECT_TRUE(c.mnuAutoUpDt->isCheckable());
+    EXPECT_TRUE(c.mnuPrntCont->isCheckable());
+
+    EXPECT_EQ(c.mnuFileOpen->shortcut(), QKeySequence(QKeySequence::Open));
+    EXPECT_EQ(c.mnuPrnt->shortcut(), QKeySequence(QKeySequence::Print));
+    EXPECT_EQ(c.mnuExt->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    EXPECT_EQ(c.mnuHlpCtx->shortcut(), QKeySequence(QKeySequence::HelpContents));
+
+    // Load disables Print and Update Compare Files and hides the Project list behind the artwork.
+    EXPECT_FALSE(c.mnuPrnt->isEnabled());
+    EXPECT_FALSE(c.mnuUpDtFiles->isEnabled());
+    EXPECT_TRUE(c.lstProject->isHidden());
+    EXPECT_EQ(c.pages->currentIndex(), 0);
+    ASSERT_EQ(c.TabStrip1->count(), 1);
+    EXPECT_EQ(c.TabStrip1->tabText(0), QStringLiteral("Project"));
+}
+
+TEST_F(MainWindowTest, ActivationWithoutProjectAppliesTheNoProjectMask) {
+    MainWindow w(settingsPath());
+    // Start: every button enabled until the first activation.
+    EXPECT_EQ(enabledButtons(w), QStringLiteral("1111111111111"));
+    w.workspace().toolbar.pressed[v32::BtnProject] = true;
+    w.workspace().toolbar.pressed[v32::BtnIndex] = true;
+    w.OnActivate();
+    EXPECT_EQ(enabledButtons(w), QStringLiteral("0100000000111"));
+    EXPECT_TRUE(w.controls().buttons[2]->isEnabled());
+    EXPECT_TRUE(w.controls().buttons[17]->isEnabled());
+    EXPECT_FALSE(w.controls().buttons[9]->isChecked());
+    EXPECT_TRUE(w.controls().buttons[11]->isChecked());  // the mask releases 9 and 10 only
+    EXPECT_TRUE(w.controls().mnuFnts->menuAction()->isEnabled());
+}
+
+TEST_F(MainWindowTest, ShowingTheWindowIsItsFirstActivation) {
+    MainWindow w(settingsPath());
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    EXPECT_EQ(enabledButtons(w), QStringLiteral("0100000000111"));
+    EXPECT_TRUE(w.controls().mnuAutoUpDt->isChecked());
+}
+
+TEST_F(MainWindowTest, RecentItemsFollowTheStore) {
+    store("Project", "LastProj1", QStringLiteral("c:\\vb\\k&l.vbp"));
+    store("Project", "LastProj2", QString());
+    store("Project", "LastProj3", QStringLiteral("c:\\vb\\m.vbp"));
+    MainWindow w(settingsPath());
+    w.OnActivate();
+    const auto& items = w.controls().mnuFileArray;
+    EXPECT_TRUE(items[0]->isVisible());
+    EXPECT_EQ(items[0]->text(), QStringLiteral("c:\\vb\\k&&l.vbp"));  // '&' shown, not a mnemonic
+    EXPECT_FALSE(items[1]->isVisible());
+    EXPECT_TRUE(items[2]->isVisible());
+    EXPECT_EQ(items[2]->text(), QStringLiteral("c:\\vb\\m.vbp"));
+    EXPECT_FALSE(items[3]->isVisible());
+    EXPECT_EQ(captions(w.controls().mnuFile, true).last(), QStringLiteral("c:\\vb\\m.vbp"));
+}
+
+TEST_F(MainWindowTest, AllRecentItemsEmptyLeaveTheSeparatorAlone) {
+    MainWindow w(settingsPath());
+    w.OnActivate();
+    EXPECT_EQ(captions(w.controls().mnuFile, true),
+              (QStringList{"&Open Project", "-", "&Print", "-", "&Exit", "-"}));
+}
+
+TEST_F(MainWindowTest, SwitchesRestoredAtActivation) {
+    struct Case {
+        const char* autoUpdat;  // nullptr: no key stored
+        const char* prntContinuous;
+        bool autoTicked;
+        bool contTicked;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, true, false},
+        {"False", "True", false, true},
+        {"True", "False", true, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.autoUpdat ? k.autoUpdat : "(none)");
+        TempDir dir;
+        const QString path = dir.file("s.ini");
+        {
+            v32::SettingsStore s(path);
+            if (k.autoUpdat) s.WriteSetting(v32::kAppName, "StartUp", "AutoUpdat", k.autoUpdat);
+            if (k.prntContinuous) s.WriteSetting(v32::kAppName, "StartUp", "PrntContinuous", k.prntContinuous);
+        }
+        MainWindow w(path);
+        w.OnActivate();
+        EXPECT_EQ(w.controls().mnuAutoUpDt->isChecked(), k.autoTicked);
+        EXPECT_EQ(w.controls().mnuPrntCont->isChecked(), k.contTicked);
+        EXPECT_EQ(w.workspace().printSettings.PrntContinuous, k.contTicked);
+    }
+}
+
+TEST_F(MainWindowTest, SwitchesToggleAndStoreThroughTheMenu) {
+    MainWindow w(settingsPath());
+    w.OnActivate();
+    w.controls().mnuAutoUpDt->trigger();
+    w.controls().mnuPrntCont->trigger();
+    EXPECT_FALSE(w.controls().mnuAutoUpDt->isChecked());
+    EXPECT_TRUE(w.controls().mnuPrntCont->isChecked());
+    v32::SettingsStore s(settingsPath());
+    EXPECT_EQ(s.ReadSetting(v32::kAppName, "StartUp", "AutoUpdat", "?"), QStringLiteral("False"));
+    EXPECT_EQ(s.ReadSetting(v32::kAppName, "StartUp", "PrntContinuous", "?"), QStringLiteral("True"));
+    // The next activation reads back what was stored.
+    w.OnActivate();
+    EXPECT_FALSE(w.controls().mnuAutoUpDt->isChecked());
+    EXPECT_TRUE(w.controls().mnuPrntCont->isChecked());
+}
+
+TEST_F(MainWindowTest, GroupButtonsAndClearGroupButtons) {
+    MainWindow w(settingsPath());
+    const auto& b = w.controls().buttons;
+    // A click on a group button: Qt presses it, the dispatch records it and enables Print.
+    b[10]->trigger();
+    EXPECT_TRUE(b[10]->isChecked());
+    EXPECT_EQ(w.workspace().groupButton, 10);
+    EXPECT_TRUE(b[12]->isEnabled());
+    EXPECT_TRUE(w.controls().mnuPrnt->isEnabled());
+    b[11]->trigger();
+    EXPECT_TRUE(b[11]->isChecked());
+    EXPECT_FALSE(b[10]->isChecked());
+    // Clicking the pressed button keeps it down.
+    b[11]->trigger();
+    EXPECT_TRUE(b[11]->isChecked());
+
+    w.controls().mnuClrGrpBtns->trigger();
+    EXPECT_FALSE(b[9]->isChecked());
+    EXPECT_FALSE(b[10]->isChecked());
+    EXPECT_FALSE(b[11]->isChecked());
+    EXPECT_FALSE(b[12]->isEnabled());
+    EXPECT_FALSE(w.controls().mnuPrnt->isEnabled());
+    EXPECT_EQ(w.workspace().groupButton, 11);  // stays recorded
+}
+
+TEST_F(MainWindowTest, CommandsThatWouldDisturbAJobAreDisabledWhileItRuns) {
+    MainWindow w(settingsPath());
+    const auto& c = w.controls();
+    for (int b = 3; b <= 15; ++b) w.workspace().toolbar.enabled[b] = true;
+    w.workspace().menu.mnuPrnt = w.workspace().menu.mnuUpDtFiles = true;
+    w.workspace().jobRunning = true;
+    w.Sync();
+    for (int b : {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17})
+        EXPECT_EQ(c.buttons[b]->isEnabled(), v32::CommandAllowedDuringJob(b)) << b;
+    EXPECT_FALSE(c.mnuFileOpen->isEnabled());
+    EXPECT_FALSE(c.mnuPrnt->isEnabled());
+    EXPECT_FALSE(c.mnuUpDtFiles->isEnabled());
+    EXPECT_FALSE(c.mnuClrGrpBtns->isEnabled());
+    EXPECT_TRUE(c.mnuExt->isEnabled());
+    EXPECT_TRUE(c.mnuMrgn->isEnabled());
+    EXPECT_FALSE(c.TabStrip1->isEnabled());
+    EXPECT_FALSE(c.lstFrmBasCls[0]->isEnabled());
+    EXPECT_FALSE(c.lstProcFunc[2]->isEnabled());
+    // A command reached anyway (a shortcut, a direct call) is refused.
+    w.Dispatch(Command::GroupButton, 9);
+    EXPECT_EQ(w.workspace().groupButton, 0);
+
+    w.workspace().jobRunning = false;
+    w.Sync();
+    EXPECT_EQ(enabledButtons(w), QStringLiteral("1111111111111"));
+    EXPECT_TRUE(c.mnuFileOpen->isEnabled());
+    EXPECT_TRUE(c.mnuPrnt->isEnabled());
+    EXPECT_TRUE(c.TabStrip1->isEnabled());
+    EXPECT_TRUE(c.lstProcFunc[2]->isEnabled());
+}
+
+TEST_F(MainWindowTest, PressOnTheBareToolbarClearsTheMessagePanel) {
+    MainWindow w(settingsPath());
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.workspace().panel1 = QStringLiteral("3 Files have changed.");
+    w.Sync();
+    EXPECT_EQ(w.controls().panel1->text(), QStringLiteral("3 Files have changed."));
+
+    QToolBar* tb = w.controls().Toolbar1;
+    const QPoint bare(tb->width() - 3, tb->height() / 2);
+    ASSERT_EQ(tb->childAt(bare), nullptr);
+    QTest::mouseClick(tb, Qt::LeftButton, {}, bare);
+    EXPECT_TRUE(w.workspace().panel1.isEmpty());
+    EXPECT_TRUE(w.controls().panel1->text().isEmpty());
+}
+
+TEST_F(MainWindowTest, QuestionsShowAsMessageBoxes) {
+    MainWindow w(settingsPath());
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    bool noIsDefault = false;
+    QTimer::singleShot(0, &w, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        noIsDefault = box->defaultButton() == box->button(QMessageBox::No);
+        box->button(QMessageBox::Yes)->click();
+    });
+    v32::Message m;
+    m.text = QStringLiteral("First line.\rSecond line.");
+    m.title = QStringLiteral("Compare File");
+    m.buttons = v32::Buttons::YesNo;
+    m.icon = v32::Icon::Question;
+    m.defaultAnswer = v32::Answer::No;
+    EXPECT_EQ(w.Ask(m), v32::Answer::Yes);
+    EXPECT_EQ(title, QStringLiteral("Compare File"));
+    EXPECT_EQ(text, QStringLiteral("First line.\nSecond line."));
+    EXPECT_EQ(icon, QMessageBox::Question);
+    EXPECT_TRUE(noIsDefault);
+}
+
+TEST_F(MainWindowTest, OpenProjectDialogSetUp) {
+    MainWindow w(settingsPath());
+    std::unique_ptr<QFileDialog> dlg = w.MakeOpenProjectDialog();
+    EXPECT_EQ(dlg->windowTitle(), QStringLiteral("Open Project"));
+    EXPECT_EQ(dlg->nameFilters(), (QStringList{"Project Files(*.vbp)", "Project Files(*.mak)"}));
+    EXPECT_EQ(dlg->selectedNameFilter(), QStringLiteral("Project Files(*.vbp)"));
+    EXPECT_EQ(dlg->defaultSuffix(), QStringLiteral("vbp"));
+    EXPECT_EQ(dlg->acceptMode(), QFileDialog::AcceptOpen);
+    EXPECT_EQ(dlg->fileMode(), QFileDialog::AnyFile);  // a typed name need not exist yet
+}
+
+TEST_F(MainWindowTest, OpenProjectDialogRefusesANameInAFolderThatDoesNotExist) {
+    MainWindow w(settingsPath());
+    TempDir dir;
+    std::unique_ptr<QFileDialog> dlg = w.MakeOpenProjectDialog();
+    dlg->setDirectory(dir.path());
+    dlg->selectFile(QStringLiteral("nowhere/demo.vbp"));
+    ASSERT_EQ(dlg->selectedFiles().value(0), dir.file("nowhere/demo.vbp"));
+    QString warning;
+    QTimer::singleShot(0, dlg.get(), [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        warning = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    static_cast<QDialog*>(dlg.get())->accept();
+    EXPECT_TRUE(warning.contains(QStringLiteral("Path does not exist.")));
+    EXPECT_NE(dlg->result(), QDialog::Accepted);
+
+    // A name that is not there yet, in a folder that is, is taken.
+    dlg->selectFile(QStringLiteral("new"));
+    static_cast<QDialog*>(dlg.get())->accept();
+    EXPECT_EQ(dlg->result(), QDialog::Accepted);
+    EXPECT_EQ(dlg->selectedFiles().value(0), dir.file("new.vbp"));
+}
+
+// A form, a code module and a class module, written as Windows saves them.
+class ProjectWindowTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        // No compare question: the fixture has no compare files.
+        store("StartUp", "AutoUpdat", QStringLiteral("False"));
+        projectPath = project.write("Demo.vbp", crlf({"Type=Exe", "Form=frmMain.frm", "Module=modUtil; modUtil.bas",
+                                                       "Class=clsData; clsData.cls", "Startup=\"frmMain\""}));
+        project.write("frmMain.frm", crlf({"VERSION 5.00", "Begin VB.Form frmMain", "   Caption         =   \"Main\"",
+                                           "End", "Attribute VB_Name = \"frmMain\"", "Option Explicit",
+                                           "Private Sub Form_Load()", "    x = 1", "End Sub",
+                                           "Private Function Twice(n As Integer) As Integer", "    Twice = n * 2",
+                                           "End Function", "Public Property Get Title() As String",
+                                           "End Property"}));
+        project.write("modUtil.bas", crlf({"Attribute VB_Name = \"modUtil\"", "Public Sub Hello()", "End Sub"}));
+        project.write("clsData.cls", crlf({"VERSION 1.0 CLASS", "BEGIN", "END", "Attribute VB_Name = \"clsData\"",
+                                           "Public Sub Load()", "End Sub"}));
+    }
+    TempDir project;
+    QString projectPath;
+};
+
+TEST_F(ProjectWindowTest, OpenBrowseSelectAndView) {
+    MainWindow w(settingsPath());
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const auto& c = w.controls();
+
+    ASSERT_TRUE(w.OpenProjectFile(projectPath));
+    EXPECT_EQ(c.lblProject->toolTip(), projectPath.toLower());
+    EXPECT_FALSE(c.lstProject->isHidden());
+    EXPECT_EQ(c.lstProject->count(), 5);
+    EXPECT_EQ(c.lstProject->item(1)->text(), QStringLiteral("Form=frmMain.frm"));
+    EXPECT_TRUE(c.mnuFileArray[0]->isVisible());
+    EXPECT_EQ(c.mnuFileArray[0]->text(), projectPath.toLower());
+    ASSERT_EQ(c.TabStrip1->count(), 4);
+    EXPECT_EQ(c.TabStrip1->tabText(1), QStringLiteral("Forms"));
+    EXPECT_EQ(c.TabStrip1->tabText(2), QStringLiteral("Procedure Modules"));
+    EXPECT_EQ(c.TabStrip1->tabText(3), QStringLiteral("Class Modules"));
+    // All four captions fit the strip whole.
+    for (int i = 0; i < 4; ++i) {
+        const QRect tab = c.TabStrip1->tabRect(i);
+        EXPECT_LE(tab.right(), c.TabStrip1->width()) << i;
+        EXPECT_GE(tab.width(), c.TabStrip1->fontMetrics().horizontalAdvance(c.TabStrip1->tabText(i))) << i;
+    }
+    EXPECT_EQ(c.kindLabel[1]->text(), QStringLiteral("Bas"));
+    EXPECT_EQ(c.lblProjNum[1]->text(), QStringLiteral("1"));
+
+    // Tab "Forms", then the form in its file list.
+    c.TabStrip1->setCurrentIndex(1);
+    EXPECT_EQ(w.workspace().CurTab, 2);
+    EXPECT_EQ(c.pages->currentIndex(), 1);
+    EXPECT_EQ(c.kindLabel[0]->text(), QStringLiteral("Frm"));
+    ASSERT_EQ(c.lstFrmBasCls[0]->count(), 1);
+    EXPECT_EQ(c.lstFrmBasCls[0]->item(0)->text(), QStringLiteral("frmmain.frm"));
+    c.lstFrmBasCls[0]->setCurrentRow(0);
+
+    QListWidget* procs = c.lstProcFunc[0];
+    ASSERT_EQ(procs->count(), 4);
+    EXPECT_EQ(procs->item(0)->text(), QStringLiteral("(declarations)"));
+    EXPECT_EQ(procs->item(1)->text(), QStringLiteral("Private Function Twice(n As Integer) As Integer"));
+    EXPECT_EQ(procs->item(2)->text(), QStringLiteral("Private Sub Form_Load()"));
+    EXPECT_EQ(procs->item(3)->text(), QStringLiteral("Public Property Get Title() As String"));
+    EXPECT_EQ(c.lblProjProc[0]->text(), QStringLiteral("1"));
+    EXPECT_EQ(c.lblProjFunc[0]->text(), QStringLiteral("1"));
+    EXPECT_EQ(c.lblProjProp[0]->text(), QStringLiteral("1"));
+    EXPECT_TRUE(c.buttons[v32::BtnScan]->isEnabled());
+    EXPECT_FALSE(c.buttons[v32::BtnViewCode]->isEnabled());
+    EXPECT_FALSE(c.mnuPrnt->isEnabled());
+
+    // Each click in the procedure list toggles one entry.
+    procs->setCurrentRow(2, QItemSelectionModel::NoUpdate);
+    procs->item(2)->setSelected(true);
+    EXPECT_TRUE(w.workspace().pages[0].lstProcFunc.selected[2]);
+    EXPECT_EQ(w.workspace().pages[0].lstProcFunc.current, 2);
+    EXPECT_TRUE(c.buttons[v32::BtnViewCode]->isEnabled());
+    EXPECT_TRUE(c.buttons[v32::BtnPrint]->isEnabled());
+    EXPECT_TRUE(c.mnuPrnt->isEnabled());
+
+    // View Code shows the current procedure in the code viewer.
+    c.buttons[v32::BtnViewCode]->trigger();
+    ASSERT_NE(w.codeViewer(), nullptr);
+    EXPECT_TRUE(w.codeViewer()->isVisible());
+    EXPECT_TRUE(w.codeViewer()->Text1()->toPlainText().startsWith(QStringLiteral("Private Sub Form_Load()\n    x = 1")));
+
+    // Select All and Clear All work on the procedure list of the tab on show.
+    c.buttons[v32::BtnSelectAll]->trigger();
+    EXPECT_EQ(procs->selectedItems().size(), 4);
+    EXPECT_TRUE(c.mnuPrnt->isEnabled());
+    c.buttons[v32::BtnClearAll]->trigger();
+    EXPECT_TRUE(procs->selectedItems().isEmpty());
+    EXPECT_FALSE(c.mnuPrnt->isEnabled());
+    EXPECT_FALSE(w.workspace().pages[0].lstProcFunc.AnySelected());
+
+    // Exit closes the main window and the code viewer with it.
+    c.buttons[v32::BtnExit]->trigger();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FALSE(w.codeViewer()->isVisible());
+}
+
+TEST_F(ProjectWindowTest, RecentItemReopensTheProject) {
+    MainWindow w(settingsPath());
+    ASSERT_TRUE(w.OpenProjectFile(projectPath));
+    w.controls().TabStrip1->setCurrentIndex(2);
+    w.controls().mnuFileArray[0]->trigger();
+    // Reading brings the Project page to the front again with the project's tabs.
+    EXPECT_EQ(w.controls().pages->currentIndex(), 0);
+    EXPECT_EQ(w.controls().TabStrip1->currentIndex(), 0);
+    EXPECT_EQ(w.controls().TabStrip1->count(), 4);
+    EXPECT_EQ(w.workspace().lblProject, projectPath.toLower());
+}
+
+TEST_F(ProjectWindowTest, ProjectThatCannotBeFoundLeavesNoProjectOpen) {
+    MainWindow w(settingsPath());
+    QString text;
+    QTimer::singleShot(0, &w, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        text = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    EXPECT_FALSE(w.OpenProjectFile(project.file("Gone.vbp")));
+    EXPECT_EQ(text, QStringLiteral("The selected file could not be found."));
+    EXPECT_TRUE(w.controls().lblProject->text().isEmpty());
+    w.OnActivate();
+    EXPECT_EQ(enabledButtons(w), QStringLiteral("0100000000111"));
+}
+
+}  // namespace
