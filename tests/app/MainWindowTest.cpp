@@ -453,6 +453,27 @@ TEST_F(ProjectWindowTest, OpenBrowseSelectAndView) {
     EXPECT_FALSE(w.codeViewer()->isVisible());
 }
 
+TEST_F(ProjectWindowTest, ClickOnTheSelectedFileListsItAgain) {
+    MainWindow w(settingsPath());
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(w.OpenProjectFile(projectPath));
+    const auto& c = w.controls();
+    c.TabStrip1->setCurrentIndex(1);
+    QListWidget* files = c.lstFrmBasCls[0];
+    const QPoint onFile = files->visualItemRect(files->item(0)).center();
+    QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, onFile);
+    EXPECT_EQ(c.lstProcFunc[0]->count(), 4);
+
+    // The file changes on disk; a click on it, though it is selected already, shows the change.
+    project.write("frmMain.frm", crlf({"VERSION 5.00", "Begin VB.Form frmMain", "End", "Attribute VB_Name = \"frmMain\"",
+                                       "Private Sub Form_Load()", "End Sub", "Public Sub Extra()", "End Sub"}));
+    QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, onFile);
+    ASSERT_EQ(c.lstProcFunc[0]->count(), 3);
+    EXPECT_EQ(c.lstProcFunc[0]->item(2)->text(), QStringLiteral("Public Sub Extra()"));
+    EXPECT_EQ(c.lblProjProc[0]->text(), QStringLiteral("2"));
+}
+
 TEST_F(ProjectWindowTest, RecentItemReopensTheProject) {
     MainWindow w(settingsPath());
     ASSERT_TRUE(w.OpenProjectFile(projectPath));
