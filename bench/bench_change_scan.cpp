@@ -1,5 +1,6 @@
 // The change scan of a large module: 2,000 procedures against a compare file in which 50 of them
 // differ should take well under 100 ms.
+#include "QuietIo.h"
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
@@ -12,14 +13,6 @@
 #include "settings/SettingsStore.h"
 
 namespace {
-
-class QuietIo : public v32::UserIo {
-public:
-    v32::Answer Ask(const v32::Message& m) override { return m.defaultAnswer; }
-    void Beep() override {}
-    void ProcessEvents() override {}
-    void SetBusy(bool) override {}
-};
 
 // Declarations, then `procs` procedures of nine lines each; every procedure whose number is a
 // multiple of `changeEvery` gets a different body line (none when changeEvery is 0).

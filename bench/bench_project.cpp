@@ -1,5 +1,6 @@
 // Reading a large project copied from Windows: 2,000 source files in several folders, named in the
 // project file in other letter cases than on disk, with relative Windows paths.
+#include "QuietIo.h"
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -12,14 +13,6 @@
 #include "settings/SettingsStore.h"
 
 namespace {
-
-class QuietIo : public v32::UserIo {
-public:
-    v32::Answer Ask(const v32::Message& m) override { return m.defaultAnswer; }
-    void Beep() override {}
-    void ProcessEvents() override {}
-    void SetBusy(bool) override {}
-};
 
 struct Folder {
     const char* onDisk;     // relative to the temporary folder

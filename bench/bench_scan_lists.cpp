@@ -1,4 +1,5 @@
 // Listing the procedures of a large code module: a 100,000-line module should list well under 100 ms.
+#include "QuietIo.h"
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
@@ -10,14 +11,6 @@
 #include "settings/SettingsStore.h"
 
 namespace {
-
-class QuietIo : public v32::UserIo {
-public:
-    v32::Answer Ask(const v32::Message& m) override { return m.defaultAnswer; }
-    void Beep() override {}
-    void ProcessEvents() override {}
-    void SetBusy(bool) override {}
-};
 
 // A module of about `lines` lines: declarations, then procedures of eight lines each, in an order
 // that the sorted list has to rearrange.
