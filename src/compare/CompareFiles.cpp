@@ -87,23 +87,15 @@ bool writeCmpListFile(Workspace& ws, const QString& path) {
 }
 
 void notice(Workspace& ws, const QString& text) {
-    Message m;
-    m.text = text;
-    m.title = kTitle;
-    m.buttons = Buttons::OK;
-    m.icon = Icon::None;
-    m.defaultAnswer = Answer::OK;
-    ws.io.Ask(m);
+    ws.io.Ask({.text = text, .title = kTitle, .buttons = Buttons::OK, .icon = Icon::None});
 }
 
 Answer question(Workspace& ws, const QString& text, Answer defaultAnswer) {
-    Message m;
-    m.text = text;
-    m.title = kTitle;
-    m.buttons = Buttons::YesNo;
-    m.icon = Icon::Question;
-    m.defaultAnswer = defaultAnswer;
-    return ws.io.Ask(m);
+    return ws.io.Ask({.text = text,
+                      .title = kTitle,
+                      .buttons = Buttons::YesNo,
+                      .icon = Icon::Question,
+                      .defaultAnswer = defaultAnswer});
 }
 
 }  // namespace

@@ -19,13 +19,10 @@ QString resolveProjectFolder(const Workspace& ws, const QString& projPath) {
 }
 
 bool reportNotFound(Workspace& ws) {
-    Message m;
-    m.text = QStringLiteral("The selected file could not be found.");
-    m.title = QStringLiteral("Varnel");
-    m.buttons = Buttons::OK;
-    m.icon = Icon::Stop;
-    m.defaultAnswer = Answer::OK;
-    ws.io.Ask(m);
+    ws.io.Ask({.text = QStringLiteral("The selected file could not be found."),
+               .title = QStringLiteral("Varnel"),
+               .buttons = Buttons::OK,
+               .icon = Icon::Stop});
     ws.lblProject.clear();  // no project counts as open
     return false;
 }

@@ -30,13 +30,11 @@ bool isVersionLine(const QString& line) {
 }
 
 bool askValid(Workspace& ws, const QString& text) {
-    Message m;
-    m.text = text;
-    m.title = QStringLiteral("File Error");
-    m.buttons = Buttons::YesNo;
-    m.icon = Icon::Question;
-    m.defaultAnswer = Answer::Yes;
-    return ws.io.Ask(m) != Answer::No;
+    return ws.io.Ask({.text = text,
+                      .title = QStringLiteral("File Error"),
+                      .buttons = Buttons::YesNo,
+                      .icon = Icon::Question,
+                      .defaultAnswer = Answer::Yes}) != Answer::No;
 }
 
 void countLevel(Workspace& ws, FrmDescState& st, const QString& line, int lineNo, bool exactEnd) {

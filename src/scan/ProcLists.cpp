@@ -42,13 +42,10 @@ void ListProcs(Workspace& ws, int p) {
 
     const QString onDisk = path.isEmpty() ? QString() : PathResolver(ws.curDir).ResolveFile(path);
     if (!IsTextFile(onDisk)) {
-        Message m;
-        m.text = QStringLiteral("This is not a text file.\rFiles must be saved as text.");
-        m.title = QStringLiteral("File Error");
-        m.buttons = Buttons::OK;
-        m.icon = Icon::None;
-        m.defaultAnswer = Answer::OK;
-        ws.io.Ask(m);
+        ws.io.Ask({.text = QStringLiteral("This is not a text file.\rFiles must be saved as text."),
+                   .title = QStringLiteral("File Error"),
+                   .buttons = Buttons::OK,
+                   .icon = Icon::None});
         return;
     }
     if (path.isEmpty() || onDisk.isEmpty() || !FileExists(path, ws.curDir)) {
