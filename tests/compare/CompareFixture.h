@@ -9,11 +9,7 @@
 
 namespace v32test {
 
-struct CompareFixture {
-    TestWorkspace tw;
-    TempDir dir;
-    v32::Workspace& ws = tw.ws;
-    FakeIo& io = tw.io;
+struct CompareFixture : FolderWorkspace {
 
     CompareFixture() {
         ws.project.ProjDir = dir.path();
@@ -22,9 +18,7 @@ struct CompareFixture {
 
     // Writes the source file (entry uses "\" as a project entry does) and lists the entry.
     void addFile(const QString& entry, const QByteArray& bytes) {
-        QString rel = entry;
-        rel.replace('\\', '/');
-        dir.write(rel, bytes);
+        writeEntry(entry, bytes);
         ws.project.ProjectFileList << entry;
     }
     // Shows the entry's lower-case item selected in the file list at position p, with procs as its

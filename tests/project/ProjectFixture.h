@@ -22,11 +22,7 @@ inline QByteArray crlfLines(const QStringList& lines) {
     return out;
 }
 
-struct ProjectFixture {
-    TestWorkspace tw;
-    TempDir dir;
-    v32::Workspace& ws = tw.ws;
-    FakeIo& io = tw.io;
+struct ProjectFixture : FolderWorkspace {
 
     // Creates an empty file for each relative path ("/" separated).
     void touch(const QStringList& rels) {

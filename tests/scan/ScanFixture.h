@@ -7,20 +7,14 @@
 
 namespace v32test {
 
-struct ScanFixture {
-    TestWorkspace tw;
-    TempDir dir;
-    v32::Workspace& ws = tw.ws;
-    FakeIo& io = tw.io;
+struct ScanFixture : FolderWorkspace {
 
     ScanFixture() { ws.curDir = dir.path(); }
 
     // Writes the file (entry uses "\" as a Windows project entry does), lists the entry in the project
     // and its lower-case item in the file list at position p, selected, with that page on show.
     void addFile(int p, const QString& entry, const QByteArray& bytes) {
-        QString rel = entry;
-        rel.replace('\\', '/');
-        dir.write(rel, bytes);
+        writeEntry(entry, bytes);
         listEntry(p, entry);
     }
     // Lists an entry without writing a file for it.

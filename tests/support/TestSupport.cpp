@@ -33,6 +33,12 @@ bool TempDir::exists(const QString& rel) const { return QFileInfo::exists(file(r
 
 TestWorkspace::TestWorkspace() : store(settingsDir.file("settings.ini")), ws(store, io) {}
 
+QString FolderWorkspace::writeEntry(const QString& entry, const QByteArray& bytes) const {
+    QString rel = entry;
+    rel.replace('\\', '/');
+    return dir.write(rel, bytes);
+}
+
 QByteArray crlf(std::initializer_list<const char*> lines) {
     QByteArray out;
     for (const char* l : lines) {

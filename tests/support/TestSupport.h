@@ -53,6 +53,18 @@ struct TestWorkspace {
     v32::Workspace ws;
 };
 
+// A workspace beside a temporary folder that stands for the project's folder; the fixtures of the
+// subsystem tests build on it.
+struct FolderWorkspace {
+    TestWorkspace tw;
+    TempDir dir;
+    v32::Workspace& ws = tw.ws;
+    FakeIo& io = tw.io;
+
+    // Writes a file named by a project entry ("\" separated, as on Windows) under the folder.
+    QString writeEntry(const QString& entry, const QByteArray& bytes) const;
+};
+
 // Joins lines with CR LF, the line end of files written on Windows.
 QByteArray crlf(std::initializer_list<const char*> lines);
 
