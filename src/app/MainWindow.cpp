@@ -23,9 +23,12 @@
 #include "app/Icons.h"
 #include "app/TitleArt.h"
 #include "app/WindowHelpers.h"
+#include "common/MainFont.h"
 #include "common/Shell.h"
 #include "compare/ChangeScan.h"
 #include "compare/CompareFiles.h"
+#include "print/PrintCommand.h"
+#include "print/PrintTarget.h"
 #include "project/Browser.h"
 #include "project/OpenProject.h"
 #include "scan/ProcLists.h"
@@ -282,9 +285,7 @@ void MainWindow::buildCentral() {
     setCentralWidget(central);
     // The form is laid out for an 8-point dialog face; a larger desktop default would push the
     // fourth tab out of the strip and overfill the counters.
-    QFont formFont = central->font();
-    formFont.setPointSizeF(qMin<qreal>(formFont.pointSizeF() > 0 ? formFont.pointSizeF() : 8.25, 8.25));
-    central->setFont(formFont);
+    central->setFont(MainWindowFont());
     // The form's places count from the top of its client area, where the toolbar sits; the central
     // widget starts under the toolbar.
     auto formRect = [this](int l, int t, int w, int h) { return TwipsRect(this, l, t - kToolbarHeight, w, h); };
@@ -609,10 +610,11 @@ void MainWindow::Dispatch(Command command, int index) {
         close();
         return;
 
-    // Awaiting their features: the help window, the print job, the fonts dialog, the header/footer,
-    // margins and print colours dialogs and the About box. Until they exist these do nothing.
+    case Command::Print: runPrintCommand(); break;
+
+    // Awaiting their features: the help window, the fonts dialog, the header/footer, margins and print
+    // colours dialogs and the About box. Until they exist these do nothing.
     case Command::Help:
-    case Command::Print:
     case Command::PrintColors:
     case Command::SetMargins:
     case Command::SetHdrFtr:
@@ -695,6 +697,10 @@ void MainWindow::showCodeViewer() {
     codeViewer_->activateWindow();
 }
 
+void MainWindow::runPrintCommand() {
+    v32::PrintCommand(ws_, [this](int mode, QString* error) { return OpenJobSurface(ws_, mode, error); });
+}
+
 void MainWindow::RegisterChildWindow(QWidget* window) {
     if (window)
         childWindows_.append(QPointer<QWidget>(window));
@@ -745,6 +751,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 // UserIo
 
 Answer MainWindow::Ask(const Message& message) {
+    // After Exit no question is shown any more: a job that is still ending takes the default.
+    if (unloading_)
+        return message.defaultAnswer;
     QMessageBox box(this);
     box.setWindowTitle(message.title);
     QString text = message.text;
@@ -799,8 +808,27 @@ Answer MainWindow::Ask(const Message& message) {
 void MainWindow::Beep() { QApplication::beep(); }
 
 void MainWindow::ProcessEvents() {
+    // A print job asks after every line; the window need not repaint that often to stay responsive.
+    if (ws_.jobRunning && sinceEvents_.isValid() && sinceEvents_.elapsed() < 20)
+        return;
+    sinceEvents_.start();
     Sync();
     QCoreApplication::processEvents();
+}
+
+void MainWindow::ShowCancelPrint(bool show) {
+    if (show) {
+        if (!cancelPrint_) {
+            cancelPrint_ = new CancelPrintWindow(ws_, this);
+            RegisterChildWindow(cancelPrint_);
+        }
+        cancelPrint_->show();
+        cancelPrint_->raise();
+    } else if (cancelPrint_) {
+        cancelPrint_->hide();
+        cancelPrint_->deleteLater();
+        cancelPrint_ = nullptr;
+    }
 }
 
 void MainWindow::SetBusy(bool busy) {

@@ -8,10 +8,12 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QElapsedTimer>
 #include <QPointer>
 
 #include "common/UserIo.h"
 #include "common/Workspace.h"
+#include "print/ui/CancelPrintWindow.h"
 #include "scan/ui/CodeViewerWindow.h"
 #include "settings/SettingsStore.h"
 
@@ -133,6 +135,10 @@ public:
     void Beep() override;
     void ProcessEvents() override;
     void SetBusy(bool busy) override;
+    void ShowCancelPrint(bool show) override;
+
+    // The Cancel Print window while a print job is built.
+    CancelPrintWindow* cancelPrintWindow() const { return cancelPrint_; }
 
 protected:
     bool event(QEvent* event) override;
@@ -158,6 +164,7 @@ private:
 
     QString askProjectFile();
     void showCodeViewer();
+    void runPrintCommand();
     void closeChildWindows();
     static int buttonOf(Command command);
     bool allowedNow(Command command) const;
@@ -186,6 +193,8 @@ private:
 
     QString lastProjectFile_;  // the name last chosen in the Open Project dialog
     QPointer<CodeViewerWindow> codeViewer_;
+    QPointer<CancelPrintWindow> cancelPrint_;
+    QElapsedTimer sinceEvents_;  // a long job lets events run at most every few milliseconds
     QList<QPointer<QWidget>> childWindows_;
     int syncing_ = 0;
     bool unloading_ = false;

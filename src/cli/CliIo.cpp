@@ -1,5 +1,7 @@
 #include "cli/CliIo.h"
 
+#include <cstdio>
+
 #include <QJsonObject>
 
 namespace v32 {
@@ -36,7 +38,9 @@ QString answerName(Answer a) {
 }  // namespace
 
 Answer CliIo::Ask(const Message& message) {
-    const Answer answer = message.buttons == Buttons::OK ? Answer::OK : (answerYes_ ? Answer::Yes : Answer::No);
+    Answer answer = message.buttons == Buttons::OK ? Answer::OK : (answerYes_ ? Answer::Yes : Answer::No);
+    if (nextAnswer_ && message.buttons != Buttons::OK) answer = *nextAnswer_;
+    nextAnswer_.reset();
     QString text = message.text;
     text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace('\r', '\n');
     messages_.append(QJsonObject{{"title", message.title},
@@ -45,6 +49,15 @@ Answer CliIo::Ask(const Message& message) {
                                  {"icon", iconName(message.icon)},
                                  {"answer", answerName(answer)}});
     return answer;
+}
+
+void CliIo::ProcessEvents() {
+    if (!panel1_ || *panel1_ == reported_) return;
+    reported_ = *panel1_;
+    if (reported_.startsWith(QLatin1String("Printing Page "))) {
+        std::fprintf(stderr, "%s\n", qPrintable(reported_));
+        std::fflush(stderr);
+    }
 }
 
 }  // namespace v32

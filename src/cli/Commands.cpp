@@ -1,5 +1,7 @@
 #include "cli/Commands.h"
 
+#include "cli/PrintCli.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -27,15 +29,16 @@ QString joinLines(QString text) {
     return text;
 }
 
-std::optional<CliFailure> openProject(Workspace& ws, const QString& project) {
+}  // namespace
+
+std::optional<CliFailure> OpenProjectForCli(Workspace& ws, const QString& project) {
     // The file dialog hands over a full path; so does the batch front end.
     const QString path = QFileInfo(project).absoluteFilePath();
     if (!OpenProject(ws, path)) return CliFailure{1, QStringLiteral("cannot open project: %1").arg(project)};
     return std::nullopt;
 }
 
-// Clicks FILE in its kind's file list: first the kind's tab, then the file, as a user would.
-std::optional<CliFailure> clickFile(Workspace& ws, const QString& file) {
+std::optional<CliFailure> ClickFileForCli(Workspace& ws, const QString& file) {
     for (int p = 0; p < 3 && p + 2 <= ws.tabs.size(); ++p) {
         ListState& files = ws.pages[p].lstFrmBasCls;
         for (int i = 0; i < files.count(); ++i) {
@@ -48,6 +51,8 @@ std::optional<CliFailure> clickFile(Workspace& ws, const QString& file) {
     }
     return CliFailure{1, QStringLiteral("no such file in the project's file lists: %1").arg(file)};
 }
+
+namespace {
 
 QJsonObject projectFields(const Workspace& ws) {
     const ProjectModel& m = ws.project;
@@ -86,7 +91,7 @@ std::optional<CliFailure> needArgs(const QString& command, const QStringList& ar
 }
 }  // namespace
 
-std::optional<CliFailure> RunCommand(Workspace& ws, const QString& command, const QStringList& args,
+std::optional<CliFailure> RunCommand(Workspace& ws, CliIo& io, const QString& command, const QStringList& args,
                                      QJsonObject& out) {
     if (command == QLatin1String("settings")) {
         if (auto f = needArgs(command, args, 0, "")) return f;
@@ -96,15 +101,14 @@ std::optional<CliFailure> RunCommand(Workspace& ws, const QString& command, cons
     }
     if (command == QLatin1String("project")) {
         if (auto f = needArgs(command, args, 1, "PROJECT")) return f;
-        if (auto f = openProject(ws, args[0])) return f;
+        if (auto f = OpenProjectForCli(ws, args[0])) return f;
         out = projectFields(ws);
         return std::nullopt;
     }
 
     static const QStringList fileCommands{"procs", "view", "scan", "update"};
     if (!fileCommands.contains(command)) {
-        if (command == QLatin1String("print"))
-            return CliFailure{2, QStringLiteral("the print command is not available in this version")};
+        if (command == QLatin1String("print")) return RunPrint(ws, io, args, out);
         return usage(QStringLiteral("unknown command: %1").arg(command));
     }
     if (command == QLatin1String("view")) {
@@ -112,8 +116,8 @@ std::optional<CliFailure> RunCommand(Workspace& ws, const QString& command, cons
     } else if (auto f = needArgs(command, args, 2, "PROJECT FILE")) {
         return f;
     }
-    if (auto f = openProject(ws, args[0])) return f;
-    if (auto f = clickFile(ws, args[1])) return f;
+    if (auto f = OpenProjectForCli(ws, args[0])) return f;
+    if (auto f = ClickFileForCli(ws, args[1])) return f;
     KindPage& page = ws.pages[ws.CurList];
     ListState& procs = page.lstProcFunc;
 

@@ -2,7 +2,7 @@
 // output; errors are one line on standard error with a non-zero exit status.
 #include <cstdio>
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDate>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -18,7 +18,9 @@ namespace {
 const char* kUsage =
     "usage: varnel32-cli [--settings FILE] [--answer yes|no] [--date YYYY-MM-DD] COMMAND ARGS...\n"
     "commands: settings | project PROJECT | procs PROJECT FILE | view PROJECT FILE ENTRY |\n"
-    "          scan PROJECT FILE | update PROJECT FILE\n";
+    "          scan PROJECT FILE | update PROJECT FILE |\n"
+    "          print PROJECT --mode code|index|project|objects [--file FILE] [--entry ENTRY]... [--all]\n"
+    "                [--continuous] (--output OUT.pdf | --output OUT.json | --printer NAME)\n";
 
 int fail(int code, const QString& message) {
     std::fprintf(stderr, "varnel32-cli: %s\n", qPrintable(message));
@@ -28,11 +30,16 @@ int fail(int code, const QString& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // Printing measures text with real fonts, which takes a GUI application; the batch front end never
+    // shows a window, so it needs no display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("Varnel32"));
     QStringList args = app.arguments().mid(1);
 
     QString settingsPath = v32::SettingsStore::DefaultPath();
     bool answerYes = false;
+    QDate footerDate;
     while (!args.isEmpty() && args.first().startsWith(QLatin1String("--"))) {
         const QString opt = args.takeFirst();
         if (opt == QLatin1String("--help")) {
@@ -48,8 +55,8 @@ int main(int argc, char** argv) {
                 return fail(2, QStringLiteral("--answer takes yes or no"));
             answerYes = value == QLatin1String("yes");
         } else if (opt == QLatin1String("--date")) {
-            if (!QDate::fromString(value, Qt::ISODate).isValid())
-                return fail(2, QStringLiteral("--date takes YYYY-MM-DD"));
+            footerDate = QDate::fromString(value, Qt::ISODate);
+            if (!footerDate.isValid()) return fail(2, QStringLiteral("--date takes YYYY-MM-DD"));
         } else {
             return fail(2, QStringLiteral("unknown option %1").arg(opt));
         }
@@ -61,14 +68,19 @@ int main(int argc, char** argv) {
     if (!store.readable()) return fail(1, QStringLiteral("cannot read the settings file %1").arg(settingsPath));
     v32::CliIo io(answerYes);
     v32::Workspace ws(store, io);
+    ws.printDate = footerDate;
+    io.WatchStatus(&ws.panel1);
     // As the main window: load, then the first activation restores the switches and recent items.
     v32::LoadMainWindow(ws);
     v32::ActivateMainWindow(ws);
 
     QJsonObject out;
-    if (auto failure = v32::RunCommand(ws, command, args, out)) return fail(failure->exitCode, failure->message);
+    const auto failure = v32::RunCommand(ws, io, command, args, out);
+    // A job that failed or printed nothing still reports what it asked and showed.
+    if (failure && out.isEmpty()) return fail(failure->exitCode, failure->message);
     out.insert("messages", io.messages());
     out.insert("status", QJsonArray{ws.panel1, ws.panel2});
     std::fputs(QJsonDocument(out).toJson(QJsonDocument::Indented).constData(), stdout);
+    if (failure) return fail(failure->exitCode, failure->message);
     return 0;
 }

@@ -4,6 +4,7 @@
 // state and writes the user's clicks back into it before it calls a command.
 #include <array>
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -80,6 +81,7 @@ struct Workspace {
     PrintSettings printSettings;
     TrackerState trackers;
     bool jobRunning = false;        // a scan or print job is letting window events run
+    QDate printDate;                // the date page footers show; invalid: today
 
     bool ProjectOpen() const { return !lblProject.isEmpty(); }
     // The selected entry of the current file list: the file that Update, Scan, View Code and Print use.

@@ -1,24 +1,15 @@
 #include "scan/CodeView.h"
 
 #include "common/Workspace.h"
-#include "project/PathFunctions.h"
 #include "scan/FrmDescTracker.h"
 #include "scan/ProcRecognition.h"
+#include "scan/SelectedFile.h"
 #include "scan/SourceReader.h"
 
 namespace v32 {
 
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
-
-// Opens the selected file of the current file list; path is its project entry ("" when the entry
-// is not in the project). False when it cannot be opened.
-bool OpenSelFile(Workspace& ws, SourceFile& file, QString& path) {
-    path = FindProjFile(ws.project, ws.SelectedFileEntry());
-    if (path.isEmpty()) return false;
-    const QString onDisk = PathResolver(ws.curDir).ResolveFile(path);
-    return !onDisk.isEmpty() && file.Open(onDisk);
-}
 
 void setLinesText(CodeView& v) { v.panel2 = QStringLiteral("Lines:  ") + QString::number(v.LineCount); }
 

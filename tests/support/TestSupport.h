@@ -1,6 +1,7 @@
 #pragma once
 // Shared helpers for the tests: a scripted user, a temporary folder with files, a workspace.
 #include <deque>
+#include <functional>
 #include <memory>
 
 #include <QByteArray>
@@ -19,14 +20,20 @@ class FakeIo : public v32::UserIo {
 public:
     v32::Answer Ask(const v32::Message& m) override;
     void Beep() override { ++beeps; }
-    void ProcessEvents() override { ++eventRuns; }
+    void ProcessEvents() override {
+        ++eventRuns;
+        if (onEvents) onEvents();
+    }
     void SetBusy(bool b) override { busyChanges.push_back(b); }
+    void ShowCancelPrint(bool show) override { cancelPrintShown.push_back(show); }
 
     std::deque<v32::Answer> answers;     // consumed in order; when empty the default button is used
     QVector<v32::Message> messages;
     int beeps = 0;
     int eventRuns = 0;
     QVector<bool> busyChanges;
+    QVector<bool> cancelPrintShown;
+    std::function<void()> onEvents;      // runs each time events are let run (a click during a job)
 };
 
 // A temporary folder to write fixtures into.

@@ -1,0 +1,135 @@
+// The batch front end's print command: the clicks a user would make, then Print answered Yes.
+#include "cli/PrintCli.h"
+
+#include <QFileInfo>
+#include <QJsonArray>
+
+#include "cli/CliIo.h"
+#include "common/Shell.h"
+#include "common/Workspace.h"
+#include "print/PainterSurface.h"
+#include "print/PrintCommand.h"
+#include "print/PrintTarget.h"
+#include "print/RecordingSurface.h"
+#include "scan/ProcLists.h"
+
+namespace v32 {
+
+namespace {
+const char* kShape =
+    "PROJECT --mode code|index|project|objects [--file FILE] [--entry ENTRY]... [--all] [--continuous] "
+    "(--output OUT.pdf | --output OUT.json | --printer NAME)";
+
+struct PrintArgs {
+    QString project, mode, file, output, printer;
+    QStringList entries;
+    bool all = false, continuous = false;
+};
+
+std::optional<CliFailure> usage(const QString& why) {
+    return CliFailure{2, QStringLiteral("%1\nusage: varnel32-cli print %2").arg(why, QLatin1String(kShape))};
+}
+
+std::optional<CliFailure> parse(const QStringList& args, PrintArgs& a) {
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        auto value = [&](QString& into) -> bool {
+            if (i + 1 >= args.size()) return false;
+            into = args[++i];
+            return true;
+        };
+        if (arg == QLatin1String("--mode")) {
+            if (!value(a.mode)) return usage(QStringLiteral("--mode needs a value"));
+        } else if (arg == QLatin1String("--file")) {
+            if (!value(a.file)) return usage(QStringLiteral("--file needs a value"));
+        } else if (arg == QLatin1String("--entry")) {
+            QString e;
+            if (!value(e)) return usage(QStringLiteral("--entry needs a value"));
+            a.entries << e;
+        } else if (arg == QLatin1String("--output")) {
+            if (!value(a.output)) return usage(QStringLiteral("--output needs a value"));
+        } else if (arg == QLatin1String("--printer")) {
+            if (!value(a.printer)) return usage(QStringLiteral("--printer needs a value"));
+        } else if (arg == QLatin1String("--all")) {
+            a.all = true;
+        } else if (arg == QLatin1String("--continuous")) {
+            a.continuous = true;
+        } else if (arg.startsWith(QLatin1String("--"))) {
+            return usage(QStringLiteral("unknown option %1").arg(arg));
+        } else if (a.project.isEmpty()) {
+            a.project = arg;
+        } else {
+            return usage(QStringLiteral("unexpected argument %1").arg(arg));
+        }
+    }
+    static const QStringList modes{"code", "index", "project", "objects"};
+    if (a.project.isEmpty()) return usage(QStringLiteral("no project given"));
+    if (!modes.contains(a.mode)) return usage(QStringLiteral("--mode takes code, index, project or objects"));
+    if (a.output.isEmpty() == a.printer.isEmpty()) return usage(QStringLiteral("give one of --output or --printer"));
+    const QString suffix = QFileInfo(a.output).suffix().toLower();
+    if (!a.output.isEmpty() && suffix != QLatin1String("pdf") && suffix != QLatin1String("json"))
+        return usage(QStringLiteral("--output names a .pdf or a .json file"));
+    return std::nullopt;
+}
+
+int groupButtonOf(const QString& mode) {
+    if (mode == QLatin1String("project")) return BtnProject;
+    if (mode == QLatin1String("objects")) return BtnObjects;
+    if (mode == QLatin1String("index")) return BtnIndex;
+    return 0;
+}
+}  // namespace
+
+std::optional<CliFailure> RunPrint(Workspace& ws, CliIo& io, const QStringList& args, QJsonObject& out) {
+    PrintArgs a;
+    if (auto f = parse(args, a)) return f;
+    if (auto f = OpenProjectForCli(ws, a.project)) return f;
+    if (!a.file.isEmpty())
+        if (auto f = ClickFileForCli(ws, a.file)) return f;
+
+    ListState& procs = ws.pages[ws.CurList].lstProcFunc;
+    for (const QString& entry : std::as_const(a.entries)) {
+        const int index = int(procs.items.indexOf(entry));
+        if (index < 0) return CliFailure{1, QStringLiteral("no such entry in the procedure list: %1").arg(entry)};
+        procs.SetSelected(index, true);
+    }
+    if (a.all)
+        for (int i = 0; i < procs.count(); ++i) procs.SetSelected(i, true);
+    if (!a.entries.isEmpty() || a.all) ProcListClick(ws);
+
+    const int button = groupButtonOf(a.mode);
+    if (button) PressGroupButton(ws, button);
+    else ReleaseGroupButtons(ws);
+    if (a.continuous) {
+        // For this run only: the switch is not written to the store.
+        ws.menu.mnuPrntCont = true;
+        ws.printSettings.PrntContinuous = true;
+    }
+
+    const bool record = QFileInfo(a.output).suffix().compare(QLatin1String("json"), Qt::CaseInsensitive) == 0;
+    const QString output = a.output.isEmpty() ? QString() : QFileInfo(a.output).absoluteFilePath();
+    SurfaceOpener open = [&](int mode, QString* error) -> std::unique_ptr<PrinterSurface> {
+        if (record) return std::make_unique<RecordingSurface>(output);
+        const PrintSetup setup = LoadPrintSetup(ws.store);
+        const PageSetup page{setup.paper.isValid() ? setup.paper : SystemPaperSize(), setup.landscape, setup.copies};
+        const QString title = QFileInfo(ws.project.ProjPath).fileName() + QStringLiteral(" - ") + JobKindName(mode);
+        if (!a.printer.isEmpty()) return PainterSurface::ForPrinter(a.printer, page, title, error);
+        auto surface = PainterSurface::ForPdf(output, page, title, error);
+        if (!surface && error) *error = QStringLiteral("%1 cannot be written: %2").arg(output, *error);
+        return surface;
+    };
+
+    io.AnswerNextWith(Answer::Yes);
+    const PrintCommandResult r = PrintCommand(ws, open);
+    QString confirmation = r.confirmation;
+    out.insert("confirmation", confirmation.replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    out.insert("output", r.job.output);
+    out.insert("pages", r.job.pages);
+    out.insert("PageCount", r.job.PageCount);
+    if (!r.ran) return CliFailure{1, QStringLiteral("Nothing was printed: the output could not be opened.")};
+    if (r.job.failed) return CliFailure{1, QStringLiteral("Nothing was printed: the output could not be written.")};
+    if (r.job.discarded) return CliFailure{1, QStringLiteral("Nothing was printed: the job was cancelled.")};
+    return std::nullopt;
+}
+
+}  // namespace v32

@@ -1,0 +1,18 @@
+#pragma once
+#include <optional>
+
+#include <QJsonObject>
+#include <QStringList>
+
+#include "cli/Commands.h"
+
+namespace v32 {
+
+struct Workspace;
+class CliIo;
+
+// print PROJECT --mode MODE [--file FILE] [--entry ENTRY]... [--all] [--continuous]
+//       (--output OUT.pdf | --output OUT.json | --printer NAME)
+std::optional<CliFailure> RunPrint(Workspace& ws, CliIo& io, const QStringList& args, QJsonObject& out);
+
+}  // namespace v32

@@ -1,0 +1,25 @@
+#include "common/MainFont.h"
+
+#include <cmath>
+
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace v32 {
+
+QFont MainWindowFont() {
+    QFont font = QGuiApplication::font();
+    const qreal points = font.pointSizeF() > 0 ? font.pointSizeF() : 8.25;
+    font.setPointSizeF(qMin<qreal>(points, 8.25));
+    return font;
+}
+
+double MainWindowTextWidth(const QString& text) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double dpi = screen && screen->logicalDotsPerInchX() > 0 ? screen->logicalDotsPerInchX() : 96;
+    const QFontMetricsF metrics(MainWindowFont());
+    return std::nearbyint(metrics.horizontalAdvance(text) * 1440 / dpi);
+}
+
+}  // namespace v32

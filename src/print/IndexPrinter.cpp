@@ -1,0 +1,137 @@
+// The index of the whole project.
+#include "common/ListState.h"
+#include "common/Shell.h"
+#include "common/Workspace.h"
+#include "print/ModePrinters.h"
+#include "print/PageFrame.h"
+#include "print/PrintStyles.h"
+#include "print/ProcPrinter.h"
+#include "project/PathFunctions.h"
+#include "scan/ProcRecognition.h"
+
+namespace v32 {
+
+namespace {
+const QString kEight = QStringLiteral("        ");
+const QString kTen = QStringLiteral("          ");
+
+struct IndexCounters {
+    qint64 forms = 0, modules = 0, classes = 0;
+};
+
+// "Form 1  :", "Module 1:", "Class 1:"; every kind the entry names counts, the last gives the label.
+QString headingLabel(const QString& entry, IndexCounters& n) {
+    const QString up = entry.toUpper();
+    QString label;
+    if (up.contains(QLatin1String(".FRM"))) label = QStringLiteral("Form %1  :").arg(++n.forms);
+    if (up.contains(QLatin1String(".BAS"))) label = QStringLiteral("Module %1:").arg(++n.modules);
+    if (up.contains(QLatin1String(".CLS"))) label = QStringLiteral("Class %1:").arg(++n.classes);
+    return label;
+}
+
+QString entryName(const QString& entry) {
+    qsizetype cut = entry.indexOf(QLatin1Char(';'));
+    if (cut < 0) cut = entry.indexOf(QLatin1Char('='));
+    return (cut < 0 ? entry : entry.mid(cut + 1)).toUpper();
+}
+
+ListState sortedList() {
+    ListState l;
+    l.sorted = true;
+    return l;
+}
+}  // namespace
+
+void PrtIndex(PrintJob& job) {
+    Workspace& ws = job.ws;
+    PrinterSurface& s = job.s;
+    const PrintSettings& p = job.ps();
+    const QString projectName = ws.lblProject.toUpper();
+
+    job.FtrLineHt = FooterLineHeight(job);
+    IndexCounters counters;
+    ListState files = sortedList();
+
+    s.PrintLine();
+    PrtHeader(job);
+    s.CurrentX = p.LMrgn;
+    s.CurrentY = job.BodyTop;
+
+    SetProcStyle(job);
+    s.SetForeColor(quint32(p.IdxProj));
+    s.PrintLine(QStringLiteral("Project:   ") + projectName);
+    s.PrintLine();
+
+    files.AddMany(ws.project.ProjectFileList);
+    const PathResolver resolver(ws.curDir);
+    for (const QString& entry : std::as_const(files.items)) {
+        SetProcStyle(job);
+        s.SetForeColor(quint32(p.IdxFM));
+        const QString label = headingLabel(entry, counters);
+        s.CurrentX = p.LMrgn;
+        auto breakPage = [&] { PageBreak(job, projectName, label, entry, QString()); };
+        if (PageFull(job)) {
+            breakPage();
+        } else {
+            s.PrintLine(kEight + label + QStringLiteral("   ") + entryName(entry));
+            s.PrintLine();
+        }
+
+        job.input.Close();
+        const bool opened = job.input.Open(resolver.ResolveFile(entry));
+        SetCodeStyle(job);
+        s.SetForeColor(quint32(p.IdxSF));
+
+        if (!opened) {
+            // The file went away after the project was opened.
+            s.CurrentX = p.LMrgn;
+            s.PrintLine(kTen + QStringLiteral("File could not be found."));
+        } else {
+            ListState functions = sortedList(), properties = sortedList(), subs = sortedList();
+            QString line;
+            while (job.input.ReadLine(line)) {
+                const ProcKind kind = ProcKindOf(line);
+                if (kind != ProcKind::None) {
+                    if (kind == ProcKind::Function) functions.Add(line);
+                    else if (kind == ProcKind::Sub) subs.Add(line);
+                    else properties.Add(line);
+                    s.CurrentX = p.LMrgn;
+                    job.BodyTop = s.CurrentY;
+                    if (PageFull(job)) {
+                        breakPage();
+                        SetCodeStyle(job);
+                        s.SetForeColor(quint32(p.IdxSF));
+                        job.BodyTop = s.CurrentY;
+                    }
+                }
+                job.LetEventsRun();
+            }
+
+            s.CurrentX = p.LMrgn;
+            s.PrintLine(kTen + QStringLiteral("Declarations"));
+            for (ListState* group : {&functions, &properties, &subs}) {
+                for (const QString& header : std::as_const(group->items)) {
+                    if (header.isEmpty()) continue;
+                    if (PageFull(job)) breakPage();
+                    s.CurrentX = p.LMrgn;
+                    s.PrintLine(kTen + header);
+                }
+            }
+        }
+
+        job.BodyTop = s.CurrentY;
+        if (PageFull(job)) breakPage();
+        s.PrintLine();
+        job.input.Close();
+        job.LetEventsRun();
+    }
+
+    job.BodyTop = s.CurrentY;
+    ++job.PageCount;
+    job.ShowStatus(QStringLiteral("Printing Page ") + QString::number(job.PageCount));
+    PrtFooter(job);
+    ws.toolbar.pressed[BtnIndex] = false;
+    EnablePrint(ws, false);
+}
+
+}  // namespace v32

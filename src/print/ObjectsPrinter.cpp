@@ -1,0 +1,67 @@
+// The form description of the selected file.
+#include "common/Shell.h"
+#include "common/Workspace.h"
+#include "print/ModePrinters.h"
+#include "print/PageFrame.h"
+#include "print/PrintStyles.h"
+#include "print/ProcPrinter.h"
+#include "scan/SelectedFile.h"
+
+namespace v32 {
+
+namespace {
+bool startsWithEnd(QStringView text) { return text.left(3).compare(QLatin1String("END"), Qt::CaseInsensitive) == 0; }
+
+QStringView afterLeadingBlanks(const QString& line) {
+    qsizetype i = 0;
+    while (i < line.size() && line.at(i) == QLatin1Char(' ')) ++i;
+    return QStringView(line).mid(i);
+}
+}  // namespace
+
+void PrtObjects(PrintJob& job) {
+    Workspace& ws = job.ws;
+    PrinterSurface& s = job.s;
+    const PrintSettings& p = job.ps();
+    const QString title = QStringLiteral("Object file.");
+
+    job.FtrLineHt = FooterLineHeight(job);
+    job.input.Close();
+    QString path;
+    OpenSelFile(ws, job.input, path);
+
+    PrtHeader(job);
+    s.CurrentX = p.LMrgn;
+    s.CurrentY = job.BodyTop;
+
+    SetProcStyle(job);
+    s.SetForeColor(quint32(p.ObjF));
+    s.CurrentX = p.LMrgn;
+    s.PrintLine(title);
+    s.PrintLine();
+
+    SetCodeStyle(job);
+    s.SetForeColor(quint32(p.Objs));
+    s.CurrentX = p.LMrgn;
+    QString line;
+    while (job.input.ReadLine(line)) {
+        s.CurrentX = p.LMrgn;
+        s.PrintLine(line);
+        if (startsWithEnd(line)) break;  // the column-one End closes the description
+        if (startsWithEnd(afterLeadingBlanks(line))) s.PrintLine();
+        job.BodyTop = s.CurrentY;
+        if (PageFull(job)) PageBreak(job, title, QString(), QString(), QString());
+        job.LetEventsRun();
+    }
+    job.input.Close();
+
+    job.BodyTop = s.CurrentY;
+    ++job.PageCount;
+    job.ShowStatus(QStringLiteral("Printing Page ") + QString::number(job.PageCount));
+    PrtFooter(job);
+    ws.toolbar.pressed[BtnObjects] = false;
+    EnablePrint(ws, false);
+    job.ShowStatus(QString());
+}
+
+}  // namespace v32

@@ -1,0 +1,175 @@
+#include "print/PainterSurface.h"
+
+#include <QPageLayout>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSaveFile>
+
+namespace v32 {
+
+namespace {
+constexpr double kTwipsPerInch = 1440;
+// The printable area is the page less a quarter inch on every side, as on a typical printer.
+const QMarginsF kQuarterInch(18, 18, 18, 18);  // points
+
+QPageLayout layoutFor(const PageSetup& setup) {
+    return QPageLayout(setup.paper, setup.landscape ? QPageLayout::Landscape : QPageLayout::Portrait, kQuarterInch,
+                       QPageLayout::Point);
+}
+
+QColor toQColor(quint32 c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
+}  // namespace
+
+std::unique_ptr<PainterSurface> PainterSurface::ForPdf(const QString& path, const PageSetup& setup,
+                                                       const QString& title, QString* error) {
+    std::unique_ptr<PainterSurface> s(new PainterSurface);
+    s->file_ = std::make_unique<QSaveFile>(path);
+    if (!s->file_->open(QIODevice::WriteOnly)) {
+        if (error) *error = s->file_->errorString();
+        return nullptr;
+    }
+    s->pdf_ = std::make_unique<QPdfWriter>(s->file_.get());
+    s->pdf_->setCreator(QStringLiteral("Varnel 32"));
+    s->pdf_->setTitle(title);
+    s->pdf_->setPageLayout(layoutFor(setup));
+    s->destination_ = path;
+    s->setUp(s->pdf_.get());
+    return s;
+}
+
+std::unique_ptr<PainterSurface> PainterSurface::ForPrinter(const QString& printerName, const PageSetup& setup,
+                                                           const QString& title, QString* error) {
+    const QPrinterInfo info = QPrinterInfo::printerInfo(printerName);
+    if (info.isNull()) {
+        if (error) *error = QStringLiteral("There is no printer named %1.").arg(printerName);
+        return nullptr;
+    }
+    std::unique_ptr<PainterSurface> s(new PainterSurface);
+    s->printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    s->printer_->setDocName(title);
+    s->printer_->setFullPage(false);
+    s->printer_->setPageLayout(layoutFor(setup));
+    s->printer_->setCopyCount(qMax(1, setup.copies));
+    s->destination_ = printerName;
+    s->setUp(s->printer_.get());
+    return s;
+}
+
+PainterSurface::~PainterSurface() {
+    // A document never ended is discarded, never half-delivered.
+    if (!ended_) {
+        aborted_ = true;
+        EndDoc();
+    }
+}
+
+void PainterSurface::setUp(QPagedPaintDevice* device) {
+    device_ = device;
+    dpiX_ = device->logicalDpiX() > 0 ? device->logicalDpiX() : 1200;
+    dpiY_ = device->logicalDpiY() > 0 ? device->logicalDpiY() : 1200;
+    scaleWidth_ = device->width() * kTwipsPerInch / dpiX_;
+    scaleHeight_ = device->height() * kTwipsPerInch / dpiY_;
+    FontChanged();
+}
+
+void PainterSurface::FontChanged() {
+    fontDirty_ = true;
+    painterFontDirty_ = true;
+}
+
+const QFontMetricsF& PainterSurface::metrics() {
+    if (fontDirty_ || !metrics_) {
+        const FontSpec& f = Font();
+        qfont_ = QFont(f.name);
+        // Sizes outside what a printer driver offers would only make the device fail.
+        qfont_.setPointSize(qBound(1, f.size, 2160));
+        qfont_.setBold(f.bold);
+        qfont_.setItalic(f.italic);
+        metrics_.emplace(qfont_, device_);
+        fontDirty_ = false;
+    }
+    return *metrics_;
+}
+
+double PainterSurface::TextWidth(const QString& text) {
+    if (text.isEmpty()) return 0;
+    return metrics().horizontalAdvance(text) * kTwipsPerInch / dpiX_;
+}
+
+double PainterSurface::TextHeight(const QString&) { return metrics().lineSpacing() * kTwipsPerInch / dpiY_; }
+
+bool PainterSurface::ensurePage() {
+    if (failed_ || ended_) return false;
+    if (!painter_.isActive()) {
+        if (!painter_.begin(device_)) {
+            failed_ = true;
+            error_ = printer_ ? QStringLiteral("The printer %1 could not start the job.").arg(destination_)
+                              : QStringLiteral("The PDF file could not be started.");
+            return false;
+        }
+        painterFontDirty_ = true;
+        pagesOut_ = 1;
+    } else if (newPageDue_) {
+        device_->newPage();
+        ++pagesOut_;
+    }
+    newPageDue_ = false;
+    drawnOnPage_ = true;
+    return true;
+}
+
+void PainterSurface::PageEnded() {
+    if (drawnOnPage_) newPageDue_ = true;
+    drawnOnPage_ = false;
+}
+
+void PainterSurface::DrawText(double x, double y, const QString& text) {
+    const QFontMetricsF& m = metrics();
+    if (!ensurePage()) return;
+    if (painterFontDirty_) {
+        painter_.setFont(qfont_);
+        painterFontDirty_ = false;
+    }
+    // Blanks leave no mark; the page is still begun, as for any text.
+    if (text.trimmed().isEmpty()) return;
+    painter_.setPen(toQColor(ForeColor()));
+    // The surface places a text by the top of its line; the painter by its baseline.
+    painter_.drawText(QPointF(x * dpiX_ / kTwipsPerInch, y * dpiY_ / kTwipsPerInch + m.ascent()), text);
+}
+
+void PainterSurface::DrawLine(double x1, double y1, double x2, double y2) {
+    if (!ensurePage()) return;
+    const double width = qMax(1, DrawWidth()) * dpiX_ / 600.0;
+    painter_.setPen(QPen(toQColor(ForeColor()), width, Qt::SolidLine, Qt::FlatCap));
+    painter_.drawLine(QPointF(x1 * dpiX_ / kTwipsPerInch, y1 * dpiY_ / kTwipsPerInch),
+                      QPointF(x2 * dpiX_ / kTwipsPerInch, y2 * dpiY_ / kTwipsPerInch));
+}
+
+bool PainterSurface::EndDoc() {
+    if (ended_) return error_.isEmpty();
+    ended_ = true;
+    if (painter_.isActive()) {
+        if (aborted_ && printer_) printer_->abort();
+        painter_.end();
+    }
+    if (file_) {
+        if (aborted_ || failed_ || pagesOut_ == 0) {
+            file_->cancelWriting();
+            return !failed_ || aborted_;
+        }
+        if (!file_->commit()) {
+            error_ = file_->errorString();
+            return false;
+        }
+        return true;
+    }
+    if (failed_) return aborted_;
+    if (!aborted_ && printer_ && printer_->printerState() == QPrinter::Error) {
+        error_ = QStringLiteral("The printer %1 did not accept the job.").arg(destination_);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace v32

@@ -1,0 +1,89 @@
+#pragma once
+// The printer surface over a real Qt paint device: a PDF file or a system printer. Text is measured
+// with the device's own font metrics and converted to twips; font names go through fontconfig, so
+// "Arial" and "Courier New" come out as their metric-compatible faces. Pages begin lazily at the first
+// drawing after NewPage, so an empty page never reaches the paper.
+#include <memory>
+#include <optional>
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPageSize>
+#include <QPainter>
+#include <QString>
+
+#include "print/PrinterSurface.h"
+
+class QPagedPaintDevice;
+class QPdfWriter;
+class QPrinter;
+class QSaveFile;
+
+namespace v32 {
+
+// Paper, orientation and copies for a document.
+struct PageSetup {
+    QPageSize paper = QPageSize(QPageSize::A4);
+    bool landscape = false;
+    int copies = 1;  // printers only
+};
+
+class PainterSurface : public PrinterSurface {
+public:
+    // A PDF at path, written to a temporary file beside it and renamed into place at EndDoc; an
+    // aborted or failed document leaves no file and never touches an earlier one. Null (with
+    // *error set) when the folder cannot be written.
+    static std::unique_ptr<PainterSurface> ForPdf(const QString& path, const PageSetup& setup, const QString& title,
+                                                  QString* error);
+    // The named system printer.
+    static std::unique_ptr<PainterSurface> ForPrinter(const QString& printerName, const PageSetup& setup,
+                                                      const QString& title, QString* error);
+    ~PainterSurface() override;
+
+    double ScaleWidth() const override { return scaleWidth_; }
+    double ScaleHeight() const override { return scaleHeight_; }
+    double TextWidth(const QString& text) override;
+    double TextHeight(const QString& text) override;
+
+    bool EndDoc() override;
+    void AbortDoc() override { aborted_ = true; }
+    int PagesOutput() const override { return pagesOut_; }
+    QString Destination() const override { return destination_; }
+    QString Error() const override { return error_; }
+
+protected:
+    void FontChanged() override;
+    void DrawText(double x, double y, const QString& text) override;
+    void DrawLine(double x1, double y1, double x2, double y2) override;
+    void PageEnded() override;
+
+private:
+    PainterSurface() = default;
+    void setUp(QPagedPaintDevice* device);
+    bool ensurePage();
+    const QFontMetricsF& metrics();
+
+    std::unique_ptr<QSaveFile> file_;
+    std::unique_ptr<QPdfWriter> pdf_;
+    std::unique_ptr<QPrinter> printer_;
+    QPagedPaintDevice* device_ = nullptr;
+    QPainter painter_;
+    QString destination_;
+    QString error_;
+
+    double dpiX_ = 1200, dpiY_ = 1200;
+    double scaleWidth_ = 0, scaleHeight_ = 0;
+    QFont qfont_;
+    std::optional<QFontMetricsF> metrics_;
+    bool fontDirty_ = true;
+    bool painterFontDirty_ = true;
+
+    bool drawnOnPage_ = false;   // something is drawn on the current page
+    bool newPageDue_ = false;    // the next drawing starts a new device page
+    bool failed_ = false;        // the device could not be started
+    bool aborted_ = false;
+    bool ended_ = false;
+    int pagesOut_ = 0;
+};
+
+}  // namespace v32

@@ -1,0 +1,83 @@
+#include "print/PrintCommand.h"
+
+#include "common/MainFont.h"
+#include "common/Shell.h"
+#include "common/Workspace.h"
+#include "settings/PrintSettings.h"
+
+namespace v32 {
+
+double HdrFtrWidth(const Workspace& ws) {
+    const PrintSettings& p = ws.printSettings;
+    double widest = MainWindowTextWidth(p.HdrLn1);
+    for (const QString* t : {&p.HdrLn2, &p.FtrLn1, &p.FtrLn2}) widest = qMax(widest, MainWindowTextWidth(*t));
+    return widest;
+}
+
+QString DotLeader(const QString& text, double hdrFtrWidth) {
+    const double target = hdrFtrWidth + 400;
+    const double textWidth = MainWindowTextWidth(text);
+    QString dots = QStringLiteral(".");
+    // A font without a visible dot would never get there; the line is then left as it is.
+    if (MainWindowTextWidth(dots) <= 0) return dots;
+    while (textWidth + MainWindowTextWidth(dots) < target) dots += QLatin1Char('.');
+    return dots;
+}
+
+QString PrintConfirmationText(const Workspace& ws) {
+    const PrintSettings& p = ws.printSettings;
+    const double width = HdrFtrWidth(ws);
+    auto line = [&](const char* tag, const QString& text, int on, const char* label) {
+        QString out = QLatin1String(tag) + text;
+        if (on == 1) out += DotLeader(text, width) + QLatin1String(label);
+        return out;
+    };
+    const QStringList lines{
+        line("H1: ", p.HdrLn1, p.FrmModHdr, "Prt.F/M ON"),
+        line("H2: ", p.HdrLn2, p.SubFuncHdr, "Prt.S/F ON"),
+        line("F1: ", p.FtrLn1, p.DatTimFtr, "Prt.D/T ON"),
+        line("F2: ", p.FtrLn2, p.PgNumFtr, "Prt.Pg# ON"),
+        QString(),
+        QStringLiteral("Continuous print is: ") + (p.PrntContinuous ? "ON" : "OFF"),
+        QStringLiteral("Color print is: ") + (p.ClrPrt == 1 ? "ON" : "OFF"),
+        QString(),
+        QStringLiteral("[YES] to continue."),
+        QStringLiteral("[NO] to change."),
+    };
+    return lines.join(QLatin1Char('\r'));
+}
+
+PrintCommandResult PrintCommand(Workspace& ws, const SurfaceOpener& open) {
+    PrintCommandResult result;
+    LoadPrintSettings(ws.store, ws.printSettings);
+    result.confirmation = PrintConfirmationText(ws);
+    result.answer = ws.io.Ask({.text = result.confirmation,
+                               .title = QStringLiteral("Your Header and Footer are set as follows:"),
+                               .buttons = Buttons::YesNoCancel,
+                               .icon = Icon::Question,
+                               .defaultAnswer = Answer::Yes});
+    if (result.answer == Answer::Yes) {
+        const bool groupDown =
+            ws.toolbar.pressed[BtnProject] || ws.toolbar.pressed[BtnObjects] || ws.toolbar.pressed[BtnIndex];
+        const bool continuous = !groupDown && ws.printSettings.PrntContinuous;
+        const int mode = groupDown ? ws.groupButton : 0;
+        QString error;
+        std::unique_ptr<PrinterSurface> surface = open(mode, &error);
+        if (!surface) {
+            ws.io.Ask({.text = QStringLiteral("Nothing was printed: ") + error,
+                       .title = QStringLiteral("Print Error"),
+                       .buttons = Buttons::OK,
+                       .icon = Icon::Stop,
+                       .defaultAnswer = Answer::OK});
+        } else {
+            result.ran = true;
+            result.job = continuous ? PrtContinuous(ws, *surface) : PrtJob(ws, *surface, mode);
+        }
+    } else if (result.answer == Answer::Cancel) {
+        EnablePrint(ws, false);
+    }
+    ws.io.ProcessEvents();
+    return result;
+}
+
+}  // namespace v32

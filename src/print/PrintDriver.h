@@ -1,0 +1,25 @@
+#pragma once
+// Running one print job: the Cancel Print window, the mode's printer, and at the end the document
+// delivered or discarded, then the compare file brought up to date after printed code.
+#include <QString>
+
+#include "print/PrinterSurface.h"
+
+namespace v32 {
+
+struct Workspace;
+
+struct JobResult {
+    bool discarded = false;  // cancelled, or the user declined a file: nothing came out
+    bool failed = false;     // the document could not be delivered (Error() of the surface)
+    int pages = 0;           // pages in the document
+    int PageCount = 0;       // the job's count, as the status bar showed it
+    QString output;          // where it went: a file or a printer; "" when nothing came out
+};
+
+// mode: 9 project file, 10 objects, 11 index, anything else code page by page.
+JobResult PrtJob(Workspace& ws, PrinterSurface& surface, int mode);
+// Code as one running text.
+JobResult PrtContinuous(Workspace& ws, PrinterSurface& surface);
+
+}  // namespace v32

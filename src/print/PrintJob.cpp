@@ -1,0 +1,23 @@
+#include "print/PrintJob.h"
+
+#include "common/Workspace.h"
+
+namespace v32 {
+
+PrintJob::PrintJob(Workspace& w, PrinterSurface& surface)
+    : ws(w), s(surface), date(w.printDate.isValid() ? w.printDate : QDate::currentDate()) {}
+
+const PrintSettings& PrintJob::ps() const { return ws.printSettings; }
+
+void PrintJob::LetEventsRun() { ws.io.ProcessEvents(); }
+
+void PrintJob::ShowStatus(const QString& text) { ws.panel1 = text; }
+
+PrintMode CurrentPrintMode(const Workspace& ws) {
+    if (ws.toolbar.pressed[BtnProject]) return PrintMode::Project;
+    if (ws.toolbar.pressed[BtnObjects]) return PrintMode::Objects;
+    if (ws.toolbar.pressed[BtnIndex]) return PrintMode::Index;
+    return PrintMode::Code;
+}
+
+}  // namespace v32

@@ -1,0 +1,45 @@
+#pragma once
+// The state of one print job: the surface it draws on, where the page body goes on, the page count,
+// the entry being printed and the one source file open for reading. Every printing routine takes it.
+#include <QDate>
+#include <QElapsedTimer>
+#include <QString>
+
+#include "print/PrinterSurface.h"
+#include "scan/SourceReader.h"
+
+namespace v32 {
+
+struct Workspace;
+struct PrintSettings;
+
+// What the toolbar's group buttons make of a job.
+enum class PrintMode { Code, Project, Objects, Index };
+
+struct PrintJob {
+    PrintJob(Workspace& ws, PrinterSurface& surface);
+
+    Workspace& ws;
+    PrinterSurface& s;
+
+    double BodyTop = 0;   // where the page body's next line goes
+    int PageCount = 0;    // pages finished, as the status bar shows them
+    QString CurEntry;     // the procedure-list entry being printed (the header names it)
+    QString FindText;     // the entry whose block is being printed
+    double FtrLineHt = 0; // one footer line, for the page-full test
+    bool codeJob = false; // the job printed code: only then may compare files follow
+    SourceFile input;     // the job's one open input file
+    int lineNo = 0;       // lines read in the job, over all its entries
+    QDate date;           // the date in the footer
+
+    const PrintSettings& ps() const;
+    // Lets window events run so that Cancel Print can be clicked.
+    void LetEventsRun();
+    // Status panel 1.
+    void ShowStatus(const QString& text);
+};
+
+// The mode given by the group buttons, Project before Objects before Index; Code when none is down.
+PrintMode CurrentPrintMode(const Workspace& ws);
+
+}  // namespace v32

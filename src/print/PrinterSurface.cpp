@@ -1,0 +1,53 @@
+#include "print/PrinterSurface.h"
+
+namespace v32 {
+
+void PrinterSurface::SetFontName(const QString& name) {
+    font_.name = name;
+    FontChanged();
+}
+
+void PrinterSurface::SetFontSize(int points) {
+    font_.size = points;
+    FontChanged();
+}
+
+void PrinterSurface::SetFontBold(bool on) {
+    font_.bold = on;
+    FontChanged();
+}
+
+void PrinterSurface::SetFontItalic(bool on) {
+    font_.italic = on;
+    FontChanged();
+}
+
+void PrinterSurface::SetFont(const FontSpec& font) {
+    font_ = font;
+    FontChanged();
+}
+
+void PrinterSurface::Line(double x1, double y1, double x2, double y2) {
+    DrawLine(x1, y1, x2, y2);
+    CurrentX = x2;
+    CurrentY = y2;
+}
+
+void PrinterSurface::Print(const QString& text, bool endLine) {
+    if (!text.isEmpty()) DrawText(CurrentX, CurrentY, text);
+    if (endLine) {
+        CurrentY += TextHeight(text);
+        CurrentX = 0;
+    } else if (!text.isEmpty()) {
+        CurrentX += TextWidth(text);
+    }
+}
+
+void PrinterSurface::NewPage() {
+    PageEnded();
+    ++page_;
+    CurrentX = 0;
+    CurrentY = 0;
+}
+
+}  // namespace v32

@@ -1,0 +1,84 @@
+#pragma once
+// The printer as the print engine sees it: positions and measures in twips (1440 per inch) from the
+// top-left corner of the printable area. The layout code only ever talks to this interface; a Qt
+// painter on a PDF writer or a printer stands behind it in the program, a recording of every item in
+// the tests and in `varnel32-cli print --output OUT.json`.
+#include <QString>
+#include <QtGlobal>
+
+namespace v32 {
+
+struct FontSpec {
+    QString name;
+    int size = 10;  // whole points
+    bool bold = false;
+    bool italic = false;
+};
+
+class PrinterSurface {
+public:
+    virtual ~PrinterSurface() = default;
+
+    // Where the next text item or line is drawn.
+    double CurrentX = 0;
+    double CurrentY = 0;
+
+    virtual double ScaleWidth() const = 0;
+    virtual double ScaleHeight() const = 0;
+
+    // Measures in the current font; TextHeight is one line's height, also for an empty text.
+    virtual double TextWidth(const QString& text) = 0;
+    virtual double TextHeight(const QString& text) = 0;
+
+    void SetFontName(const QString& name);
+    void SetFontSize(int points);
+    void SetFontBold(bool on);
+    void SetFontItalic(bool on);
+    void SetFont(const FontSpec& font);
+    const FontSpec& Font() const { return font_; }
+
+    // 0x00BBGGRR, 0 is black.
+    void SetForeColor(quint32 color) { foreColor_ = color; }
+    quint32 ForeColor() const { return foreColor_; }
+    // Line thickness in pixels of a 600-dpi device (6 is 1/100 inch), whatever the real device.
+    void SetDrawWidth(int width) { drawWidth_ = width; }
+    int DrawWidth() const { return drawWidth_; }
+
+    // A straight line; afterwards the current position is its end.
+    void Line(double x1, double y1, double x2, double y2);
+    // Prints text at the current position. Ended: CurrentX goes to 0 and CurrentY down one line
+    // height; left open: CurrentX moves past the text.
+    void Print(const QString& text, bool endLine);
+    void PrintOpen(const QString& text) { Print(text, false); }
+    void PrintLine(const QString& text = QString()) { Print(text, true); }
+
+    // Finishes the page; the position is (0, 0) on the next one. A page with nothing drawn on it is
+    // never emitted.
+    void NewPage();
+    int Page() const { return page_; }
+
+    // Sends the document to its destination. False when it could not be delivered; Error() says why.
+    virtual bool EndDoc() = 0;
+    // Discards the document being built; nothing of it comes out. EndDoc still follows.
+    virtual void AbortDoc() = 0;
+
+    // Pages that have something drawn on them so far.
+    virtual int PagesOutput() const = 0;
+    // Where the document goes, for the user: a file path or a printer's name.
+    virtual QString Destination() const = 0;
+    virtual QString Error() const { return QString(); }
+
+protected:
+    virtual void FontChanged() {}
+    virtual void DrawText(double x, double y, const QString& text) = 0;
+    virtual void DrawLine(double x1, double y1, double x2, double y2) = 0;
+    virtual void PageEnded() {}
+
+private:
+    FontSpec font_;
+    quint32 foreColor_ = 0;
+    int drawWidth_ = 1;
+    int page_ = 1;
+};
+
+}  // namespace v32

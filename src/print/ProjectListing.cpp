@@ -1,0 +1,64 @@
+// The project file listing.
+#include "common/Shell.h"
+#include "common/Workspace.h"
+#include "print/ModePrinters.h"
+#include "print/PageFrame.h"
+#include "print/PrintStyles.h"
+#include "print/ProcPrinter.h"
+#include "project/PathFunctions.h"
+
+namespace v32 {
+
+namespace {
+// The project file named by the project label, which shows the path in lower case.
+QString projectFileOnDisk(const Workspace& ws) {
+    if (ws.project.ProjPath.toLower() == ws.lblProject) return ws.project.ProjPath;
+    return PathResolver(ws.curDir).ResolveFile(ws.lblProject);
+}
+}  // namespace
+
+void PrtProjFile(PrintJob& job) {
+    Workspace& ws = job.ws;
+    PrinterSurface& s = job.s;
+    const PrintSettings& p = job.ps();
+    const QString title = QStringLiteral("Project File");
+
+    job.FtrLineHt = FooterLineHeight(job);
+    job.input.Close();
+    const bool opened = job.input.Open(projectFileOnDisk(ws));
+
+    s.PrintLine();
+    PrtHeader(job);
+    s.CurrentX = p.LMrgn;
+    s.CurrentY = job.BodyTop;
+
+    SetProcStyle(job);
+    s.SetForeColor(quint32(p.PrjF));
+    s.CurrentX = p.LMrgn;
+    s.PrintLine(title);
+    s.PrintLine();
+
+    SetCodeStyle(job);
+    s.SetForeColor(quint32(p.PrjL));
+    if (!opened) {
+        s.CurrentX = p.LMrgn;
+        s.PrintLine(QStringLiteral("File could not be found."));
+    }
+    QString line;
+    while (job.input.ReadLine(line)) {
+        s.CurrentX = p.LMrgn;
+        s.PrintLine(line);
+        // A project file longer than a page goes on to the next one instead of into the footer.
+        job.BodyTop = s.CurrentY;
+        if (PageFull(job)) PageBreak(job, title, QString(), QString(), line);
+        job.LetEventsRun();
+    }
+    job.input.Close();
+
+    job.BodyTop = s.CurrentY;
+    PrtFooter(job);
+    ws.toolbar.pressed[BtnProject] = false;
+    EnablePrint(ws, false);
+}
+
+}  // namespace v32

@@ -1,0 +1,35 @@
+#pragma once
+// "Varnel": the small window shown while a print job is built. Its one button asks for the job to be
+// discarded; the job still runs to its end and then nothing comes out.
+#include <QDialog>
+
+class QPushButton;
+
+namespace v32 {
+
+struct Workspace;
+
+class CancelPrintWindow : public QDialog {
+    Q_OBJECT
+public:
+    // Designed client size and button place, in twips.
+    static constexpr int DesignWidth = 2010;
+    static constexpr int DesignHeight = 480;
+
+    CancelPrintWindow(Workspace& ws, QWidget* mainWindow);
+
+    QPushButton* Command1() const { return command1_; }
+
+protected:
+    // Escape asks to cancel, like the button; the window itself stays until the job has ended.
+    void reject() override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void cancelPrint();
+
+    Workspace& ws_;
+    QPushButton* command1_;
+};
+
+}  // namespace v32

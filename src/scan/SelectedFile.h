@@ -1,0 +1,14 @@
+#pragma once
+// The file that View Code, printing and the viewer work on: the selected entry of the current file list.
+#include <QString>
+
+namespace v32 {
+
+struct Workspace;
+class SourceFile;
+
+// Opens the selected file of the current file list; path is its project entry ("" when the entry is
+// not in the project). False when it cannot be opened.
+bool OpenSelFile(Workspace& ws, SourceFile& file, QString& path);
+
+}  // namespace v32

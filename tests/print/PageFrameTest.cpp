@@ -1,0 +1,188 @@
+// Header and footer on the recording surface. Metrics: the header font is 10 points (120 twips a
+// character, 240 a line), the footer font 9 points (108 and 216); the printable area is 11520 wide.
+#include <gtest/gtest.h>
+
+#include "PrintFixture.h"
+#include "common/Shell.h"
+#include "print/PageFrame.h"
+#include "print/PrintStyles.h"
+
+using namespace v32;
+using namespace v32test;
+
+namespace {
+constexpr double kWidth = RecordingSurface::kWidth;
+
+struct FrameFixture : PrintFixture {
+    PrintJob job{ws, surface};
+    FrameFixture() {
+        ps().LMrgn = 1440;
+        ps().TMrgn = 360;
+        ps().RMrgn = 720;
+        listEntry(1, QStringLiteral("Util.bas"));  // the selected file entry is "util.bas"
+    }
+    const RecordedPage& page() const { return surface.pages().first(); }
+};
+}  // namespace
+
+TEST(PrtHeader, LinesRuleAndBodyTop) {
+    struct Case {
+        const char* name;
+        int FrmModHdr, SubFuncHdr;
+        bool continuous;
+        const char *HdrLn1, *HdrLn2, *entry;
+        QList<Text> texts;  // expected, in order
+        double rule;        // y of the rule
+    } cases[] = {
+        {"all texts empty, both switches on", 1, 1, false, "", "", "Private Sub Go (a)",
+         {{kWidth - 8 * 120 - 720, 360, "util.bas"}, {kWidth - 15 * 120 - 720, 600, "Private Sub Go "}}, 840},
+        {"one line when line 2 has nothing to show", 1, 0, false, "", "", "Sub X ()",
+         {{kWidth - 8 * 120 - 720, 360, "util.bas"}}, 600},
+        {"texts with both switches on", 1, 1, false, "Acme", "Sales", "  Function F ()",
+         {{1440, 360, "Acme"}, {kWidth - 8 * 120 - 720, 360, "util.bas"}, {1440, 600, "Sales"},
+          {kWidth - 11 * 120 - 720, 600, "Function F "}}, 840},
+        {"switches off", 0, 0, false, "Acme", "Sales", "Sub X ()", {{1440, 360, "Acme"}, {1440, 600, "Sales"}}, 840},
+        {"line 1 is taken even when empty", 0, 0, false, "", "Sales", "Sub X ()", {{1440, 600, "Sales"}}, 840},
+        {"continuous: never a procedure name", 1, 1, true, "", "", "Sub X ()",
+         {{kWidth - 8 * 120 - 720, 360, "util.bas"}}, 600},
+        {"continuous with a second line", 1, 1, true, "", "Sales", "Sub X ()",
+         {{kWidth - 8 * 120 - 720, 360, "util.bas"}, {1440, 600, "Sales"}}, 840},
+        {"declarations: line 2 stays, empty", 1, 1, false, "", "", "(declarations)",
+         {{kWidth - 8 * 120 - 720, 360, "util.bas"}}, 840},
+    };
+    for (const Case& c : cases) {
+        FrameFixture f;
+        f.ps().FrmModHdr = c.FrmModHdr;
+        f.ps().SubFuncHdr = c.SubFuncHdr;
+        f.ps().PrntContinuous = c.continuous;
+        f.ps().HdrLn1 = QString::fromLatin1(c.HdrLn1);
+        f.ps().HdrLn2 = QString::fromLatin1(c.HdrLn2);
+        f.job.CurEntry = QString::fromLatin1(c.entry);
+        PrtHeader(f.job);
+
+        EXPECT_EQ(texts(f.page()), c.texts) << c.name;
+        const QList<RecordedItem> rule = lines(f.page());
+        ASSERT_EQ(rule.size(), 1) << c.name;
+        EXPECT_EQ(rule[0].x, 1440);
+        EXPECT_EQ(rule[0].x2, kWidth - 720);
+        EXPECT_EQ(rule[0].y, c.rule) << c.name;
+        EXPECT_EQ(rule[0].y2, c.rule);
+        EXPECT_EQ(rule[0].width, 6);
+        EXPECT_EQ(f.job.BodyTop, c.rule + 240) << c.name;
+        EXPECT_EQ(f.surface.CurrentY, f.job.BodyTop);
+        EXPECT_EQ(f.surface.CurrentX, 0);
+        EXPECT_EQ(f.surface.Font().name, "Arial");
+        EXPECT_EQ(f.surface.Font().size, 10);
+        EXPECT_EQ(f.surface.ForeColor(), 0u);
+    }
+}
+
+TEST(PrtHeader, NameAndColourFollowTheGroupButtons) {
+    struct Case {
+        int button;
+        QString name;
+        quint32 colour;
+    } cases[] = {
+        {0, "util.bas", 0x0000FF},
+        {BtnProject, "", 0x00FF00},  // the project label, set below
+        {BtnObjects, "util.bas", 0xFF0000},
+        {BtnIndex, "Index", 0x808080},
+    };
+    for (Case c : cases) {
+        FrameFixture f;
+        f.ps().Hdr1 = 0x0000FF;
+        f.ps().PrjHdr = 0x00FF00;
+        f.ps().ObjHdr = 0xFF0000;
+        f.ps().IdxHdr = 0x808080;
+        f.ps().HdrLn1 = "My Header";
+        if (c.button) PressGroupButton(f.ws, c.button);
+        if (c.button == BtnProject) c.name = f.ws.lblProject;
+        f.job.CurEntry = "Sub Go ()";
+        PrtHeader(f.job);
+        const RecordedItem name = find(f.page(), c.name);
+        EXPECT_EQ(name.x, kWidth - c.name.size() * 120 - 720) << c.button;
+        EXPECT_EQ(name.y, 360);
+        EXPECT_EQ(name.color, c.colour);
+        EXPECT_EQ(find(f.page(), "My Header").color, c.colour);
+        // Only code pages name the procedure.
+        EXPECT_EQ(words(f.page()).contains("Sub Go "), c.button == 0) << c.button;
+        EXPECT_EQ(lines(f.page())[0].color, 0u);
+    }
+}
+
+TEST(PrtHeader, TopMarginMovesEverythingDown) {
+    FrameFixture a, b;
+    b.ps().TMrgn = a.ps().TMrgn + 500;
+    PrtHeader(a.job);
+    PrtHeader(b.job);
+    EXPECT_EQ(b.job.BodyTop, a.job.BodyTop + 500);
+    EXPECT_EQ(lines(b.page())[0].y, lines(a.page())[0].y + 500);
+    EXPECT_EQ(texts(b.page())[0].y, texts(a.page())[0].y + 500);
+}
+
+TEST(PrtFooter, FillsTheLastThreeLinesAboveTheBottomMargin) {
+    struct Case {
+        double BMrgn;
+        int DatTimFtr, PgNumFtr;
+        QList<Text> texts;
+    } cases[] = {
+        {1440, 1, 1, {{kWidth - 11 * 108 - 720, 13248, "05-Dec-2026"}, {1440, 13464, "Two"}, {kWidth - 6 * 108 - 720, 13464, "Page 3"}}},
+        {0, 1, 0, {{kWidth - 11 * 108 - 720, 14688, "05-Dec-2026"}, {1440, 14904, "Two"}}},
+        {0, 0, 1, {{1440, 14904, "Two"}, {kWidth - 6 * 108 - 720, 14904, "Page 3"}}},
+    };
+    for (const Case& c : cases) {
+        FrameFixture f;
+        f.ps().BMrgn = c.BMrgn;
+        f.ps().DatTimFtr = c.DatTimFtr;
+        f.ps().PgNumFtr = c.PgNumFtr;
+        f.ps().FtrLn2 = "Two";
+        f.ps().Ftr1 = 0x123456;
+        f.surface.NewPage();
+        f.surface.NewPage();
+        f.surface.CurrentY = 777;  // wherever the body stopped
+        PrtFooter(f.job);
+
+        const RecordedPage& page = f.surface.pages().first();
+        EXPECT_EQ(page.number, 3);
+        EXPECT_EQ(texts(page), c.texts) << c.BMrgn;
+        const QList<RecordedItem> rule = lines(page);
+        ASSERT_EQ(rule.size(), 1);
+        EXPECT_EQ(rule[0].y, 15120 - 3 * 216 - c.BMrgn);
+        EXPECT_EQ(rule[0].x, 1440);
+        EXPECT_EQ(rule[0].x2, kWidth);  // to the edge, whatever the right margin
+        EXPECT_EQ(rule[0].width, 4);
+        EXPECT_EQ(rule[0].color, 0u);
+        for (const RecordedItem& it : page.items) {
+            if (it.kind == RecordedItem::Text) {
+                EXPECT_EQ(it.color, 0x123456u);
+            }
+        }
+        // The last footer line ends at the bottom margin.
+        EXPECT_EQ(f.surface.CurrentY, 15120 - c.BMrgn);
+        EXPECT_EQ(f.job.BodyTop, 0);
+    }
+}
+
+TEST(MediumDate, TwoDigitDayAbbreviatedMonthFourDigitYear) {
+    EXPECT_EQ(MediumDate(QDate(2026, 12, 5)), "05-Dec-2026");
+    EXPECT_EQ(MediumDate(QDate(999, 1, 31)), "31-Jan-0999");
+}
+
+TEST(ElemColor, ModeOrderAndUnknownNames) {
+    FrameFixture f;
+    PrintSettings& p = f.ps();
+    p.ProcN = 1, p.Cd = 2, p.Ftr1 = 3, p.PrjF = 4, p.PrjL = 5, p.PrjFtr = 6, p.ObjF = 7, p.Objs = 8, p.ObjFtr = 9;
+    p.IdxProj = 10, p.IdxSF = 11, p.IdxFtr = 12;
+    auto colours = [&] {
+        return QList<quint32>{ElemColor(f.job, "Procedure"), ElemColor(f.job, "Code"), ElemColor(f.job, "Footer")};
+    };
+    EXPECT_EQ(colours(), (QList<quint32>{1, 2, 3}));
+    f.ws.toolbar.pressed[BtnIndex] = true;
+    EXPECT_EQ(colours(), (QList<quint32>{10, 11, 12}));
+    f.ws.toolbar.pressed[BtnObjects] = true;  // two down at once: Objects wins over Index
+    EXPECT_EQ(colours(), (QList<quint32>{7, 8, 9}));
+    f.ws.toolbar.pressed[BtnProject] = true;  // and Project over both
+    EXPECT_EQ(colours(), (QList<quint32>{4, 5, 6}));
+    EXPECT_EQ(ElemColor(f.job, "Header"), 0u);
+    EXPECT_EQ(ElemColor(f.job, "code"), 0u);
+}

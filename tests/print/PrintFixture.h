@@ -1,0 +1,76 @@
+#pragma once
+// A workspace over a temporary project folder with the print settings loaded from an empty store
+// (the defaults), a fixed footer date and a recording surface to print on.
+#include <QDate>
+#include <QStringList>
+
+#include "../scan/ScanFixture.h"
+#include "print/PrintDriver.h"
+#include "print/PrintJob.h"
+#include "print/RecordingSurface.h"
+#include "scan/ProcLists.h"
+#include "settings/PrintSettings.h"
+
+namespace v32test {
+
+struct Text {
+    double x, y;
+    QString text;
+    bool operator==(const Text&) const = default;
+};
+
+inline void PrintTo(const Text& t, std::ostream* os) {
+    *os << "{" << t.x << ", " << t.y << ", \"" << t.text.toStdString() << "\"}";
+}
+
+struct PrintFixture : ScanFixture {
+    v32::RecordingSurface surface;
+
+    PrintFixture() {
+        v32::LoadPrintSettings(store(), ws.printSettings);
+        ws.printDate = QDate(2026, 12, 5);
+        ws.lblProject = dir.path().toLower() + "/shop.vbp";
+    }
+    v32::SettingsStore& store() { return tw.store; }
+    v32::PrintSettings& ps() { return ws.printSettings; }
+
+    // Writes the file, lists it at position p and lists its procedures, as a click would.
+    void open(int p, const QString& entry, const QByteArray& bytes) {
+        addFile(p, entry, bytes);
+        v32::ListProcs(ws, p);
+    }
+    void select(const QStringList& entries) {
+        v32::ListState& procs = ws.pages[ws.CurList].lstProcFunc;
+        for (const QString& e : entries) procs.SetSelected(int(procs.items.indexOf(e)), true);
+    }
+    v32::JobResult print(int mode = 0) { return v32::PrtJob(ws, surface, mode); }
+    v32::JobResult printContinuous() { return v32::PrtContinuous(ws, surface); }
+};
+
+// The text items of a recorded page, in order.
+inline QList<Text> texts(const v32::RecordedPage& page) {
+    QList<Text> out;
+    for (const auto& it : page.items)
+        if (it.kind == v32::RecordedItem::Text) out.append({it.x, it.y, it.text});
+    return out;
+}
+inline QStringList words(const v32::RecordedPage& page) {
+    QStringList out;
+    for (const auto& it : page.items)
+        if (it.kind == v32::RecordedItem::Text) out << it.text;
+    return out;
+}
+inline QList<v32::RecordedItem> lines(const v32::RecordedPage& page) {
+    QList<v32::RecordedItem> out;
+    for (const auto& it : page.items)
+        if (it.kind == v32::RecordedItem::Line) out << it;
+    return out;
+}
+// The first text item with this text on the page; a default item when there is none.
+inline v32::RecordedItem find(const v32::RecordedPage& page, const QString& text) {
+    for (const auto& it : page.items)
+        if (it.kind == v32::RecordedItem::Text && it.text == text) return it;
+    return {};
+}
+
+}  // namespace v32test

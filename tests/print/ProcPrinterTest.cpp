@@ -1,0 +1,320 @@
+// Code jobs on the recording surface: procedures and declarations, page breaks and continuation
+// marks, continuous printing. With the default settings the header takes two 240-twip lines, the
+// rule and an empty line (body from 720), a procedure's first line 216 (9 points), a code line 192
+// (8 points); the body is full from 15120 - 4 x 216 = 14256 on; the left margin is 1152.
+#include <gtest/gtest.h>
+
+#include "PrintFixture.h"
+#include "common/Shell.h"
+
+using namespace v32;
+using namespace v32test;
+
+namespace {
+constexpr double kLeft = 1152;
+constexpr double kBody = 720;
+
+const QByteArray kModule = crlf({"Attribute VB_Name = \"modUtil\"", "Public Counter As Long", "", "Sub Main ()",
+                                 "    Counter = 0 ' reset", "End Sub", "", "Function Twice (n As Long) As Long",
+                                 "    Twice = n * 2", "End Function"});
+
+// A module whose Sub Long has `body` code lines before its end line.
+QByteArray longModule(int body, const char* header = "Sub Long ()") {
+    QByteArray out = "Attribute VB_Name = \"modLong\"\r\n";
+    out += QByteArray(header) + "\r\n";
+    for (int i = 1; i <= body; ++i) out += "    x = " + QByteArray::number(i) + "\r\n";
+    out += "End Sub\r\nSub Other ()\r\n    y = 1\r\nEnd Sub\r\n";
+    return out;
+}
+}  // namespace
+
+TEST(CodeJob, EachProcedureOnItsOwnPage) {
+    PrintFixture f;
+    f.open(1, "modUtil.bas", kModule);
+    f.select({"Sub Main ()", "Function Twice (n As Long) As Long"});
+    const JobResult r = f.print();
+
+    const QList<RecordedPage>& pages = f.surface.pages();
+    ASSERT_EQ(pages.size(), 2);
+    // The list is sorted: the Function comes first.
+    EXPECT_EQ(texts(pages[0]), (QList<Text>{{10200, 0, "modutil.bas"},
+                                            {11520 - 15 * 120, 240, "Function Twice "},
+                                            {kLeft, kBody, "Function Twice (n As Long) As Long"},
+                                            {kLeft, 936, "    Twice = n * 2"},
+                                            {kLeft, 1128, "End Function"},
+                                            {10332, 14688, "05-Dec-2026"}}));
+    EXPECT_EQ(texts(pages[1]), (QList<Text>{{10200, 0, "modutil.bas"},
+                                            {11520 - 9 * 120, 240, "Sub Main "},
+                                            {kLeft, kBody, "Sub Main ()"},
+                                            {kLeft, 936, "    Counter = 0"},
+                                            {kLeft + 15 * 96, 936, " ' reset"},
+                                            {kLeft, 1128, "End Sub"},
+                                            {10332, 14688, "05-Dec-2026"}}));
+    EXPECT_EQ(pages[1].number, 2);
+    const QList<RecordedItem> rules = lines(pages[1]);
+    ASSERT_EQ(rules.size(), 2);
+    EXPECT_EQ(rules[0].y, 480);
+    EXPECT_EQ(rules[1].y, 14472);
+
+    const RecordedItem first = find(pages[1], "Sub Main ()");
+    EXPECT_EQ(first.font.size, 9);
+    EXPECT_TRUE(first.font.bold);
+    EXPECT_EQ(find(pages[1], " ' reset").font.name, "Courier New");
+    EXPECT_EQ(r.PageCount, 2);
+    EXPECT_EQ(r.pages, 2);
+    EXPECT_EQ(r.output, QString());  // an in-memory record goes nowhere
+    EXPECT_FALSE(r.discarded);
+    EXPECT_EQ(f.io.cancelPrintShown, (QVector<bool>{true, false}));
+    EXPECT_FALSE(f.ws.jobRunning);
+}
+
+TEST(CodeJob, ProcedureFirstLineIsUprightWhateverTheItalicSwitches) {
+    PrintFixture f;
+    f.ps().ProcedureItal = true;
+    f.ps().CodeItal = true;
+    f.open(1, "modUtil.bas", kModule);
+    f.select({"(declarations)", "Sub Main ()"});
+    f.print();
+    const QList<RecordedPage>& pages = f.surface.pages();
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_TRUE(find(pages[0], "(declarations)").font.italic);
+    EXPECT_TRUE(find(pages[0], "Attribute VB_Name = \"modUtil\"").font.italic);  // printed unaltered
+    EXPECT_FALSE(find(pages[0], "Public Counter As Long").font.italic);        // a fitting code line
+    EXPECT_FALSE(find(pages[1], "Sub Main ()").font.italic);
+}
+
+TEST(CodeJob, Declarations) {
+    struct Case {
+        const char* name;
+        const char* entry;
+        QByteArray file;
+        QStringList printed;
+    } cases[] = {
+        {"module: the first line prints unaltered", "m.bas",
+         crlf({"Attribute VB_Name = \"m\"", "Public X As Long", "", "Sub A ()", "End Sub"}),
+         {"(declarations)", "Attribute VB_Name = \"m\"", "Public X As Long"}},
+        {"VB4 form: the description is left out", "F.frm",
+         crlf({"VERSION 4.00", "Begin VB.Form F", "   Caption = \"F\"", "   Begin VB.Label L", "   End", "End",
+               "Attribute VB_Name = \"F\"", "Option Explicit", "Private Sub Form_Load ()", "End Sub"}),
+         {"(declarations)", "Attribute VB_Name = \"F\"", "Option Explicit"}},
+        {"VB6 form with object lines", "F.frm",
+         crlf({"VERSION 5.00", "Object = \"{0}#1.0#0\"; \"x.ocx\"", "Begin VB.Form F", "END",
+               "Attribute VB_Name = \"F\"", "Dim Y"}),
+         {"(declarations)", "Attribute VB_Name = \"F\"", "Dim Y"}},
+        {"description without an end runs to the end of the file", "F.frm",
+         crlf({"VERSION 4.00", "Begin VB.Form F", "   Caption = \"F\""}), {"(declarations)"}},
+    };
+    for (const Case& c : cases) {
+        PrintFixture f;
+        f.open(0, c.entry, c.file);
+        // A form lists "(declarations)" only when something follows its description; printing does
+        // not depend on that.
+        ListState& procs = f.ws.pages[0].lstProcFunc;
+        if (!procs.items.contains("(declarations)")) procs.Add("(declarations)");
+        f.select({"(declarations)"});
+        f.print();
+        ASSERT_EQ(f.surface.pages().size(), 1) << c.name;
+        QStringList body = words(f.surface.pages()[0]);
+        body = body.mid(1, body.size() - 2);  // without the file name and the date
+        EXPECT_EQ(body, c.printed) << c.name;
+        EXPECT_TRUE(f.io.messages.isEmpty() || f.io.messages[0].title != "File Error") << c.name;
+    }
+}
+
+TEST(CodeJob, BlockEndsOnlyAtAnEndLineInTheFirstColumn) {
+    PrintFixture f;
+    f.open(1, "m.bas", crlf({"' Sub Main () is called first", "Sub Main ()", "    x = 1", "    End Sub", "    y = 2",
+                             "End Sub", "Sub Next ()", "End Sub"}));
+    f.select({"Sub Main ()"});
+    f.print();
+    QStringList body = words(f.surface.pages()[0]).mid(2);
+    body.removeLast();
+    // The first line containing the entry starts the block, even a comment quoting it.
+    EXPECT_EQ(body, (QStringList{"' Sub Main () is called first", "Sub Main ()", "    x = 1", "    End Sub", "    y = 2",
+                                 "End Sub"}));
+    EXPECT_EQ(find(f.surface.pages()[0], "' Sub Main () is called first").font.size, 9);
+}
+
+TEST(CodeJob, ProcedureWithoutEndLineEndsAtTheEndOfTheFile) {
+    PrintFixture f;
+    f.open(1, "m.bas", "Sub Main ()\r\n    x = 1");
+    f.select({"Sub Main ()"});
+    f.print();
+    const QStringList all = words(f.surface.pages()[0]);
+    EXPECT_EQ(all.mid(2, 2), (QStringList{"Sub Main ()", "    x = 1"}));
+    EXPECT_EQ(all.size(), 5);
+}
+
+TEST(CodeJob, LastLineOfTheFileAsProcedureHeaderPrintsOnce) {
+    PrintFixture f;
+    f.open(1, "m.bas", "Attribute VB_Name = \"m\"\r\nSub Last ()");
+    f.select({"Sub Last ()"});
+    f.print();
+    EXPECT_EQ(words(f.surface.pages()[0]).count("Sub Last ()"), 1);
+}
+
+TEST(PageBreak, PageFullRightAfterTheEndLine) {
+    PrintFixture f;
+    // 69 code lines and the end line: the end line is the 70th body line, the first at or below 14256.
+    f.open(1, "modLong.bas", longModule(69));
+    f.select({"Sub Long ()"});
+    const JobResult r = f.print();
+    const QList<RecordedPage>& pages = f.surface.pages();
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_EQ(find(pages[0], "End Sub").y, 936 + 69 * 192);
+    // The next page: its header, no continuation mark, and then only the footer.
+    EXPECT_EQ(words(pages[1]), (QStringList{"modlong.bas", "Sub Long ", "05-Dec-2026"}));
+    EXPECT_EQ(r.PageCount, 2);
+}
+
+TEST(PageBreak, ContinuedProcedureShowsTheMarkThenAnEmptyLine) {
+    PrintFixture f;
+    f.ps().ProcN = 0x0000FF;
+    f.open(1, "modLong.bas", longModule(80));
+    f.select({"Sub Long ()"});
+    const JobResult r = f.print();
+    const QList<RecordedPage>& pages = f.surface.pages();
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_EQ(texts(pages[0]).at(texts(pages[0]).size() - 2), (Text{kLeft, 936 + 69 * 192, "    x = 70"}));
+    EXPECT_EQ(words(pages[0]).last(), "05-Dec-2026");  // the footer of the page that broke
+
+    const QList<Text> t = texts(pages[1]);
+    ASSERT_GE(t.size(), 4);
+    EXPECT_EQ(t[2], (Text{kLeft, kBody, "[ Sub Long () (continued) ]"}));
+    EXPECT_EQ(t[3], (Text{kLeft, kBody + 2 * 216, "    x = 71"}));
+    const RecordedItem mark = find(pages[1], "[ Sub Long () (continued) ]");
+    EXPECT_EQ(mark.font.size, 9);
+    EXPECT_EQ(mark.color, 0x0000FFu);
+    EXPECT_EQ(find(pages[1], "    x = 71").color, 0u);
+    EXPECT_EQ(r.PageCount, 2);
+}
+
+TEST(PageBreak, ContinuationMarkTooWideIsWrappedWithoutAnEmptyLine) {
+    PrintFixture f;
+    // The header fits the room (87 characters of 108 twips in 10368) but the mark does not.
+    const QByteArray header = "Sub " + QByteArray(80, 'A') + " ()";
+    f.open(1, "modLong.bas", longModule(80, header.constData()));
+    f.select({QString::fromLatin1(header)});
+    f.print();
+    const QList<RecordedPage>& pages = f.surface.pages();
+    ASSERT_EQ(pages.size(), 2);
+    const QStringList w = words(pages[1]);
+    EXPECT_TRUE(w.contains(" \u00BB"));
+    EXPECT_TRUE(w.contains("(continued)"));
+    EXPECT_EQ(find(pages[1], "    x = 71").y, find(pages[1], "]").y + 216);
+}
+
+TEST(ContinuousJob, ProceduresFollowEachOtherUnderOneHeader) {
+    PrintFixture f;
+    f.ps().PrntContinuous = true;
+    f.open(1, "modUtil.bas", kModule);
+    f.select({"(declarations)", "Sub Main ()", "Function Twice (n As Long) As Long"});
+    const JobResult r = f.printContinuous();
+    const QList<RecordedPage>& pages = f.surface.pages();
+    ASSERT_EQ(pages.size(), 1);
+    // One header line (no procedure name when continuous), so the body starts at 480.
+    EXPECT_EQ(texts(pages[0]), (QList<Text>{{10200, 0, "modutil.bas"},
+                                            {kLeft, 480, "(declarations)"},
+                                            {kLeft, 696, "Attribute VB_Name = \"modUtil\""},
+                                            {kLeft, 888, "Public Counter As Long"},
+                                            {kLeft, 1080 + 192 + 216, "Function Twice (n As Long) As Long"},
+                                            {kLeft, 1704, "    Twice = n * 2"},
+                                            {kLeft, 1896, "End Function"},
+                                            {kLeft, 2088 + 216, "Sub Main ()"},
+                                            {kLeft, 2520, "    Counter = 0"},
+                                            {kLeft + 15 * 96, 2520, " ' reset"},
+                                            {kLeft, 2712, "End Sub"},
+                                            {10332, 14688, "05-Dec-2026"}}));
+    EXPECT_EQ(r.PageCount, 1);
+}
+
+TEST(ContinuousJob, BlockStartingLowOnThePageBreaksAfterItsFirstBodyLine) {
+    PrintFixture f;
+    f.ps().PrntContinuous = true;
+    // The body starts at 480 (one header line); Sub Long's first line ends at 912 and its 67 body
+    // lines at 13776. Sub Other's empty line and first line follow without a page-full test (the first
+    // line ends at 14208, past nothing yet); its first body line ends at 14400 and only then the page breaks.
+    f.open(1, "modLong.bas", longModule(66));
+    f.select({"Sub Long ()", "Sub Other ()"});
+    const JobResult r = f.printContinuous();
+    const QList<RecordedPage>& pages = f.surface.pages();
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_EQ(find(pages[0], "Sub Other ()").y, 13992);
+    EXPECT_EQ(find(pages[0], "    y = 1").y, 14208);
+    const QList<Text> t = texts(pages[1]);
+    ASSERT_EQ(t.size(), 4);
+    EXPECT_EQ(t[1], (Text{kLeft, 480, "[ Sub Other () (continued) ]"}));
+    EXPECT_EQ(t[2], (Text{kLeft, 912, "End Sub"}));
+    EXPECT_EQ(r.PageCount, 2);
+}
+
+TEST(CodeJob, NothingSelected) {
+    PrintFixture page;
+    page.open(1, "modUtil.bas", kModule);
+    EXPECT_EQ(page.print().PageCount, 0);
+    EXPECT_TRUE(page.surface.pages().isEmpty());  // no page at all
+
+    PrintFixture continuous;
+    continuous.ps().PrntContinuous = true;
+    continuous.open(1, "modUtil.bas", kModule);
+    continuous.printContinuous();
+    ASSERT_EQ(continuous.surface.pages().size(), 1);  // header and footer only
+    EXPECT_EQ(words(continuous.surface.pages()[0]), (QStringList{"modutil.bas", "05-Dec-2026"}));
+}
+
+TEST(CodeJob, SourceThatCannotBeOpenedGivesHeaderAndFooterOnly) {
+    PrintFixture f;
+    f.open(1, "modUtil.bas", kModule);
+    f.select({"Sub Main ()"});
+    QFile::remove(f.dir.file("modUtil.bas"));
+    f.print();
+    ASSERT_EQ(f.surface.pages().size(), 1);
+    EXPECT_EQ(words(f.surface.pages()[0]), (QStringList{"modutil.bas", "Sub Main ", "05-Dec-2026"}));
+}
+
+TEST(CodeJob, DecliningAFileThatIsNotASourceDiscardsTheJob) {
+    PrintFixture f;
+    f.open(0, "Odd.frm", crlf({"Attribute VB_Name = \"Odd\"", "Sub A ()", "End Sub", "Sub B ()", "End Sub"}));
+    f.select({"Sub A ()", "Sub B ()"});
+    f.io.answers = {Answer::No};
+    f.ws.menu.mnuAutoUpDt = true;
+    const JobResult r = f.print();
+    ASSERT_EQ(f.io.messages.size(), 1);  // no compare file question follows
+    EXPECT_EQ(f.io.messages[0].text, "This may not be a valid VB3 or VB4 file.");
+    EXPECT_EQ(f.io.messages[0].title, "File Error");
+    EXPECT_TRUE(r.discarded);
+    EXPECT_TRUE(f.surface.aborted());
+    EXPECT_FALSE(f.ws.pages[0].lstProcFunc.AnySelected());
+    // The second entry was deselected before its turn: only the first got a page.
+    ASSERT_EQ(f.surface.pages().size(), 1);
+    EXPECT_FALSE(words(f.surface.pages()[0]).contains("Sub B ()"));
+}
+
+TEST(CodeJob, CancelPrintDiscardsAtTheEndAndSkipsTheCompareUpdate) {
+    PrintFixture f;
+    f.ws.menu.mnuAutoUpDt = true;
+    f.open(1, "modUtil.bas", kModule);
+    f.select({"Sub Main ()", "Function Twice (n As Long) As Long"});
+    f.io.onEvents = [&] { f.ws.trackers.PrtCancel = true; };
+    const JobResult r = f.print();
+    EXPECT_TRUE(r.discarded);
+    EXPECT_TRUE(f.surface.aborted());
+    EXPECT_EQ(f.surface.pages().size(), 2);  // the job still ran to its end
+    EXPECT_TRUE(f.io.messages.isEmpty());
+    EXPECT_EQ(f.ws.panel1, QString());
+}
+
+TEST(CodeJob, CompareFileIsOfferedAfterPrintedCodeOnlyWhenTheNoticeIsOn) {
+    for (bool notice : {true, false}) {
+        PrintFixture f;
+        f.ws.project.ProjDir = f.dir.path();
+        f.ws.menu.mnuAutoUpDt = notice;
+        f.open(1, "modUtil.bas", kModule);
+        f.select({"Sub Main ()"});
+        f.print();
+        ASSERT_EQ(f.io.messages.size(), notice ? 1 : 0);
+        if (notice) {
+            EXPECT_TRUE(f.io.messages[0].text.contains("does not exist.")) << qPrintable(f.io.messages[0].text);
+        }
+    }
+}
