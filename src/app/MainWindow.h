@@ -27,7 +27,10 @@ class QToolBar;
 
 namespace v32 {
 
+class AboutBox;
 class CListBox;
+class HelpModule;
+class PrintColorsDialog;
 class TitleArt;
 
 // Every command the toolbar and the menus start. The toolbar dispatches by button number
@@ -127,6 +130,11 @@ public:
     void RegisterChildWindow(QWidget* window);
     // The code viewer, when it has been opened.
     CodeViewerWindow* codeViewer() const { return codeViewer_; }
+    // The help module, set up at load.
+    HelpModule& help() { return *help_; }
+    // The print colours dialog and the About box while they are open.
+    PrintColorsDialog* printColorsDialog() const;
+    AboutBox* aboutBox() const;
 
     // UserIo
     Answer Ask(const Message& message) override;
@@ -158,6 +166,8 @@ private:
 
     QString askProjectFile();
     void showCodeViewer();
+    void showPrintColors();
+    void showAbout();
     void closeChildWindows();
     static int buttonOf(Command command);
     bool allowedNow(Command command) const;
@@ -186,6 +196,9 @@ private:
 
     QString lastProjectFile_;  // the name last chosen in the Open Project dialog
     QPointer<CodeViewerWindow> codeViewer_;
+    std::unique_ptr<HelpModule> help_;
+    QPointer<PrintColorsDialog> printColors_;
+    QPointer<AboutBox> about_;
     QList<QPointer<QWidget>> childWindows_;
     int syncing_ = 0;
     bool unloading_ = false;
