@@ -162,7 +162,7 @@ HelpPage ParseHelpPage(const QString& file, const QString& html) {
         // Entities first: "&amp;" holds a ";" that does not separate keywords.
         for (const QString& k : unescape(m.captured(1)).split(QLatin1Char(';'))) {
             const QString keyword = k.trimmed();
-            if (!keyword.isEmpty()) page.keywords << keyword;
+            if (!keyword.isEmpty() && !page.keywords.contains(keyword, Qt::CaseInsensitive)) page.keywords << keyword;
         }
     }
     return page;

@@ -92,7 +92,7 @@ TEST(HelpTopics, ContextNumbers) {
 TEST(HelpTopics, PagesTitlesAndKeywords) {
     const HelpPage p = ParseHelpPage(
         "a.html", "<HTML><head>\n<TITLE>Fonts &amp; sizes</TITLE>\n"
-                  "<meta name=\"keywords\" content=\"fonts; font size ;;bold &amp; italic\"></head></html>");
+                  "<meta name=\"keywords\" content=\"fonts; font size ;;bold &amp; italic; Fonts\"></head></html>");
     EXPECT_EQ(p.file, "a.html");
     EXPECT_EQ(p.title, "Fonts & sizes");
     EXPECT_EQ(p.keywords, (QStringList{"fonts", "font size", "bold & italic"}));
