@@ -20,8 +20,12 @@
 #include <QTabBar>
 #include <QToolBar>
 
+#include "app/AboutBox.h"
+#include "app/HelpModule.h"
+#include "app/HelpTopics.h"
 #include "app/Icons.h"
 #include "app/TitleArt.h"
+#include "app/VersionInfo.h"
 #include "app/WindowHelpers.h"
 #include "common/MainFont.h"
 #include "common/Shell.h"
@@ -34,6 +38,7 @@
 #include "scan/ProcLists.h"
 #include "scan/ui/CListBox.h"
 #include "scan/ui/CodeViewerWindow.h"
+#include "settings/ui/PrintColorsDialog.h"
 
 namespace v32 {
 
@@ -172,7 +177,11 @@ MainWindow::MainWindow(const QString& settingsPath, QWidget* parent)
         const QRect g = s->geometry();
         move(g.x() + (g.width() - width()) / 2, g.y() + (g.height() - height()) / 2);
     }
-    // Help is set up here once the help window exists; until then Help does nothing.
+    // Help: set up with this window as its owner, then every call names the bare help file, which
+    // the help engine finds next to the program or in the installed help folder.
+    help_ = std::make_unique<HelpModule>(QCoreApplication::applicationDirPath(), QStringLiteral(VARNEL32_HELP_DIR));
+    help_->HelpInit(this);
+    help_->SetHelpFile(kHelpFileName);
 }
 
 MainWindow::~MainWindow() = default;
@@ -609,19 +618,19 @@ void MainWindow::Dispatch(Command command, int index) {
     case Command::Exit:
         close();
         return;
+    case Command::Help: help_->HelpContents(); break;
+    case Command::PrintColors: showPrintColors(); break;
+    case Command::About: showAbout(); break;
 
     case Command::Print: runPrintCommand(); break;
 
-    // Awaiting their features: the help window, the fonts dialog, the header/footer, margins and print
-    // colours dialogs and the About box. Until they exist these do nothing.
-    case Command::Help:
-    case Command::PrintColors:
+    // Awaiting their features: the fonts dialog, the header/footer and margins dialogs. Until they
+    // exist these do nothing.
     case Command::SetMargins:
     case Command::SetHdrFtr:
     case Command::Font:
     case Command::HdrFtr:
-    case Command::Margins:
-    case Command::About: break;
+    case Command::Margins: break;
     }
     Sync();
 }
@@ -701,6 +710,30 @@ void MainWindow::runPrintCommand() {
     v32::PrintCommand(ws_, [this](int mode, QString* error) { return OpenJobSurface(ws_, mode, error); });
 }
 
+void MainWindow::showPrintColors() {
+    if (!printColors_) {
+        printColors_ = new PrintColorsDialog(ws_, this);
+        RegisterChildWindow(printColors_);
+    }
+    printColors_->show();
+    printColors_->raise();
+    printColors_->activateWindow();
+}
+
+void MainWindow::showAbout() {
+    if (!about_) {
+        about_ = new AboutBox(ProgramVersion(), this);
+        RegisterChildWindow(about_);
+    }
+    about_->show();
+    about_->raise();
+    about_->activateWindow();
+}
+
+PrintColorsDialog* MainWindow::printColorsDialog() const { return printColors_; }
+
+AboutBox* MainWindow::aboutBox() const { return about_; }
+
 void MainWindow::RegisterChildWindow(QWidget* window) {
     if (window)
         childWindows_.append(QPointer<QWidget>(window));
@@ -743,6 +776,7 @@ void MainWindow::OnActivate() {
 void MainWindow::closeEvent(QCloseEvent* event) {
     // Exit and the close box end the program without asking; the program's other windows go with it.
     unloading_ = true;
+    help_->HelpQuit();
     closeChildWindows();
     event->accept();
 }

@@ -29,7 +29,10 @@ class QToolBar;
 
 namespace v32 {
 
+class AboutBox;
 class CListBox;
+class HelpModule;
+class PrintColorsDialog;
 class TitleArt;
 
 // Every command the toolbar and the menus start. The toolbar dispatches by button number
@@ -129,6 +132,11 @@ public:
     void RegisterChildWindow(QWidget* window);
     // The code viewer, when it has been opened.
     CodeViewerWindow* codeViewer() const { return codeViewer_; }
+    // The help module, set up at load.
+    HelpModule& help() { return *help_; }
+    // The print colours dialog and the About box while they are open.
+    PrintColorsDialog* printColorsDialog() const;
+    AboutBox* aboutBox() const;
 
     // UserIo
     Answer Ask(const Message& message) override;
@@ -165,6 +173,8 @@ private:
     QString askProjectFile();
     void showCodeViewer();
     void runPrintCommand();
+    void showPrintColors();
+    void showAbout();
     void closeChildWindows();
     static int buttonOf(Command command);
     bool allowedNow(Command command) const;
@@ -195,6 +205,9 @@ private:
     QPointer<CodeViewerWindow> codeViewer_;
     QPointer<CancelPrintWindow> cancelPrint_;
     QElapsedTimer sinceEvents_;  // a long job lets events run at most every few milliseconds
+    std::unique_ptr<HelpModule> help_;
+    QPointer<PrintColorsDialog> printColors_;
+    QPointer<AboutBox> about_;
     QList<QPointer<QWidget>> childWindows_;
     int syncing_ = 0;
     bool unloading_ = false;

@@ -1,0 +1,83 @@
+#pragma once
+// What the help window works from, without any window: the help file's name and where its pages
+// are found, the context numbers of the topics, the keywords of the search, and help macros.
+// The help "file" of this program is a folder of HTML pages shipped with it; the help file name
+// the program passes (Varnel32.HLP) stands for that folder.
+#include <optional>
+#include <span>
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace v32 {
+
+// The bare help file name every help call passes once the main window has loaded.
+inline const QString kHelpFileName = QStringLiteral("Varnel32.HLP");
+
+// HelpInit's name: the program's folder, a separator unless the folder (its outer blanks removed)
+// already ends with one, and VARNEL32.HLP.
+QString HelpFileName(const QString& programDir);
+
+// A help file argument may name a window after ">": "Varnel32.HLP>HlpWnd02".
+struct HelpTarget {
+    QString file;
+    QString window;  // empty: the main help window
+};
+HelpTarget SplitHelpTarget(const QString& text);
+
+// Whether a help file name (with or without a folder) is this program's help file.
+bool IsProgramHelpFile(const QString& helpFile);
+
+// The folders searched for the help pages, in order: a folder named with the help file, then next
+// to the program (help/, then ../help for a build tree, then ../share/varnel32/help for a moved
+// installation), then the installed folder given by the build.
+QStringList HelpFolderCandidates(const QString& helpFile, const QString& programDir, const QString& installedDir);
+// The first candidate that holds index.html; empty when none does or the file is not ours.
+QString FindHelpFolder(const QString& helpFile, const QString& programDir, const QString& installedDir);
+
+// Topics by context number.
+struct HelpTopic {
+    int context;
+    const char* page;  // file, with an anchor where the topic is a part of a page
+    const char* title;
+};
+inline constexpr int kContentsTopic = 1;
+inline constexpr int kFixedTopic = 64000;  // the topic the help module's fixed-topic operation opens
+std::span<const HelpTopic> HelpTopics();
+const HelpTopic* FindHelpTopic(int context);
+
+// A page of the help folder with its title and search keywords (<meta name="keywords">, separated
+// by ";").
+struct HelpPage {
+    QString file;
+    QString title;
+    QStringList keywords;
+};
+// Title and keywords of one page's HTML text.
+HelpPage ParseHelpPage(const QString& file, const QString& html);
+// Every .html page of a folder, sorted by file name.
+QList<HelpPage> ReadHelpPages(const QString& folder);
+
+// Search by key: the keywords that begin with the key, ignoring case and outer blanks (an empty key
+// lists every keyword), sorted by keyword, then title.
+struct HelpMatch {
+    QString keyword;
+    QString file;
+    QString title;
+};
+QList<HelpMatch> SearchHelp(const QList<HelpPage>& pages, const QString& key);
+// The page of one search: the matches as links, or a line saying there are none.
+QString SearchResultsHtml(const QList<HelpMatch>& matches, const QString& key);
+
+// A help macro such as JumpContext(20) or Contents(); several may be joined by ";".
+struct HelpMacro {
+    QString name;  // as written
+    QStringList args;  // quotes removed
+};
+QList<HelpMacro> ParseHelpMacros(const QString& text);
+
+// Escapes a text for an HTML page.
+QString HtmlText(const QString& text);
+
+}  // namespace v32

@@ -1,0 +1,225 @@
+#include "settings/PrintColors.h"
+
+#include <cmath>
+#include <limits>
+
+#include "common/Workspace.h"
+#include "settings/PrintSettings.h"
+#include "settings/SettingsSchema.h"
+#include "settings/SettingsStore.h"
+
+namespace v32 {
+
+namespace {
+
+const QString kPrntColor = QStringLiteral("PrntColor");
+const QString kStartUp = QStringLiteral("StartUp");
+const QString kDefault = QStringLiteral("Default");
+const QString kClrPrt = QStringLiteral("ClrPrt");
+
+constexpr std::array<ColorElement, kColorLabelCount> kElements = {{
+    {0, "Hdr1", -1},    {1, "ProcN", -1},   {2, "Cmnts", -1},  {3, "Cd", 0},       {4, "Ftr1", -1},
+    {9, "IdxHdr", -1},  {7, "IdxProj", -1}, {6, "IdxFM", -1},  {5, "IdxSF", 1},    {8, "IdxFtr", -1},
+    {12, "ObjHdr", -1}, {16, "ObjF", -1},   {15, "Objs", 3},   {17, "ObjFtr", -1},
+    {10, "PrjHdr", -1}, {11, "PrjF", -1},   {13, "PrjL", 2},   {14, "PrjFtr", -1},
+}};
+
+constexpr std::array<const char*, kSwatchCount> kSwatchTags = {
+    "&H00FF0000", "&H00800000", "&H0000FF00", "&H00008000", "&H000000FF", "&H00000080", "&H00FFFF00",
+    "&H00808000", "&H00FF00FF", "&H00800080", "&H00008080", "&H00000000", "&H00808080",
+};
+
+struct FieldOfKey {
+    const char* key;
+    int PrintSettings::* field;
+};
+constexpr FieldOfKey kFields[] = {
+    {"Hdr1", &PrintSettings::Hdr1},     {"ProcN", &PrintSettings::ProcN},     {"Cmnts", &PrintSettings::Cmnts},
+    {"Cd", &PrintSettings::Cd},         {"Ftr1", &PrintSettings::Ftr1},       {"IdxHdr", &PrintSettings::IdxHdr},
+    {"IdxProj", &PrintSettings::IdxProj}, {"IdxFM", &PrintSettings::IdxFM},   {"IdxSF", &PrintSettings::IdxSF},
+    {"IdxFtr", &PrintSettings::IdxFtr}, {"ObjHdr", &PrintSettings::ObjHdr},   {"ObjF", &PrintSettings::ObjF},
+    {"Objs", &PrintSettings::Objs},     {"ObjFtr", &PrintSettings::ObjFtr},   {"PrjHdr", &PrintSettings::PrjHdr},
+    {"PrjF", &PrintSettings::PrjF},     {"PrjL", &PrintSettings::PrjL},       {"PrjFtr", &PrintSettings::PrjFtr},
+};
+
+// The dialog's own default of a key, from the schema.
+QString dialogDefault(const char* section, const QString& key) {
+    const SettingDef* def = FindSettingDef(QLatin1String(section), key);
+    return def && def->dialogDefault ? QString::fromLatin1(def->dialogDefault) : QStringLiteral("0");
+}
+
+// A stored colour text as a 32-bit value; nullopt when it is not a number that fits.
+std::optional<int> colourNumber(const QString& text) {
+    bool ok = false;
+    const double d = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(d)) return std::nullopt;
+    const double r = std::nearbyint(d);
+    if (r > std::numeric_limits<int>::max() || r < std::numeric_limits<int>::min()) return std::nullopt;
+    return int(r);
+}
+
+void paintLinesFromLabels(PrintColorsState& state) {
+    for (const ColorElement& e : kElements)
+        if (e.line >= 0) state.lineColor[e.line] = state.labelColor[e.label];
+}
+
+void reportUnwritable(Workspace& ws, const QString& what) {
+    Message m;
+    m.title = QStringLiteral("Print Colors");
+    m.text = what + QStringLiteral("\rThe settings file cannot be written:\r") + ws.store.path();
+    m.buttons = Buttons::OK;
+    m.icon = Icon::Exclamation;
+    ws.io.Ask(m);
+}
+
+}  // namespace
+
+std::span<const ColorElement> ColorElements() { return kElements; }
+
+const ColorElement& ColorElementOfLabel(int label) {
+    for (const ColorElement& e : kElements)
+        if (e.label == label) return e;
+    return kElements[0];
+}
+
+QString ColorDefaultKey(const ColorElement& element) {
+    const QString key = QLatin1String(element.key) + QLatin1Char('D');
+    const SettingDef* def = FindSettingDef(kDefault, key);
+    return def ? QString::fromLatin1(def->key) : key;
+}
+
+QString SwatchTag(int swatch) {
+    return swatch >= 0 && swatch < kSwatchCount ? QString::fromLatin1(kSwatchTags[swatch]) : QString();
+}
+
+int SwatchColor(int swatch) { return ColorTagValue(SwatchTag(swatch)).value_or(0); }
+
+std::optional<int> ColorTagValue(const QString& tag) {
+    const QString t = tag.trimmed();
+    if (!t.startsWith(QLatin1String("&H"), Qt::CaseInsensitive) || t.size() < 3) return std::nullopt;
+    bool ok = false;
+    const quint32 v = t.mid(2).toUInt(&ok, 16);
+    if (!ok) return std::nullopt;
+    return int(v);
+}
+
+QColor ColorOfValue(int value) {
+    if (value < 0) return {};
+    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
+
+int* ColorField(PrintSettings& ps, const QString& key) {
+    for (const FieldOfKey& f : kFields)
+        if (key.compare(QLatin1String(f.key), Qt::CaseInsensitive) == 0) return &(ps.*f.field);
+    return nullptr;
+}
+
+PrintColorsState OpenPrintColors(const SettingsStore& store) {
+    PrintColorsState state;
+    for (const ColorElement& e : kElements) {
+        const QString key = QLatin1String(e.key);
+        state.labelColor[e.label] =
+            ToInteger(store.ReadSetting(kAppName, kPrntColor, key, dialogDefault("PrntColor", key)));
+    }
+    paintLinesFromLabels(state);
+    // Only a number that reads as 0 turns colour off: a stray text must not blacken every colour.
+    const auto clrPrt = colourNumber(store.ReadSetting(kAppName, kStartUp, kClrPrt, dialogDefault("StartUp", kClrPrt)));
+    state.colorOn = !clrPrt || *clrPrt != 0;
+    state.ChangesSaved = true;
+    return state;
+}
+
+void ApplyColorSwitch(PrintColorsState& state, SettingsStore& store) {
+    if (state.colorOn) return;
+    for (int label = 0; label < kColorLabelCount; ++label) {
+        state.labelColor[label] = 0;
+        store.WriteSetting(kAppName, kPrntColor, QLatin1String(ColorElementOfLabel(label).key), QStringLiteral("0"));
+    }
+    state.lineColor.fill(0);
+}
+
+bool ClickColorSwitch(PrintColorsState& state, Workspace& ws, bool on) {
+    if (!ws.store.WriteSetting(kAppName, kStartUp, kClrPrt, on ? QStringLiteral("1") : QStringLiteral("0"))) {
+        reportUnwritable(ws, on ? QStringLiteral("Color printing was not switched on.")
+                                : QStringLiteral("Color printing was not switched off."));
+        return false;
+    }
+    state.colorOn = on;
+    ApplyColorSwitch(state, ws.store);
+    return true;
+}
+
+void DropSwatch(PrintColorsState& state, PrintSettings& ps, int label, int swatch) {
+    if (label < 0 || label >= kColorLabelCount || swatch < 0 || swatch >= kSwatchCount) return;
+    const ColorElement& e = ColorElementOfLabel(label);
+    const int colour = SwatchColor(swatch);
+    state.ChangesSaved = false;
+    if (int* field = ColorField(ps, QLatin1String(e.key))) *field = colour;
+    if (e.line >= 0) state.lineColor[e.line] = colour;
+    state.labelColor[label] = colour;
+}
+
+bool SaveColors(PrintColorsState& state, Workspace& ws) {
+    bool written = true;
+    for (int label = 0; label < kColorLabelCount; ++label) {
+        int& colour = state.labelColor[label];
+        if (colour < 0) colour = 0;  // a system colour is no colour value: black
+        written = ws.store.WriteSetting(kAppName, kPrntColor, QLatin1String(ColorElementOfLabel(label).key),
+                                        QString::number(colour)) && written;
+    }
+    if (!written) {
+        reportUnwritable(ws, QStringLiteral("The print colors were not saved."));
+        return false;
+    }
+    state.ChangesSaved = true;
+    return true;
+}
+
+void ResetColors(PrintColorsState& state) {
+    state.labelColor.fill(0);
+    state.lineColor.fill(0);
+    state.ChangesSaved = true;
+}
+
+bool SetColorDefaults(const PrintColorsState& state, Workspace& ws) {
+    bool written = true;
+    for (const ColorElement& e : kElements)
+        written = ws.store.WriteSetting(kAppName, kDefault, ColorDefaultKey(e),
+                                        QString::number(state.labelColor[e.label])) && written;
+    if (!written) reportUnwritable(ws, QStringLiteral("The default colors were not saved."));
+    return written;
+}
+
+void GetColorDefaults(PrintColorsState& state, const SettingsStore& store, PrintSettings& ps) {
+    const auto pairs = store.ReadSection(kAppName, kDefault);
+    for (const auto& [key, text] : pairs) {
+        for (const ColorElement& e : kElements) {
+            if (key.compare(ColorDefaultKey(e), Qt::CaseInsensitive) != 0) continue;
+            if (const auto value = colourNumber(text))
+                *ColorField(ps, QLatin1String(e.key)) = *value;
+        }
+    }
+    for (const ColorElement& e : kElements) state.labelColor[e.label] = *ColorField(ps, QLatin1String(e.key));
+    paintLinesFromLabels(state);
+}
+
+void ColorDefaultsButton(PrintColorsState& state, Workspace& ws) {
+    if (state.ShiftHeld)
+        SetColorDefaults(state, ws);
+    else
+        GetColorDefaults(state, ws.store, ws.printSettings);
+}
+
+bool ConfirmCloseColors(PrintColorsState& state, Workspace& ws) {
+    if (state.ChangesSaved) return true;
+    Message m;
+    m.title = QStringLiteral("Warning");
+    m.text = QStringLiteral("Your color changes have not been saved.\rDo you want to save them now?");
+    m.buttons = Buttons::YesNo;
+    m.icon = Icon::Question;
+    m.defaultAnswer = Answer::Yes;
+    if (ws.io.Ask(m) != Answer::Yes) return true;
+    return SaveColors(state, ws);
+}
+
+}  // namespace v32

@@ -1,0 +1,88 @@
+#pragma once
+// frmPrtClr, "Print Colors": four small pictures of printed pages whose eighteen labels show the
+// colour of each printed element, thirteen swatches to drag onto them, the colour printing switch
+// and a toolbar with Save, Reset, Get/Set Defaults and Exit. A modeless tool window; the rules it
+// follows are in settings/PrintColors.
+#include <array>
+
+#include <QWidget>
+
+#include "settings/PrintColors.h"
+
+class QAction;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QMimeData;
+class QToolBar;
+
+namespace v32 {
+
+struct Workspace;
+class ColorSwatch;
+
+// A straight line of the page pictures, in a colour of its own.
+class ColorLine : public QWidget {
+public:
+    using QWidget::QWidget;
+    void setColor(const QColor& color);
+    QColor color() const { return color_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor color_ = Qt::black;
+};
+
+class PrintColorsDialog : public QWidget {
+    Q_OBJECT
+public:
+    // Designed client area, in twips.
+    static constexpr int DesignWidth = 7470;
+    static constexpr int DesignHeight = 3495;
+
+    // Opens the dialog over mainWindow with the colours and switch kept in the workspace's store.
+    PrintColorsDialog(Workspace& ws, QWidget* mainWindow);
+
+    // The toolbar's click handler, by button number (1 separator, 2 Save, 3 Reset, 4 Get/Set
+    // Defaults, 5 Exit).
+    void ToolbarClick(int button);
+    // A drop of `data` on Label1(label): takes the colour when the data carries a swatch. Returns
+    // whether it did.
+    bool DropOnLabel(int label, const QMimeData* data);
+    // Runs at every activation: applies the switch state and shows it.
+    void OnActivate();
+
+    const PrintColorsState& state() const { return state_; }
+
+    QCheckBox* Check1() const { return check1_; }
+    ColorSwatch* Picture1(int swatch) const { return swatches_[swatch]; }
+    QLabel* Label1(int label) const { return labels_[label]; }
+    ColorLine* Line2(int line) const { return lines_[line]; }
+    QToolBar* Toolbar1() const { return toolbar_; }
+    QAction* button(int number) const { return buttons_[number]; }
+    QGroupBox* Frame1(int index) const { return frames_[index]; }
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildToolbar();
+    void buildPages();
+    void render();
+
+    Workspace& ws_;
+    PrintColorsState state_;
+    QCheckBox* check1_ = nullptr;
+    std::array<ColorSwatch*, kSwatchCount> swatches_{};
+    std::array<QLabel*, kColorLabelCount> labels_{};
+    std::array<ColorLine*, kColorLineCount> lines_{};
+    std::array<QGroupBox*, 5> frames_{};
+    QToolBar* toolbar_ = nullptr;
+    std::array<QAction*, 6> buttons_{};  // by button number 1..5
+};
+
+}  // namespace v32

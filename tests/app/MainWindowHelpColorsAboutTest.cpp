@@ -1,0 +1,147 @@
+// The main window's Help, Print Colors and About commands: each window opens once and is brought
+// forward after that, and ending the program closes them (help through HelpQuit), asking nothing.
+#include <QAction>
+#include <QApplication>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "app/AboutBox.h"
+#include "app/HelpModule.h"
+#include "app/HelpTopics.h"
+#include "app/HelpWindow.h"
+#include "app/MainWindow.h"
+#include "settings/ui/ColorSwatch.h"
+#include "settings/ui/PrintColorsDialog.h"
+
+using v32::MainWindow;
+using v32test::TempDir;
+
+namespace {
+
+template <typename T>
+int openWindowsOf() {
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<T*>(w) && w->isVisible()) ++n;
+    return n;
+}
+
+// Fails the test instead of hanging when a message box opens where none should.
+struct NoMessageBoxes {
+    explicit NoMessageBoxes(QObject* context) {
+        timer.setInterval(50);
+        QObject::connect(&timer, &QTimer::timeout, context, [this] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                ++seen;
+                modal->close();
+            }
+        });
+        timer.start();
+    }
+    QTimer timer;
+    int seen = 0;
+};
+
+class MainWindowHelpColorsAboutTest : public ::testing::Test {
+protected:
+    TempDir settingsDir;
+    QString settingsPath() const { return settingsDir.file("Varnel32.ini"); }
+};
+
+TEST_F(MainWindowHelpColorsAboutTest, PrintColorsOpensOnceAndComesForward) {
+    MainWindow w(settingsPath());
+    w.show();
+    const auto& c = w.controls();
+    EXPECT_EQ(w.printColorsDialog(), nullptr);
+    c.buttons[v32::BtnColors]->trigger();
+    v32::PrintColorsDialog* dlg = w.printColorsDialog();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_EQ(dlg->parentWidget(), &w);
+
+    // A drop, then the menu item: the same dialog with its unsaved state.
+    std::unique_ptr<QMimeData> red(v32::ColorSwatch::MakeMimeData(4));
+    ASSERT_TRUE(dlg->DropOnLabel(3, red.get()));
+    c.mnuPrtColor->trigger();
+    EXPECT_EQ(w.printColorsDialog(), dlg);
+    EXPECT_FALSE(dlg->state().ChangesSaved);
+    EXPECT_EQ(openWindowsOf<v32::PrintColorsDialog>(), 1);
+    EXPECT_EQ(w.workspace().printSettings.Cd, 255);
+
+    // Reset, then Exit: unloaded; the next command opens a new one from the store.
+    dlg->ToolbarClick(3);
+    dlg->ToolbarClick(5);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(w.printColorsDialog(), nullptr);
+    c.buttons[v32::BtnColors]->trigger();
+    ASSERT_NE(w.printColorsDialog(), nullptr);
+    EXPECT_TRUE(w.printColorsDialog()->state().ChangesSaved);
+}
+
+TEST_F(MainWindowHelpColorsAboutTest, EndingTheProgramClosesTheColoursDialogWithoutTheQuestion) {
+    MainWindow w(settingsPath());
+    w.show();
+    w.controls().mnuPrtColor->trigger();
+    v32::PrintColorsDialog* dlg = w.printColorsDialog();
+    ASSERT_NE(dlg, nullptr);
+    std::unique_ptr<QMimeData> green(v32::ColorSwatch::MakeMimeData(2));
+    ASSERT_TRUE(dlg->DropOnLabel(0, green.get()));
+
+    NoMessageBoxes guard(&w);
+    w.controls().buttons[v32::BtnExit]->trigger();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_EQ(guard.seen, 0);
+    v32::SettingsStore store(settingsPath());
+    EXPECT_FALSE(store.Value("PrntColor", "Hdr1").has_value());
+}
+
+TEST_F(MainWindowHelpColorsAboutTest, HelpContextAndTheHelpButtonOpenOneHelpWindowThatEndsWithTheProgram) {
+    MainWindow w(settingsPath());
+    w.show();
+    EXPECT_EQ(w.help().helpFile(), v32::kHelpFileName);
+    EXPECT_EQ(w.help().owner(), &w);
+    EXPECT_EQ(w.help().winInfo().wStructSize, 26);
+
+    w.controls().mnuHlpCtx->trigger();
+    QPointer<v32::HelpWindow> help = w.help().engine().window();
+    ASSERT_FALSE(help.isNull());
+    EXPECT_TRUE(help->isVisible());
+    w.controls().buttons[v32::BtnHelp]->trigger();
+    EXPECT_EQ(w.help().engine().window(), help);
+    EXPECT_EQ(openWindowsOf<v32::HelpWindow>(), 1);
+
+    w.close();
+    EXPECT_TRUE(help.isNull());
+    EXPECT_EQ(openWindowsOf<v32::HelpWindow>(), 0);
+}
+
+TEST_F(MainWindowHelpColorsAboutTest, AboutOpensOnceAndOkUnloadsIt) {
+    MainWindow w(settingsPath());
+    w.show();
+    w.controls().mnuAbt->trigger();
+    QPointer<v32::AboutBox> box = w.aboutBox();
+    ASSERT_FALSE(box.isNull());
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->parentWidget(), &w);
+    w.controls().mnuAbt->trigger();
+    EXPECT_EQ(w.aboutBox(), box.data());
+    EXPECT_EQ(openWindowsOf<v32::AboutBox>(), 1);
+
+    box->cmdOK()->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(box.isNull());
+    EXPECT_EQ(w.aboutBox(), nullptr);
+
+    // Ending the program closes an open About box too.
+    w.controls().mnuAbt->trigger();
+    ASSERT_NE(w.aboutBox(), nullptr);
+    w.close();
+    EXPECT_FALSE(w.aboutBox()->isVisible());
+}
+
+}  // namespace

@@ -1,0 +1,255 @@
+// The Print Colors dialog driven through its widgets: what it shows on an empty store, a swatch
+// dropped on a label, the switch, Shift-click Set versus plain Get, Save, the close question and a
+// settings file that cannot be written.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMimeData>
+#include <QPointer>
+#include <QTest>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "app/WindowHelpers.h"
+#include "settings/ui/ColorSwatch.h"
+#include "settings/ui/PrintColorsDialog.h"
+
+using namespace v32;
+using v32test::TestWorkspace;
+
+namespace {
+
+const QString kApp = kAppName;
+
+QColor textColour(const QLabel* label) { return label->palette().color(QPalette::WindowText); }
+
+int labelOf(const char* key) {
+    for (const ColorElement& e : ColorElements())
+        if (QLatin1String(e.key) == QLatin1String(key)) return e.label;
+    return -1;
+}
+
+// Drags `data` onto the label as the window system would deliver it: enter, then drop. Returns
+// whether the drop was accepted.
+bool dropOn(QLabel* label, QMimeData* data) {
+    const QPoint at = label->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(label, &enter);
+    if (!enter.isAccepted()) return false;
+    QDropEvent drop(QPointF(at), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(label, &drop);
+    return drop.isAccepted();
+}
+
+// A click on a toolbar button with the mouse, Shift held or not.
+void clickButton(PrintColorsDialog& dlg, int number, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* button = dlg.Toolbar1()->widgetForAction(dlg.button(number));
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton, modifiers);
+}
+
+struct DialogFixture : ::testing::Test {
+    TestWorkspace tw;
+    QString stored(const char* section, const char* key) {
+        return tw.store.Value(QLatin1String(section), QLatin1String(key)).value_or(QStringLiteral("<absent>"));
+    }
+};
+
+using PrintColorsDialogTest = DialogFixture;
+
+TEST_F(PrintColorsDialogTest, EmptyStoreShowsColourOnAndBlackLabels) {
+    PrintColorsDialog dlg(tw.ws, nullptr);
+    EXPECT_EQ(dlg.objectName(), "frmPrtClr");
+    EXPECT_EQ(dlg.windowTitle(), "Print Colors");
+    EXPECT_EQ(dlg.size(), QSize(TwipsX(&dlg, 7470), TwipsY(&dlg, 3495)));
+    EXPECT_EQ(dlg.minimumSize(), dlg.maximumSize());
+    EXPECT_TRUE(dlg.windowFlags().testFlag(Qt::Tool));
+    EXPECT_FALSE(dlg.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(dlg.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+
+    EXPECT_TRUE(dlg.Check1()->isChecked());
+    EXPECT_EQ(dlg.Check1()->text(), "Color ON");
+    for (int i = 0; i < kColorLabelCount; ++i) EXPECT_EQ(textColour(dlg.Label1(i)), QColor(Qt::black)) << i;
+    for (int i = 0; i < kColorLineCount; ++i) EXPECT_EQ(dlg.Line2(i)->color(), QColor(Qt::black)) << i;
+    for (int i = 0; i < kSwatchCount; ++i) {
+        EXPECT_TRUE(dlg.Picture1(i)->isEnabled()) << i;
+        EXPECT_EQ(dlg.Picture1(i)->geometry(), TwipsRect(&dlg, 2415 + 210 * i, 105, 250, 250)) << i;
+    }
+
+    // Captions, italic comments and the frames they sit in.
+    EXPECT_EQ(dlg.Label1(0)->text(), "Header ");
+    EXPECT_EQ(dlg.Label1(2)->text(), "Comments");
+    EXPECT_TRUE(dlg.Label1(2)->font().italic());
+    EXPECT_FALSE(dlg.Label1(2)->font().bold());
+    EXPECT_EQ(dlg.Label1(5)->text(), "Sub/Function");
+    EXPECT_EQ(dlg.Label1(16)->text(), "Object file");
+    EXPECT_EQ(dlg.Label1(13)->text(), "Listing");
+    EXPECT_EQ(dlg.Label1(13)->parentWidget(), dlg.Frame1(3));
+    EXPECT_EQ(dlg.Frame1(3)->title(), "Project");
+    EXPECT_EQ(dlg.Frame1(4)->title(), "Objects");
+    EXPECT_EQ(dlg.Frame1(2)->title(), "Index");
+    EXPECT_EQ(dlg.Frame1(1)->title(), "Code");
+    EXPECT_TRUE(dlg.Frame1(1)->font().bold());
+    EXPECT_EQ(dlg.Label1(13)->geometry(), TwipsRect(&dlg, 315, 1050, 1065, 225));
+    EXPECT_EQ(dlg.Label1(11)->geometry(), TwipsRect(&dlg, 210, 735, 1170, 225));
+
+    const QStringList tips = {"Save", "Reset colors to Black.", "Get/Set Defaults", "Exit"};
+    ASSERT_EQ(dlg.Toolbar1()->actions().size(), 5);
+    EXPECT_TRUE(dlg.button(1)->isSeparator());
+    for (int n = 2; n <= 5; ++n) {
+        EXPECT_EQ(dlg.button(n)->toolTip(), tips[n - 2]);
+        EXPECT_TRUE(dlg.button(n)->isEnabled());
+        EXPECT_FALSE(dlg.button(n)->icon().isNull());
+    }
+    EXPECT_TRUE(tw.store.ReadSection(kApp, "PrntColor").isEmpty());
+}
+
+TEST_F(PrintColorsDialogTest, SwatchesArePaintedAndDragTheirColour) {
+    PrintColorsDialog dlg(tw.ws, nullptr);
+    const QImage shot = dlg.Picture1(4)->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(shot.rect().center()), QColor(255, 0, 0));
+    const QImage drag = dlg.Picture1(0)->DragPixmap().toImage();
+    EXPECT_EQ(drag.pixelColor(drag.rect().center()), QColor(0, 0, 255));
+
+    std::unique_ptr<QMimeData> data(ColorSwatch::MakeMimeData(7));
+    EXPECT_EQ(ColorSwatch::SwatchOfMime(data.get()), 7);
+    EXPECT_EQ(qvariant_cast<QColor>(data->colorData()), QColor(0, 128, 128));
+}
+
+TEST_F(PrintColorsDialogTest, ASwatchDroppedOnCodeColoursItsLabelAndLine) {
+    tw.store.WriteSetting(kApp, "PrntColor", "Cd", "65280");
+    PrintColorsDialog dlg(tw.ws, nullptr);
+    dlg.show();
+    QLabel* code = dlg.Label1(labelOf("Cd"));
+    EXPECT_EQ(textColour(code), QColor(0, 255, 0));
+
+    std::unique_ptr<QMimeData> red(ColorSwatch::MakeMimeData(4));
+    EXPECT_TRUE(dropOn(code, red.get()));
+    EXPECT_EQ(textColour(code), QColor(255, 0, 0));
+    EXPECT_EQ(dlg.Line2(0)->color(), QColor(255, 0, 0));
+    EXPECT_EQ(tw.ws.printSettings.Cd, 255);
+    EXPECT_FALSE(dlg.state().ChangesSaved);
+    EXPECT_EQ(stored("PrntColor", "Cd"), "65280");
+
+    // Data that does not come from a swatch is refused and changes nothing.
+    QMimeData text;
+    text.setText(QStringLiteral("4"));
+    EXPECT_FALSE(dropOn(dlg.Label1(labelOf("Hdr1")), &text));
+    EXPECT_EQ(textColour(dlg.Label1(labelOf("Hdr1"))), QColor(Qt::black));
+}
+
+TEST_F(PrintColorsDialogTest, SwitchingOffGreysTheSwatchesAndStoresBlack) {
+    tw.store.WriteSetting(kApp, "PrntColor", "PrjF", "255");
+    PrintColorsDialog dlg(tw.ws, nullptr);
+    dlg.show();
+    QTest::mouseClick(dlg.Check1(), Qt::LeftButton);
+    EXPECT_FALSE(dlg.Check1()->isChecked());
+    EXPECT_EQ(dlg.Check1()->text(), "Color OFF");
+    EXPECT_EQ(stored("StartUp", "ClrPrt"), "0");
+    EXPECT_EQ(stored("PrntColor", "PrjF"), "0");
+    EXPECT_EQ(textColour(dlg.Label1(labelOf("PrjF"))), QColor(Qt::black));
+    for (int i = 0; i < kSwatchCount; ++i) EXPECT_FALSE(dlg.Picture1(i)->isEnabled()) << i;
+    for (int n = 2; n <= 4; ++n) EXPECT_FALSE(dlg.button(n)->isEnabled()) << n;
+    EXPECT_TRUE(dlg.button(5)->isEnabled());
+
+    QTest::mouseClick(dlg.Check1(), Qt::LeftButton);
+    EXPECT_EQ(dlg.Check1()->text(), "Color ON");
+    EXPECT_EQ(stored("StartUp", "ClrPrt"), "1");
+    EXPECT_TRUE(dlg.Picture1(0)->isEnabled());
+    EXPECT_EQ(textColour(dlg.Label1(labelOf("PrjF"))), QColor(Qt::black));
+}
+
+TEST_F(PrintColorsDialogTest, ShiftClickSetsDefaultsAndAPlainClickGetsThem) {
+    PrintColorsDialog dlg(tw.ws, nullptr);
+    dlg.show();
+    std::unique_ptr<QMimeData> green(ColorSwatch::MakeMimeData(2));
+    ASSERT_TRUE(dropOn(dlg.Label1(labelOf("IdxSF")), green.get()));
+
+    clickButton(dlg, 4, Qt::ShiftModifier);
+    EXPECT_TRUE(dlg.state().ShiftHeld);
+    EXPECT_EQ(stored("Default", "IdxSFD"), "65280");
+    EXPECT_EQ(tw.store.ReadSection(kApp, "Default").size(), 18);
+
+    clickButton(dlg, 3);  // Reset colors to Black.
+    EXPECT_EQ(textColour(dlg.Label1(labelOf("IdxSF"))), QColor(Qt::black));
+    EXPECT_EQ(dlg.Line2(1)->color(), QColor(Qt::black));
+
+    tw.store.WriteSetting(kApp, "Default", "IdxSFD", "128");
+    clickButton(dlg, 4);
+    EXPECT_FALSE(dlg.state().ShiftHeld);
+    EXPECT_EQ(textColour(dlg.Label1(labelOf("IdxSF"))), QColor(128, 0, 0));
+    EXPECT_EQ(dlg.Line2(1)->color(), QColor(128, 0, 0));
+    EXPECT_EQ(tw.ws.printSettings.IdxSF, 128);
+    EXPECT_TRUE(tw.store.ReadSection(kApp, "PrntColor").isEmpty());
+}
+
+TEST_F(PrintColorsDialogTest, SavedColoursShowWhenTheDialogOpensAgain) {
+    {
+        PrintColorsDialog dlg(tw.ws, nullptr);
+        dlg.show();
+        std::unique_ptr<QMimeData> purple(ColorSwatch::MakeMimeData(9));
+        ASSERT_TRUE(dropOn(dlg.Label1(labelOf("Objs")), purple.get()));
+        clickButton(dlg, 2);
+        EXPECT_TRUE(dlg.state().ChangesSaved);
+        EXPECT_TRUE(dlg.isVisible());
+    }
+    EXPECT_EQ(stored("PrntColor", "Objs"), QString::number(0x800080));
+    PrintColorsDialog again(tw.ws, nullptr);
+    EXPECT_EQ(textColour(again.Label1(labelOf("Objs"))), QColor(128, 0, 128));
+    EXPECT_EQ(again.Line2(3)->color(), QColor(128, 0, 128));
+}
+
+TEST_F(PrintColorsDialogTest, ExitAsksAboutUnsavedDropsAndNoClosesWithoutSaving) {
+    auto* dlg = new PrintColorsDialog(tw.ws, nullptr);
+    QPointer<PrintColorsDialog> alive(dlg);
+    dlg->show();
+    // Without changes Exit closes at once, without a question.
+    clickButton(*dlg, 5);
+    EXPECT_TRUE(tw.io.messages.isEmpty());
+    EXPECT_FALSE(dlg->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(alive.isNull());  // unloaded
+
+    dlg = new PrintColorsDialog(tw.ws, nullptr);
+    alive = dlg;
+    dlg->show();
+    std::unique_ptr<QMimeData> red(ColorSwatch::MakeMimeData(4));
+    ASSERT_TRUE(dropOn(dlg->Label1(labelOf("Cd")), red.get()));
+    tw.io.answers.push_back(Answer::No);
+    dlg->close();
+    ASSERT_EQ(tw.io.messages.size(), 1);
+    EXPECT_EQ(tw.io.messages[0].title, "Warning");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(alive.isNull());
+    EXPECT_EQ(stored("PrntColor", "Cd"), "<absent>");
+}
+
+TEST_F(PrintColorsDialogTest, ASettingsFileThatCannotBeWrittenKeepsTheDialogOpen) {
+    PrintColorsDialog dlg(tw.ws, nullptr);
+    dlg.show();
+    std::unique_ptr<QMimeData> red(ColorSwatch::MakeMimeData(4));
+    ASSERT_TRUE(dropOn(dlg.Label1(labelOf("Ftr1")), red.get()));
+    // A folder takes the settings file's place.
+    QFile::remove(tw.store.path());
+    tw.settingsDir.write(QFileInfo(tw.store.path()).fileName() + QStringLiteral("/inner"), "x");
+
+    clickButton(dlg, 2);
+    ASSERT_EQ(tw.io.messages.size(), 1);
+    EXPECT_EQ(tw.io.messages[0].title, "Print Colors");
+    EXPECT_FALSE(dlg.state().ChangesSaved);
+
+    tw.io.answers.push_back(Answer::Yes);  // save them now?
+    clickButton(dlg, 5);
+    EXPECT_EQ(tw.io.messages.size(), 3);  // the question, then the failed save again
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(textColour(dlg.Label1(labelOf("Ftr1"))), QColor(255, 0, 0));
+}
+
+}  // namespace
