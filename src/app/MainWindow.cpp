@@ -842,10 +842,12 @@ Answer MainWindow::Ask(const Message& message) {
 void MainWindow::Beep() { QApplication::beep(); }
 
 void MainWindow::ProcessEvents() {
-    // A print job asks after every line; the window need not repaint that often to stay responsive.
-    if (ws_.jobRunning && sinceEvents_.isValid() && sinceEvents_.elapsed() < 20)
+    // A print job asks after every line; the window need not repaint that often to stay responsive,
+    // but a new progress text shows at once.
+    if (ws_.jobRunning && sinceEvents_.isValid() && sinceEvents_.elapsed() < 20 && ws_.panel1 == shownPanel1_)
         return;
     sinceEvents_.start();
+    shownPanel1_ = ws_.panel1;
     Sync();
     QCoreApplication::processEvents();
 }

@@ -205,6 +205,7 @@ private:
     QPointer<CodeViewerWindow> codeViewer_;
     QPointer<CancelPrintWindow> cancelPrint_;
     QElapsedTimer sinceEvents_;  // a long job lets events run at most every few milliseconds
+    QString shownPanel1_;        // the progress text shown when events last ran
     std::unique_ptr<HelpModule> help_;
     QPointer<PrintColorsDialog> printColors_;
     QPointer<AboutBox> about_;

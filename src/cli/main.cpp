@@ -1,6 +1,7 @@
 // varnel32-cli: the engine of Varnel 32 without windows, for scripts. Output is JSON on standard
 // output; errors are one line on standard error with a non-zero exit status.
 #include <cstdio>
+#include <cstdlib>
 
 #include <QGuiApplication>
 #include <QDate>
@@ -22,6 +23,15 @@ const char* kUsage =
     "          print PROJECT --mode code|index|project|objects [--file FILE] [--entry ENTRY]... [--all]\n"
     "                [--continuous] (--output OUT.pdf | --output OUT.json | --printer NAME)\n";
 
+// Standard error carries the program's own messages and progress; Qt's chatter (such as a missing
+// runtime folder) is not for the reader of a script's output. Fatal messages still end the program.
+void quietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "varnel32-cli: %s\n", qPrintable(message));
+        std::abort();
+    }
+}
+
 int fail(int code, const QString& message) {
     std::fprintf(stderr, "varnel32-cli: %s\n", qPrintable(message));
     if (code == 2) std::fputs(kUsage, stderr);
@@ -33,6 +43,7 @@ int main(int argc, char** argv) {
     // Printing measures text with real fonts, which takes a GUI application; the batch front end never
     // shows a window, so it needs no display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(quietQtMessages);
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Varnel32"));
     QStringList args = app.arguments().mid(1);

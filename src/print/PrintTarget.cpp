@@ -35,10 +35,17 @@ QString JobKindName(int mode) {
     }
 }
 
-QString DefaultPdfPath(const QString& projPath, int mode) {
-    const QFileInfo info(projPath);
-    return DirOf(projPath) + QLatin1Char('/') + info.completeBaseName() + QLatin1Char('-') + JobKindName(mode) +
-           QStringLiteral(".pdf");
+QString ProjectFileOnDisk(const Workspace& ws) {
+    const PathResolver resolver(ws.curDir);
+    const QString found = resolver.ResolveFile(ws.project.ProjPath);
+    return found.isEmpty() ? resolver.ResolveFile(ws.lblProject) : found;
+}
+
+QString DefaultPdfPath(const Workspace& ws, int mode) {
+    const QString onDisk = ProjectFileOnDisk(ws);
+    const QString name = QFileInfo(onDisk.isEmpty() ? ws.project.ProjPath : onDisk).completeBaseName();
+    const QString dir = ws.project.ProjDir.isEmpty() ? DirOf(ws.project.ProjPath) : ws.project.ProjDir;
+    return dir + QLatin1Char('/') + name + QLatin1Char('-') + JobKindName(mode) + QStringLiteral(".pdf");
 }
 
 QPageSize PaperSizeByName(const QString& name) {
@@ -99,7 +106,7 @@ std::unique_ptr<PrinterSurface> OpenJobSurface(const Workspace& ws, int mode, QS
     if (!printer.isEmpty()) {
         surface = PainterSurface::ForPrinter(printer, page, title, error);
     } else {
-        const QString path = setup.pdfFile.isEmpty() ? DefaultPdfPath(ws.project.ProjPath, mode) : setup.pdfFile;
+        const QString path = setup.pdfFile.isEmpty() ? DefaultPdfPath(ws, mode) : setup.pdfFile;
         surface = PainterSurface::ForPdf(path, page, title, error);
         if (!surface && error) *error = QStringLiteral("%1 cannot be written: %2").arg(path, *error);
     }

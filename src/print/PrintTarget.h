@@ -16,8 +16,10 @@ class SettingsStore;
 
 // "code", "project", "objects" or "index" for a job of mode 9, 10, 11 or any other.
 QString JobKindName(int mode);
-// ProjDir/<project file name without extension>-<kind>.pdf
-QString DefaultPdfPath(const QString& projPath, int mode);
+// The project file as it is on disk (the recent list keeps its path in lower case); "" when gone.
+QString ProjectFileOnDisk(const Workspace& ws);
+// <the project's folder>/<project file name without extension>-<kind>.pdf
+QString DefaultPdfPath(const Workspace& ws, int mode);
 // libpaper's rule: PAPERSIZE, else the file PAPERCONF names or /etc/papersize; A4 when none says.
 QPageSize SystemPaperSize();
 QPageSize PaperSizeByName(const QString& name);  // invalid when the name is unknown

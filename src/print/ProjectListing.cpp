@@ -5,17 +5,10 @@
 #include "print/PageFrame.h"
 #include "print/PrintStyles.h"
 #include "print/ProcPrinter.h"
-#include "project/PathFunctions.h"
+#include "print/PrintTarget.h"
 
 namespace v32 {
 
-namespace {
-// The project file named by the project label, which shows the path in lower case.
-QString projectFileOnDisk(const Workspace& ws) {
-    if (ws.project.ProjPath.toLower() == ws.lblProject) return ws.project.ProjPath;
-    return PathResolver(ws.curDir).ResolveFile(ws.lblProject);
-}
-}  // namespace
 
 void PrtProjFile(PrintJob& job) {
     Workspace& ws = job.ws;
@@ -25,7 +18,7 @@ void PrtProjFile(PrintJob& job) {
 
     job.FtrLineHt = FooterLineHeight(job);
     job.input.Close();
-    const bool opened = job.input.Open(projectFileOnDisk(ws));
+    const bool opened = job.input.Open(ProjectFileOnDisk(ws));
 
     s.PrintLine();
     PrtHeader(job);

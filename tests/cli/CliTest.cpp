@@ -1,62 +1,9 @@
 // varnel32-cli end to end: the real program on small fixture projects.
 #include <gtest/gtest.h>
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QProcess>
+#include "CliFixture.h"
 
-#include "TestSupport.h"
-
-using v32test::crlf;
-using v32test::TempDir;
-
-namespace {
-
-struct CliRun {
-    int exitCode = -1;
-    QJsonObject json;
-    QString err;
-};
-
-CliRun runCli(const QStringList& args) {
-    QProcess p;
-    p.start(qEnvironmentVariable("VARNEL32_CLI"), args);
-    CliRun r;
-    if (!p.waitForFinished(60000)) return r;
-    r.exitCode = p.exitCode();
-    r.json = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
-}
-
-// A small project as it comes from Windows: CR LF, names whose case differs from the disk.
-struct Fixture {
-    TempDir dir;
-    QString settings = dir.file("settings.ini");
-    QString project;
-    Fixture() {
-        project = dir.write("Demo.vbp", crlf({"Type=Exe", "Form=frmMain.frm", "Module=modUtil; MODUTIL.BAS",
-                                             "Class=clsData; clsData.cls", "Module=Gone; gone.bas",
-                                             "Object={831FDD16-0C5C-11D2-A9FC-0000F8754DA1}#2.0#0; MSCOMCTL.OCX",
-                                             "VersionCompatible32=\"0\""}));
-        dir.write("FRMMAIN.FRM", crlf({"VERSION 5.00", "Begin VB.Form frmMain", "   Caption = \"Main\"",
-                                      "   Begin VB.CommandButton cmdGo", "   End", "End",
-                                      "Attribute VB_Name = \"frmMain\"", "Option Explicit", "",
-                                      "Private Sub cmdGo_Click ()", "    Total 1", "End Sub", "",
-                                      "Private Function Total (a As Integer) As Long", "    Total = a + 1",
-                                      "End Function"}));
-        dir.write("modutil.bas", crlf({"Attribute VB_Name = \"modUtil\"", "Public Counter As Long", "",
-                                      "Sub Main ()", "    Counter = 0", "End Sub"}));
-        dir.write("clsData.cls", crlf({"VERSION 1.0 CLASS", "BEGIN", "  MultiUse = -1", "END",
-                                      "Attribute VB_Name = \"clsData\"", "Private mName As String", "",
-                                      "Public Property Get Name () As String", "    Name = mName",
-                                      "End Property"}));
-    }
-    QStringList base(const char* answer = "no") const { return {"--settings", settings, "--answer", answer}; }
-};
-
-}  // namespace
+using namespace v32test;
 
 TEST(Cli, SettingsOfAnEmptyStoreAreTheDefaults) {
     TempDir dir;

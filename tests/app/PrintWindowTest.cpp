@@ -1,0 +1,155 @@
+// Printing from the main window: a project opened, a module clicked, two procedures selected, Print
+// answered Yes, and the PDF read back with poppler's tools.
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "app/MainWindow.h"
+#include "settings/SettingsStore.h"
+
+using v32::MainWindow;
+using v32test::TempDir;
+using v32test::crlf;
+
+namespace {
+
+QString run(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(30000)) return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+class PrintWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        v32::SettingsStore s(settings.file("Varnel32.ini"));
+        s.WriteSetting(v32::kAppName, "StartUp", "AutoUpdat", "False");
+        // Never a real printer from a test.
+        s.WriteSetting(v32::kAppName, "PrintSetup", "Destination", "PDF");
+        projectPath = project.write("Demo.vbp", crlf({"Type=Exe", "Module=modUtil; modUtil.bas"}));
+        project.write("modUtil.bas", crlf({"Attribute VB_Name = \"modUtil\"", "Public Sub Hello()",
+                                           "    MsgBox \"Hello\" ' greet", "End Sub", "",
+                                           "Public Function Answer() As Long", "    Answer = 42", "End Function"}));
+    }
+
+    // Opens the project, shows the modules tab, clicks the module and selects both procedures.
+    void selectTwoProcedures(MainWindow& w) {
+        SCOPED_TRACE("selecting");
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        ASSERT_TRUE(w.OpenProjectFile(projectPath));
+        const auto& c = w.controls();
+        c.TabStrip1->setCurrentIndex(1);
+        const int p = w.workspace().CurTab - 2;  // the page of the one kind present
+        ASSERT_EQ(p, 0);
+        c.lstFrmBasCls[p]->setCurrentRow(0);
+        QListWidget* procs = c.lstProcFunc[p];
+        ASSERT_EQ(procs->count(), 3);
+        procs->item(1)->setSelected(true);
+        procs->item(2)->setSelected(true);
+        ASSERT_TRUE(c.buttons[v32::BtnPrint]->isEnabled());
+    }
+
+    // Answers the confirmation with Yes; then, while the job runs, does `during`.
+    void answerYesThen(MainWindow& w, std::function<void()> during) {
+        QTimer::singleShot(0, &w, [this, &w, during] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            confirmationTitle = box->windowTitle();
+            QTimer::singleShot(0, &w, during);
+            box->button(QMessageBox::Yes)->click();
+        });
+    }
+
+    TempDir settings;
+    TempDir project;
+    QString projectPath;
+    QString confirmationTitle;
+};
+
+}  // namespace
+
+TEST_F(PrintWindowTest, PrintTwoProceduresToPdf) {
+    MainWindow w(settings.file("Varnel32.ini"));
+    selectTwoProcedures(w);
+    bool cancelShown = false;
+    QString cancelTitle, cancelButton;
+    answerYesThen(w, [&] {
+        if (auto* c = w.cancelPrintWindow()) {
+            cancelShown = c->isVisible();
+            cancelTitle = c->windowTitle();
+            cancelButton = c->Command1()->text();
+        }
+    });
+    w.controls().buttons[v32::BtnPrint]->trigger();
+
+    EXPECT_EQ(confirmationTitle, "Your Header and Footer are set as follows:");
+    EXPECT_TRUE(cancelShown);
+    EXPECT_EQ(cancelTitle, "Varnel");
+    EXPECT_EQ(cancelButton, "Cancel Print");
+    EXPECT_EQ(w.cancelPrintWindow(), nullptr);  // unloaded after the job
+
+    const QString pdf = project.file("Demo-code.pdf");
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    EXPECT_EQ(w.controls().panel1->text(), "Printed to " + pdf);
+
+    const QString text = run("pdftotext", {"-layout", pdf, "-"});
+    const qsizetype answer = text.indexOf("Public Function Answer() As Long");
+    const qsizetype hello = text.indexOf("Public Sub Hello()");
+    ASSERT_GE(answer, 0) << qPrintable(text);
+    EXPECT_GT(hello, answer);  // in list order: the Function sorts first
+    EXPECT_TRUE(text.contains("Answer = 42"));
+    EXPECT_TRUE(text.contains("' greet"));
+    EXPECT_TRUE(text.contains("modutil.bas"));
+    EXPECT_TRUE(run("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+2\\n")));
+    const QStringList fonts = run("pdffonts", {pdf}).split('\n', Qt::SkipEmptyParts).mid(2);
+    ASSERT_FALSE(fonts.isEmpty());
+    for (const QString& f : fonts) {
+        EXPECT_TRUE(f.contains("Liberation")) << qPrintable(f);
+        EXPECT_TRUE(f.contains(QRegularExpression("\\byes\\b"))) << qPrintable(f);  // embedded
+    }
+}
+
+TEST_F(PrintWindowTest, CancelPrintLeavesNoFile) {
+    MainWindow w(settings.file("Varnel32.ini"));
+    selectTwoProcedures(w);
+    // The button is clicked once the job shows its progress, while it still runs.
+    QTimer watch;
+    bool clicked = false;
+    QObject::connect(&watch, &QTimer::timeout, &w, [&] {
+        auto* c = w.cancelPrintWindow();
+        if (!clicked && c && w.workspace().panel1.startsWith("Printing Page")) {
+            c->Command1()->click();
+            clicked = true;
+        }
+    });
+    answerYesThen(w, [&] { watch.start(0); });
+    w.controls().buttons[v32::BtnPrint]->trigger();
+    EXPECT_TRUE(clicked);
+    EXPECT_FALSE(QFileInfo::exists(project.file("Demo-code.pdf")));
+    EXPECT_EQ(QDir(project.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);  // no temporary file
+    EXPECT_TRUE(w.controls().panel1->text().isEmpty());
+}
+
+TEST_F(PrintWindowTest, CancelAnswerDisablesPrint) {
+    MainWindow w(settings.file("Varnel32.ini"));
+    selectTwoProcedures(w);
+    QTimer::singleShot(0, &w, [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        box->button(QMessageBox::Cancel)->click();
+    });
+    w.controls().mnuPrnt->trigger();
+    EXPECT_FALSE(w.controls().mnuPrnt->isEnabled());
+    EXPECT_FALSE(w.controls().buttons[v32::BtnPrint]->isEnabled());
+    EXPECT_FALSE(QFileInfo::exists(project.file("Demo-code.pdf")));
+}

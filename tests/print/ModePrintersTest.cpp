@@ -1,0 +1,273 @@
+// The index, the project file listing and the form descriptions on the recording surface, printed as
+// the Print command runs them: the project opened, the group button pressed, then the job.
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "PrintFixture.h"
+#include "common/Shell.h"
+#include "project/OpenProject.h"
+
+using namespace v32;
+using namespace v32test;
+
+namespace {
+const QString kEight = QStringLiteral("        ");
+const QString kTen = QStringLiteral("          ");
+
+struct ModeFixture : PrintFixture {
+    QString project;
+    // Writes the project file and its sources, then opens it as File, Open Project does.
+    void openProject(const QStringList& projectLines, const QList<QPair<QString, QByteArray>>& files) {
+        for (const auto& [name, bytes] : files) dir.write(name, bytes);
+        QByteArray text;
+        for (const QString& l : projectLines) text += l.toLatin1() + "\r\n";
+        project = dir.write("Shop.vbp", text);
+        ws.curDir = dir.path();
+        ASSERT_TRUE(OpenProject(ws, project));
+        LoadPrintSettings(store(), ws.printSettings);
+    }
+    JobResult printMode(int button) {
+        PressGroupButton(ws, button);
+        return print(button);
+    }
+    QStringList allWords() const {
+        QStringList out;
+        for (const RecordedPage& p : surface.pages()) out += words(p);
+        return out;
+    }
+    QStringList headings() const {
+        QStringList out;
+        for (const QString& w : allWords())
+            if (w.startsWith(kEight) && !w.startsWith(kTen)) out << w.mid(8);
+        return out;
+    }
+};
+
+QByteArray module(std::initializer_list<const char*> lines) {
+    QByteArray out = "Attribute VB_Name = \"x\"\r\n";
+    for (const char* l : lines) out += QByteArray(l) + "\r\n";
+    return out;
+}
+}  // namespace
+
+TEST(IndexPrinter, FilesInAlphabeticalOrderUnderNumberedHeadings) {
+    ModeFixture f;
+    f.openProject({"Form=MAIN.FRM", "Module=Util; util.bas", "Form=about.frm", "Class=Data; Data.Cls"},
+                  {{"main.frm", "VERSION 4.00\r\n"}, {"util.bas", module({})}, {"about.frm", "VERSION 4.00\r\n"},
+                   {"Data.Cls", module({})}});
+    const JobResult r = f.printMode(BtnIndex);
+    EXPECT_EQ(f.headings(), (QStringList{"Form 1  :   ABOUT.FRM", "Class 1:   DATA.CLS", "Form 2  :   MAIN.FRM",
+                                         "Module 1:   UTIL.BAS"}));
+    const RecordedPage& page = f.surface.pages().first();
+    const QList<Text> t = texts(page);
+    EXPECT_EQ(t[0], (Text{11520 - 5 * 120, 0, "Index"}));
+    EXPECT_EQ(t[1], (Text{1152, 720, "Project:   " + f.project.toUpper()}));
+    EXPECT_EQ(t[2], (Text{1152, 1152, kEight + "Form 1  :   ABOUT.FRM"}));
+    // A file without procedures: heading, empty line, "Declarations", empty line.
+    EXPECT_EQ(t[3], (Text{1152, 1584, kTen + "Declarations"}));
+    EXPECT_EQ(t[4], (Text{1152, 1968, kEight + "Class 1:   DATA.CLS"}));
+    EXPECT_EQ(find(page, kEight + "Class 1:   DATA.CLS").font.size, 9);
+    EXPECT_EQ(find(page, kTen + "Declarations").font.size, 8);
+    EXPECT_EQ(r.PageCount, 1);
+    EXPECT_FALSE(f.ws.toolbar.pressed[BtnIndex]);
+    EXPECT_FALSE(f.ws.menu.mnuPrnt);
+    EXPECT_FALSE(f.ws.toolbar.enabled[BtnPrint]);
+}
+
+TEST(IndexPrinter, GroupsSortedByWholeHeaderText) {
+    ModeFixture f;
+    f.ps().IdxSF = 0x00AA00;
+    f.openProject({"Module=m.bas"},
+                  {{"m.bas", module({"Sub Zed ()", "End Sub", "Static Function D () As Long", "End Function",
+                                     "Function B ()", "End Function", "Public Function C ()", "End Function",
+                                     "Private Function A ()", "End Function", "  Sub Indented ()", "End Sub",
+                                     "Property Get P () As Long", "End Property", "' Sub Commented ()"})}});
+    f.store().WriteSetting(kAppName, "PrntColor", "IdxSF", QString::number(0x00AA00));
+    LoadPrintSettings(f.store(), f.ws.printSettings);
+    f.printMode(BtnIndex);
+    QStringList after;
+    for (const QString& w : f.allWords())
+        if (w.startsWith(kTen)) after << w.mid(10);
+    EXPECT_EQ(after, (QStringList{"Declarations", "Function B ()", "Private Function A ()", "Public Function C ()",
+                                  "Static Function D () As Long", "Property Get P () As Long", "  Sub Indented ()",
+                                  "Sub Zed ()"}));
+    EXPECT_EQ(find(f.surface.pages().first(), kTen + "Sub Zed ()").color, 0x00AA00u);
+}
+
+TEST(IndexPrinter, FileThatCannotBeOpenedAnymore) {
+    ModeFixture f;
+    f.openProject({"Module=a.bas", "Module=b.bas"}, {{"a.bas", module({"Sub A ()"})}, {"b.bas", module({})}});
+    QFile::remove(f.dir.file("a.bas"));
+    f.printMode(BtnIndex);
+    const QList<Text> t = texts(f.surface.pages().first());
+    EXPECT_EQ(t[2], (Text{1152, 1152, kEight + "Module 1:   A.BAS"}));
+    EXPECT_EQ(t[3], (Text{1152, 1584, kTen + "File could not be found."}));
+    EXPECT_EQ(t[4], (Text{1152, 1968, kEight + "Module 2:   B.BAS"}));
+}
+
+TEST(IndexPrinter, PrintedTwiceAndAfterAnotherProjectListsEachFileOnce) {
+    ModeFixture f;
+    f.openProject({"Module=a.bas", "Form=f.frm"}, {{"a.bas", module({})}, {"f.frm", "VERSION 4.00\r\n"}});
+    f.printMode(BtnIndex);
+    f.printMode(BtnIndex);
+    EXPECT_EQ(f.headings(), (QStringList{"Module 1:   A.BAS", "Form 1  :   F.FRM", "Module 1:   A.BAS",
+                                         "Form 1  :   F.FRM"}));
+
+    ModeFixture g;
+    g.openProject({"Module=a.bas", "Form=f.frm"}, {{"a.bas", module({})}, {"f.frm", "VERSION 4.00\r\n"}});
+    g.dir.write("other/z.bas", module({}));
+    g.dir.write("other/Other.vbp", "Module=z.bas\r\n");
+    ASSERT_TRUE(OpenProject(g.ws, g.dir.file("other/Other.vbp")));
+    g.printMode(BtnIndex);
+    EXPECT_EQ(g.headings(), (QStringList{"Module 1:   Z.BAS"}));
+}
+
+TEST(IndexPrinter, PageFullWhenAHeadingIsDue) {
+    ModeFixture f;
+    f.openProject({"Module=a.bas", "Module=b.bas"}, {{"a.bas", module({})}, {"b.bas", module({})}});
+    // The body is full from 14256 - 12300 = 1956 on: the second heading is due at 1968.
+    f.ps().BMrgn = 12300;
+    PressGroupButton(f.ws, BtnIndex);
+    const JobResult r = f.print(BtnIndex);
+    const QList<RecordedPage>& pages = f.surface.pages();
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_FALSE(words(pages[0]).contains(kEight + "Module 2:   B.BAS"));
+    const QList<Text> t = texts(pages[1]);
+    EXPECT_EQ(t[1], (Text{1152, 720, "[ " + f.project.toUpper() + " (continued) ]"}));
+    EXPECT_EQ(t[2], (Text{1152, 1152, kEight + "Module 2:   B.BAS (continued)"}));
+    EXPECT_EQ(t[3], (Text{1152, 1584, kTen + "Declarations"}));
+    EXPECT_EQ(r.PageCount, 2);
+}
+
+TEST(IndexPrinter, PageFullRightAfterAHeadingOfAFileWithProcedures) {
+    ModeFixture f;
+    f.openProject({"Module=a.bas"}, {{"a.bas", module({"Sub A ()", "End Sub"})}});
+    // Full from 14256 - 12700 = 1556: the heading fits at 1152, the first header found breaks the page.
+    f.ps().BMrgn = 12700;
+    PressGroupButton(f.ws, BtnIndex);
+    f.print(BtnIndex);
+    const QList<RecordedPage>& pages = f.surface.pages();
+    ASSERT_GE(pages.size(), 2);
+    EXPECT_EQ(words(pages[0]).last(), "05-Dec-2026");
+    EXPECT_FALSE(words(pages[0]).contains(kTen + "Declarations"));
+    EXPECT_EQ(words(pages[1]).mid(1, 3),
+              (QStringList{"[ " + f.project.toUpper() + " (continued) ]", kEight + "Module 1:   A.BAS (continued)",
+                           kTen + "Declarations"}));
+}
+
+TEST(ProjectListing, EveryLineAsStoredUnderItsTitle) {
+    ModeFixture f;
+    const QStringList lines{"Type=Exe", "Form=main.frm", "Reference=*\\G{00020430-0000-0000-C000-000000000046}#2.0#0",
+                            "", "Startup=\"Form1\"", "   indented   ", "HelpFile=\"\"",
+                            "Name=\"Shop\"" + QString(150, 'x'), "", "", "Command32=\"\"", "[MS Transaction Server]"};
+    f.openProject(lines, {{"main.frm", "VERSION 4.00\r\n"}});
+    const JobResult r = f.printMode(BtnProject);
+    ASSERT_EQ(f.surface.pages().size(), 1);
+    const RecordedPage& page = f.surface.pages().first();
+    const QList<Text> t = texts(page);
+    EXPECT_EQ(t[0].text, f.ws.lblProject);  // the header names the project file
+    EXPECT_EQ(t[1], (Text{1152, 720, "Project File"}));
+    QStringList printed;
+    for (const Text& x : t.mid(2, t.size() - 3)) printed << x.text;
+    QStringList expected = lines;
+    expected.removeAll(QString());
+    EXPECT_EQ(printed, expected);
+    // Blank lines take their line; the last stored line lands eleven code lines below the first.
+    EXPECT_EQ(find(page, "Type=Exe").y, 1152);
+    EXPECT_EQ(find(page, "[MS Transaction Server]").y, 1152 + 11 * 192);
+    EXPECT_EQ(find(page, "Type=Exe").font.size, 8);
+    EXPECT_FALSE(f.ws.toolbar.pressed[BtnProject]);
+    EXPECT_FALSE(f.ws.menu.mnuPrnt);
+    EXPECT_EQ(r.PageCount, 0);
+}
+
+TEST(ProjectListing, LongProjectFileGoesOnToTheNextPage) {
+    ModeFixture f;
+    QStringList lines;
+    for (int i = 1; i <= 100; ++i) lines << QStringLiteral("Line%1=%1").arg(i);
+    lines << "Module=m.bas";
+    f.openProject(lines, {{"m.bas", module({})}});
+    f.printMode(BtnProject);
+    const QList<RecordedPage>& pages = f.surface.pages();
+    ASSERT_EQ(pages.size(), 2);
+    QStringList printed;
+    for (const RecordedPage& p : pages)
+        for (const RecordedItem& it : p.items)
+            if (it.kind == RecordedItem::Text && it.text.startsWith("Line")) {
+                printed << it.text;
+                EXPECT_LT(it.y, 14472) << qPrintable(it.text);  // never in the footer
+            }
+    EXPECT_EQ(printed.size(), 100);
+    EXPECT_EQ(printed.last(), "Line100=100");
+    EXPECT_EQ(words(pages[1])[1], "[ Project File (continued) ]");
+}
+
+TEST(ProjectListing, ProjectFileGoneSinceItWasOpened) {
+    ModeFixture f;
+    f.openProject({"Module=m.bas"}, {{"m.bas", module({})}});
+    QFile::remove(f.project);
+    f.printMode(BtnProject);
+    const QList<Text> t = texts(f.surface.pages().first());
+    EXPECT_EQ(t[1], (Text{1152, 720, "Project File"}));
+    EXPECT_EQ(t[2], (Text{1152, 1152, "File could not be found."}));
+}
+
+TEST(ObjectsPrinter, DescriptionToItsClosingEnd) {
+    struct Case {
+        const char* name;
+        QByteArray file;
+        QStringList printed;
+        QList<double> y;  // of the printed lines, from the first under "Object file."
+    } cases[] = {
+        {"VB4 form", crlf({"VERSION 4.00", "Begin VB.Form F", "   Caption = \"F\"", "   Begin VB.Label L",
+                           "      Caption = \"x\"", "   End", "   BeginProperty Font", "   EndProperty", "End",
+                           "Attribute VB_Name = \"F\""}),
+         {"VERSION 4.00", "Begin VB.Form F", "   Caption = \"F\"", "   Begin VB.Label L", "      Caption = \"x\"",
+          "   End", "   BeginProperty Font", "   EndProperty", "End"},
+         // an empty line after each nested end, none after the closing one
+         {1152, 1344, 1536, 1728, 1920, 2112, 2496, 2688, 3072}},
+        {"VB6 form", crlf({"VERSION 5.00", "Object = \"{0}#1.0#0\"; \"x.ocx\"", "Begin VB.Form F", "End", "Dim X"}),
+         {"VERSION 5.00", "Object = \"{0}#1.0#0\"; \"x.ocx\"", "Begin VB.Form F", "End"},
+         {1152, 1344, 1536, 1728}},
+        {"class", crlf({"VERSION 1.0 CLASS", "BEGIN", "  MultiUse = -1  'True", "END", "Attribute VB_Name = \"C\""}),
+         {"VERSION 1.0 CLASS", "BEGIN", "  MultiUse = -1  'True", "END"}, {1152, 1344, 1536, 1728}},
+    };
+    for (const Case& c : cases) {
+        ModeFixture f;
+        const QString file = QString::fromLatin1(c.name) == "class" ? "c.cls" : "f.frm";
+        f.open(0, file, c.file);
+        f.ws.panel1 = "before";
+        const JobResult r = f.printMode(BtnObjects);
+        ASSERT_EQ(f.surface.pages().size(), 1) << c.name;
+        const QList<Text> t = texts(f.surface.pages().first());
+        EXPECT_EQ(t[0].text, file) << c.name;
+        EXPECT_EQ(t[1], (Text{1152, 720, "Object file."})) << c.name;
+        ASSERT_EQ(t.size(), c.printed.size() + 3) << c.name;
+        for (int i = 0; i < c.printed.size(); ++i) {
+            EXPECT_EQ(t[i + 2].text, c.printed[i]) << c.name;
+            EXPECT_EQ(t[i + 2].y, c.y[i]) << c.name << " line " << i;
+        }
+        EXPECT_EQ(t.last().text, "05-Dec-2026");
+        EXPECT_FALSE(f.ws.toolbar.pressed[BtnObjects]);
+        EXPECT_FALSE(f.ws.menu.mnuPrnt);
+        EXPECT_EQ(f.ws.panel1, QString());
+        EXPECT_EQ(r.PageCount, 1);
+    }
+}
+
+TEST(ObjectsPrinter, LongDescriptionIsContinued) {
+    ModeFixture f;
+    QByteArray file = "VERSION 4.00\r\nBegin VB.Form F\r\n";
+    for (int i = 0; i < 100; ++i) file += "   Prop" + QByteArray::number(i) + " = 1\r\n";
+    file += "End\r\n";
+    f.open(0, "f.frm", file);
+    f.ps().ObjF = 0x0000FF;
+    f.printMode(BtnObjects);
+    const QList<RecordedPage>& pages = f.surface.pages();
+    ASSERT_EQ(pages.size(), 2);
+    const RecordedItem mark = find(pages[1], "[ Object file. (continued) ]");
+    EXPECT_EQ(mark.y, 720);
+    EXPECT_EQ(mark.color, 0x0000FFu);
+    EXPECT_EQ(words(pages[1]).at(words(pages[1]).size() - 2), "End");
+}

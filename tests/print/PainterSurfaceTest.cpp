@@ -1,0 +1,212 @@
+// The real printer surface writing PDF files, read back with poppler's tools; where a job goes.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include "TestSupport.h"
+#include "print/PainterSurface.h"
+#include "print/PrintTarget.h"
+
+using namespace v32;
+using namespace v32test;
+
+namespace {
+QString run(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(30000)) return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+PageSetup letter() { return PageSetup{QPageSize(QPageSize::Letter), false, 1}; }
+
+std::unique_ptr<PainterSurface> pdf(const QString& path, PageSetup setup = letter()) {
+    QString error;
+    auto s = PainterSurface::ForPdf(path, setup, "test", &error);
+    EXPECT_NE(s, nullptr) << qPrintable(error);
+    return s;
+}
+
+QStringList filesIn(const TempDir& dir) { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
+}  // namespace
+
+TEST(PainterSurface, MeasuresInTwipsOnTheQuarterInchPrintableArea) {
+    TempDir dir;
+    auto s = pdf(dir.file("a.pdf"));
+    EXPECT_DOUBLE_EQ(s->ScaleWidth(), 11520);
+    EXPECT_DOUBLE_EQ(s->ScaleHeight(), 15120);
+    s->SetFont(FontSpec{"Arial", 10, false, false});
+    const double w = s->TextWidth("Hello");
+    // Arial 10 (Liberation Sans, metric-compatible): "Hello" is about 24 points, 480 twips.
+    EXPECT_GT(w, 440);
+    EXPECT_LT(w, 520);
+    EXPECT_EQ(s->TextWidth(""), 0);
+    EXPECT_NEAR(s->TextHeight(""), 230, 20);
+    s->SetFontSize(20);
+    EXPECT_NEAR(s->TextWidth("Hello"), 2 * w, 0.01 * w);  // hinting aside, widths scale with the size
+    s->AbortDoc();
+    s->EndDoc();
+
+    auto a4 = pdf(dir.file("b.pdf"), PageSetup{QPageSize(QPageSize::A4), false, 1});
+    EXPECT_NEAR(a4->ScaleWidth(), (595 - 36) * 20, 1);  // A4 is 595 points wide
+    auto landscape = pdf(dir.file("c.pdf"), PageSetup{QPageSize(QPageSize::Letter), true, 1});
+    EXPECT_DOUBLE_EQ(landscape->ScaleWidth(), 15120);
+}
+
+TEST(PainterSurface, WritesTextLinesAndOnlyPagesThatHaveSomething) {
+    TempDir dir;
+    const QString path = dir.file("out.pdf");
+    auto s = pdf(path);
+    s->NewPage();  // nothing on the first page: it is never emitted
+    s->SetFont(FontSpec{"Arial", 12, true, false});
+    s->CurrentX = 1440;
+    s->PrintLine("First page \u00BB text");
+    s->SetFont(FontSpec{"Courier New", 10, false, true});
+    s->CurrentX = 1440;
+    s->PrintLine("' a comment");
+    s->SetDrawWidth(6);
+    s->Line(1440, 2000, 10080, 2000);
+    s->NewPage();
+    s->NewPage();
+    s->CurrentX = 1440;
+    s->PrintLine("Second page");
+    s->NewPage();  // ended, nothing after it: no blank page
+    EXPECT_EQ(s->Page(), 5);
+    ASSERT_TRUE(s->EndDoc()) << qPrintable(s->Error());
+    EXPECT_EQ(s->PagesOutput(), 2);
+    s.reset();
+
+    EXPECT_EQ(filesIn(dir), QStringList{"out.pdf"});
+    const QString info = run("pdfinfo", {path});
+    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+2\\n"))) << qPrintable(info);
+    EXPECT_TRUE(info.contains("612 x 792 pts")) << qPrintable(info);
+    const QString text = run("pdftotext", {path, "-"});
+    EXPECT_TRUE(text.contains("First page \u00BB text")) << qPrintable(text);
+    EXPECT_LT(text.indexOf("' a comment"), text.indexOf("Second page"));
+    const QString fonts = run("pdffonts", {path});
+    EXPECT_TRUE(fonts.contains("LiberationSans-Bold")) << qPrintable(fonts);
+    EXPECT_TRUE(fonts.contains("LiberationMono-Italic")) << qPrintable(fonts);
+    for (const QString& row : fonts.split('\n', Qt::SkipEmptyParts).mid(2))
+        EXPECT_TRUE(row.contains(QRegularExpression("\\byes\\b"))) << qPrintable(row);
+
+    // Text placed by the top of its line: a 12-point line starting 1 inch from the printable area's
+    // left edge lands 1.25 inches (90 points) from the paper's edge.
+    const QString bbox = run("pdftotext", {"-bbox", "-f", "1", "-l", "1", path, "-"});
+    const QRegularExpressionMatch m =
+        QRegularExpression("xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>First<").match(bbox);
+    ASSERT_TRUE(m.hasMatch()) << qPrintable(bbox);
+    EXPECT_NEAR(m.captured(1).toDouble(), 90, 1.5);
+    EXPECT_NEAR(m.captured(2).toDouble(), 18, 4);
+}
+
+TEST(PainterSurface, AbortedOrEmptyDocumentLeavesNoFileAndAnEarlierOneWhole) {
+    TempDir dir;
+    const QString path = dir.write("out.pdf", "earlier output");
+    {
+        auto s = pdf(path);
+        s->PrintLine("discarded");
+        s->AbortDoc();
+        EXPECT_TRUE(s->EndDoc());
+        EXPECT_EQ(s->PagesOutput(), 1);
+    }
+    {
+        auto s = pdf(path);
+        s->NewPage();
+        EXPECT_TRUE(s->EndDoc());  // nothing drawn: nothing written
+    }
+    {
+        auto s = pdf(path);
+        s->PrintLine("never ended");  // a surface dropped without EndDoc discards its document
+    }
+    EXPECT_EQ(dir.read("out.pdf"), QByteArray("earlier output"));
+    EXPECT_EQ(filesIn(dir), QStringList{"out.pdf"});
+}
+
+TEST(PainterSurface, FolderThatCannotBeWritten) {
+    TempDir dir;
+    QString error;
+    EXPECT_EQ(PainterSurface::ForPdf(dir.file("no/such/folder/x.pdf"), letter(), "t", &error), nullptr);
+    EXPECT_FALSE(error.isEmpty());
+}
+
+namespace {
+// Writes beyond a size limit fail even for root, so a write that runs out of room can be made real.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        old_ = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit lim = saved_;
+        lim.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lim);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, old_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*old_)(int) = nullptr;
+};
+}  // namespace
+
+TEST(PainterSurface, FullDiskFailsTheDocumentAndKeepsTheEarlierFile) {
+    TempDir dir;
+    const QString path = dir.write("out.pdf", "earlier output");
+    bool ended = true;
+    QString error;
+    {
+        auto s = pdf(path);
+        s->SetFont(FontSpec{"Arial", 10, false, false});
+        for (int page = 0; page < 40; ++page) {
+            for (int i = 0; i < 50; ++i) s->PrintLine(QStringLiteral("Line %1 of page %2, some text to fill it").arg(i).arg(page));
+            s->NewPage();
+        }
+        FileSizeLimit limit(4096);
+        ended = s->EndDoc();
+        error = s->Error();
+    }
+    EXPECT_FALSE(ended);
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(dir.read("out.pdf"), QByteArray("earlier output"));
+    EXPECT_EQ(filesIn(dir), QStringList{"out.pdf"});
+}
+
+TEST(PrintTarget, PdfNamesFollowTheProjectAndTheJob) {
+    EXPECT_EQ(JobKindName(0), "code");
+    EXPECT_EQ(JobKindName(9), "project");
+    EXPECT_EQ(JobKindName(10), "objects");
+    EXPECT_EQ(JobKindName(11), "index");
+}
+
+TEST(PrintTarget, SystemPaperSize) {
+    TempDir dir;
+    const QString conf = dir.write("papersize", "# comment\n\nletter\n");
+    struct Case {
+        const char* papersize;
+        QString paperconf;
+        QPageSize::PageSizeId expected;
+    } cases[] = {
+        {"letter", "", QPageSize::Letter},
+        {"a4", "", QPageSize::A4},
+        {"Legal", "", QPageSize::Legal},
+        {"", conf, QPageSize::Letter},
+        {"nonsense", "", QPageSize::A4},
+        {"", dir.file("missing"), QPageSize::A4},
+    };
+    const QByteArray savedSize = qgetenv("PAPERSIZE"), savedConf = qgetenv("PAPERCONF");
+    for (const Case& c : cases) {
+        qputenv("PAPERSIZE", c.papersize);
+        qputenv("PAPERCONF", c.paperconf.toLocal8Bit());
+        EXPECT_EQ(SystemPaperSize().id(), c.expected) << c.papersize << " " << qPrintable(c.paperconf);
+    }
+    qputenv("PAPERSIZE", savedSize);
+    qputenv("PAPERCONF", savedConf);
+}
