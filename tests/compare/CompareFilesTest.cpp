@@ -1,7 +1,3 @@
-#include <csignal>
-
-#include <sys/resource.h>
-
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
@@ -206,25 +202,6 @@ TEST(WriteCmpList, ReplacesAnOldListAndAnEmptyListGivesAnEmptyFile) {
     EXPECT_EQ(f.files(), QStringList({"M.BSF", "m.bas"}));
 }
 
-// Writes beyond a size limit fail even for root, so a write that runs out of room can be made real.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        old_ = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit lim = saved_;
-        lim.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lim);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, old_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*old_)(int) = nullptr;
-};
 
 TEST(UpdateCmpFile, FailedWriteKeepsTheOldCompareFileWhole) {
     CompareFixture f;

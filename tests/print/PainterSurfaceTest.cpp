@@ -1,8 +1,5 @@
 // The real printer surface writing PDF files, read back with poppler's tools; where a job goes.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-
-#include <csignal>
 
 #include <QDir>
 #include <QFileInfo>
@@ -134,28 +131,6 @@ TEST(PainterSurface, FolderThatCannotBeWritten) {
     EXPECT_EQ(PainterSurface::ForPdf(dir.file("no/such/folder/x.pdf"), letter(), "t", &error), nullptr);
     EXPECT_FALSE(error.isEmpty());
 }
-
-namespace {
-// Writes beyond a size limit fail even for root, so a write that runs out of room can be made real.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        old_ = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit lim = saved_;
-        lim.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lim);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, old_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*old_)(int) = nullptr;
-};
-}  // namespace
 
 TEST(PainterSurface, FullDiskFailsTheDocumentAndKeepsTheEarlierFile) {
     TempDir dir;

@@ -1,5 +1,8 @@
 #pragma once
 // Shared helpers for the tests: a scripted user, a temporary folder with files, a workspace.
+#include <sys/resource.h>
+
+#include <csignal>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -70,6 +73,28 @@ struct FolderWorkspace {
 
     // Writes a file named by a project entry ("\" separated, as on Windows) under the folder.
     QString writeEntry(const QString& entry, const QByteArray& bytes) const;
+};
+
+// Writes beyond a size limit fail even for root, so a write that runs out of room can be made real.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        old_ = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit lim = saved_;
+        lim.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lim);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, old_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*old_)(int) = nullptr;
 };
 
 // Joins lines with CR LF, the line end of files written on Windows.
