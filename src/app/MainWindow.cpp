@@ -31,6 +31,11 @@
 #include "scan/ProcLists.h"
 #include "scan/ui/CListBox.h"
 #include "scan/ui/CodeViewerWindow.h"
+#include "settings/FontSettings.h"
+#include "settings/SettingsWrites.h"
+#include "settings/ui/HdrFtrDialog.h"
+#include "settings/ui/MarginsDialog.h"
+#include "settings/ui/PrinterFontDialog.h"
 
 namespace v32 {
 
@@ -608,17 +613,24 @@ void MainWindow::Dispatch(Command command, int index) {
     case Command::Exit:
         close();
         return;
+    case Command::Font: chooseFont(index); break;
+    case Command::HdrFtr: ShowHdrFtrDialog(); break;
+    case Command::Margins: ShowMarginsDialog(); break;
+    // The toolbar's two buttons drop the other dialog, with its unsaved edits, first.
+    case Command::SetMargins:
+        closeHdrFtrDialog();
+        ShowMarginsDialog();
+        break;
+    case Command::SetHdrFtr:
+        closeMarginsDialog();
+        ShowHdrFtrDialog();
+        break;
 
-    // Awaiting their features: the help window, the print job, the fonts dialog, the header/footer,
-    // margins and print colours dialogs and the About box. Until they exist these do nothing.
+    // Awaiting their features: the help window, the print job, the print colours dialog and the
+    // About box. Until they exist these do nothing.
     case Command::Help:
     case Command::Print:
     case Command::PrintColors:
-    case Command::SetMargins:
-    case Command::SetHdrFtr:
-    case Command::Font:
-    case Command::HdrFtr:
-    case Command::Margins:
     case Command::About: break;
     }
     Sync();
@@ -695,6 +707,62 @@ void MainWindow::showCodeViewer() {
     codeViewer_->activateWindow();
 }
 
+void MainWindow::chooseFont(int element) {
+    if (element < 0 || element >= FontElementCount)
+        return;
+    PrinterFontDialog dlg(ReadFontChoice(store_, element), FontDialogTitle(element), this);
+    if (dlg.exec() != QDialog::Accepted)
+        return;  // Cancel keeps the element's font as it was
+    if (!StoreFontChoice(store_, element, dlg.choice()))
+        Ask(NotSavedMessage(store_, QStringLiteral("Fonts")));
+}
+
+namespace {
+// An open dialog comes forward; one that was closed (and is being deleted) does not count.
+template <typename Dialog>
+Dialog* openDialog(const QPointer<Dialog>& dialog) {
+    return dialog && dialog->isVisible() ? dialog.data() : nullptr;
+}
+
+void bringForward(QWidget* window) {
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+}  // namespace
+
+HdrFtrDialog* MainWindow::hdrFtrDialog() const { return openDialog(hdrFtr_); }
+
+MarginsDialog* MainWindow::marginsDialog() const { return openDialog(margins_); }
+
+void MainWindow::ShowHdrFtrDialog() {
+    if (!hdrFtrDialog()) {
+        hdrFtr_ = new HdrFtrDialog(store_, *this, this);
+        hdrFtr_->setAttribute(Qt::WA_DeleteOnClose);  // closing unloads it: the next one reads the store
+    }
+    bringForward(hdrFtr_);
+}
+
+void MainWindow::ShowMarginsDialog() {
+    if (!marginsDialog()) {
+        margins_ = new MarginsDialog(store_, *this, this);
+        margins_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    bringForward(margins_);
+}
+
+void MainWindow::closeHdrFtrDialog() {
+    if (hdrFtr_)
+        hdrFtr_->close();
+    hdrFtr_ = nullptr;
+}
+
+void MainWindow::closeMarginsDialog() {
+    if (margins_)
+        margins_->close();
+    margins_ = nullptr;
+}
+
 void MainWindow::RegisterChildWindow(QWidget* window) {
     if (window)
         childWindows_.append(QPointer<QWidget>(window));
@@ -737,6 +805,8 @@ void MainWindow::OnActivate() {
 void MainWindow::closeEvent(QCloseEvent* event) {
     // Exit and the close box end the program without asking; the program's other windows go with it.
     unloading_ = true;
+    closeHdrFtrDialog();
+    closeMarginsDialog();
     closeChildWindows();
     event->accept();
 }

@@ -28,6 +28,8 @@ class QToolBar;
 namespace v32 {
 
 class CListBox;
+class HdrFtrDialog;
+class MarginsDialog;
 class TitleArt;
 
 // Every command the toolbar and the menus start. The toolbar dispatches by button number
@@ -123,6 +125,15 @@ public:
     // Renders the workspace into the widgets.
     void Sync();
 
+    // Options, Header/Footer: shows the header/footer dialog, or brings it forward with its
+    // unsaved edits when it is open. The Print command's confirmation answered No does the same.
+    void ShowHdrFtrDialog();
+    // Options, Margins: the same for the margins dialog.
+    void ShowMarginsDialog();
+    // The dialogs while they are open, else nullptr.
+    HdrFtrDialog* hdrFtrDialog() const;
+    MarginsDialog* marginsDialog() const;
+
     // A window of ours that closes with the main window (code viewer, dialogs, help, About box).
     void RegisterChildWindow(QWidget* window);
     // The code viewer, when it has been opened.
@@ -158,6 +169,10 @@ private:
 
     QString askProjectFile();
     void showCodeViewer();
+    void chooseFont(int element);
+    // Unloads a dialog: it closes without saving.
+    void closeHdrFtrDialog();
+    void closeMarginsDialog();
     void closeChildWindows();
     static int buttonOf(Command command);
     bool allowedNow(Command command) const;
@@ -186,6 +201,8 @@ private:
 
     QString lastProjectFile_;  // the name last chosen in the Open Project dialog
     QPointer<CodeViewerWindow> codeViewer_;
+    QPointer<HdrFtrDialog> hdrFtr_;
+    QPointer<MarginsDialog> margins_;
     QList<QPointer<QWidget>> childWindows_;
     int syncing_ = 0;
     bool unloading_ = false;

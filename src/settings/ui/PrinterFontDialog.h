@@ -8,6 +8,7 @@
 #include "settings/FontSettings.h"
 
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 
 namespace v32 {
@@ -25,20 +26,27 @@ public:
     // typed or picked, bold and italic from the style.
     FontChoice choice() const;
 
+    // The size box and list (the chooser's own, which know whole points only, are hidden).
     QLineEdit* sizeEdit() const { return sizeEdit_; }
+    QListWidget* sizeList() const { return sizeList_; }
 
     void done(int result) override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
-    bool sizeAcceptable() const;
+    void takeOverSize();
     void sizeTyped(const QString& text);
-    void fontShown();
+    void sizePicked();
+    void showSize();
+    bool sizeAcceptable() const;
 
     FontChoice start_;
     QString startFamily_;  // the face the dialog showed at first
     QLineEdit* sizeEdit_ = nullptr;
+    QListWidget* sizeList_ = nullptr;
     QPushButton* okButton_ = nullptr;
-    QString sizeText_;     // the size the user last typed or picked
 };
 
 }  // namespace v32
