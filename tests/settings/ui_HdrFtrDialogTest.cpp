@@ -230,14 +230,22 @@ TEST(HdrFtrDialog, SaveThatCannotBeWrittenKeepsTheDialogOpen) {
     EXPECT_TRUE(dlg.isVisible());
 }
 
-TEST(HdrFtrDialog, EscapeClosesWithoutSaving) {
+TEST(HdrFtrDialog, EscapeClosesWithoutSavingAndCtrlSSaves) {
     HdrFtrFixture f;
+    {
+        HdrFtrDialog dlg(f.store, f.io, nullptr);
+        f.open(dlg);
+        HdrFtrFixture::type(dlg.controls().txtHdrFtr[0], "typed");
+        QTest::keyClick(dlg.controls().txtHdrFtr[0], Qt::Key_Escape);
+        EXPECT_FALSE(dlg.isVisible());
+        EXPECT_TRUE(f.fileBytes().isEmpty());
+    }
     HdrFtrDialog dlg(f.store, f.io, nullptr);
     f.open(dlg);
-    HdrFtrFixture::type(dlg.controls().txtHdrFtr[0], "typed");
-    QTest::keyClick(dlg.controls().txtHdrFtr[0], Qt::Key_Escape);
+    HdrFtrFixture::type(dlg.controls().txtHdrFtr[0], "typed again");
+    QTest::keyClick(dlg.controls().txtHdrFtr[0], Qt::Key_S, Qt::ControlModifier);
     EXPECT_FALSE(dlg.isVisible());
-    EXPECT_TRUE(f.fileBytes().isEmpty());
+    EXPECT_EQ(f.stored("Printer", "HdrLn1"), "typed again");
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ DialogToolbar::DialogToolbar(const QString& defaultsTip, QWidget* parent) : QWid
         a->setToolTip(defs[n - 2].tip);
         a->setObjectName(QStringLiteral("Button%1").arg(n));
         connect(a, &QAction::triggered, this, [this, n] { emit buttonClicked(n); });
+        if (n == 2) a->setShortcut(QKeySequence::Save);
         auto* w = new QToolButton(this);
         w->setDefaultAction(a);
         w->setAutoRaise(true);

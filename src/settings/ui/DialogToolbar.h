@@ -2,6 +2,7 @@
 // The four-button toolbar of the header/footer and margins dialogs: a separator, then "Save and
 // Quit", "Clear" and the defaults button with pictures 14 to 16 of the image list. It remembers
 // whether Shift was down at the last mouse press on it, which turns the defaults button's Get into Set.
+// Ctrl+S is "Save and Quit" from the keyboard.
 #include <array>
 
 #include <QWidget>

@@ -145,6 +145,8 @@ void MarginsDialog::checkLeftBox(int box) {
     if (!MarginTooLarge(edit->text())) return;
     io_.Ask(MarginErrorMessage());
     ui_.Toolbar1->releaseButtons();
+    // The message box belongs to the main window, which a window manager may activate after it.
+    activateWindow();
     // The box the focus went to is not checked on this return: two boxes over one inch would
     // otherwise send the focus back and forth with a message each time.
     returningFocus_ = true;
