@@ -36,7 +36,8 @@ HdrFtrValues ReadHdrFtr(const SettingsStore& store) {
     for (int i = 0; i < 4; ++i) {
         const QString sw = QLatin1String(kSwitchKeys[i]);
         // A stored text that a check box cannot hold shows the box off.
-        v.switches[i] = CheckBoxValue(store.ReadSetting(kAppName, kPrinter, sw, DialogDefault(kPrinter, sw))).value_or(0);
+        const QString text = store.ReadSetting(kAppName, kPrinter, sw, DialogDefault(kPrinter, sw));
+        v.switches[i] = CheckBoxValue(text).value_or(0);
         const QString line = QLatin1String(kLineKeys[i]);
         v.lines[i] = store.ReadSetting(kAppName, kPrinter, line, DialogDefault(kPrinter, line));
     }

@@ -37,40 +37,49 @@ double radixNumber(const QString& s, qsizetype from, int base) {
     return value;
 }
 
-// Sign, digits, one decimal point, digits and an exponent (E or D, as written by Basic), each only
-// where it can continue what came before.
+// Sign, digits, one decimal point, digits and an exponent (E or D, as Basic writes it), each
+// taken only where it can continue what came before.
 double decimalNumber(const QString& s) {
-    std::string text;
     qsizetype i = 0;
-    if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) text += char(s[i++].unicode());
-    bool mantissa = false;
-    while (i < s.size() && digit(s[i])) text += char(s[i++].unicode()), mantissa = true;
+    auto digits = [&] {
+        std::string out;
+        while (i < s.size() && digit(s[i])) out += char(s[i++].unicode());
+        return out;
+    };
+    const bool negative = i < s.size() && s[i] == u'-';
+    if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) ++i;
+    const std::string whole = digits();
+    std::string fraction;
     if (i < s.size() && s[i] == u'.') {
-        text += '.';
         ++i;
-        while (i < s.size() && digit(s[i])) text += char(s[i++].unicode()), mantissa = true;
+        fraction = digits();
     }
-    if (!mantissa) return 0;
+    if (whole.empty() && fraction.empty()) return 0;
+    std::string exponent;
     if (i < s.size() && QStringLiteral("eEdD").contains(s[i])) {
-        qsizetype j = i + 1;
-        std::string exponent = "e";
-        if (j < s.size() && (s[j] == u'+' || s[j] == u'-')) exponent += char(s[j++].unicode());
-        bool expDigits = false;
-        while (j < s.size() && digit(s[j])) exponent += char(s[j++].unicode()), expDigits = true;
-        if (expDigits) text += exponent;
+        const qsizetype mark = i++;
+        const bool minus = i < s.size() && s[i] == u'-';
+        if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) ++i;
+        exponent = digits();
+        if (exponent.empty()) i = mark;  // "1e" is 1
+        else if (minus) exponent.insert(0, 1, '-');
     }
-    if (text.front() == '+') text.erase(0, 1);
+
+    std::string text = (negative ? "-" : "") + (whole.empty() ? "0" : whole) + '.' + fraction;
+    if (!exponent.empty()) text += 'e' + exponent;
     double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    (void)end;
-    if (error == std::errc::result_out_of_range) {
-        // Too large or too small for a double: the side it lies on is what the check needs.
-        const bool negative = text.front() == '-';
-        const bool tiny = text.find("e-") != std::string::npos;
-        const double magnitude = tiny ? 0.0 : std::numeric_limits<double>::infinity();
-        return negative ? -magnitude : magnitude;
-    }
-    return value;
+    if (std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc::result_out_of_range)
+        return value;
+    // Beyond a double's range: which side it lies on is what the check needs. The order of
+    // magnitude comes from where the first significant digit stands, moved by the exponent.
+    const std::string all = whole + fraction;
+    const auto first = all.find_first_not_of('0');
+    const long long shift = exponent.empty() ? 0
+                            : exponent.size() > 12 ? (exponent[0] == '-' ? -1000000000000LL : 1000000000000LL)
+                                                   : std::stoll(exponent);
+    const long long order = (first == std::string::npos ? 0 : qsizetype(whole.size()) - qsizetype(first)) + shift;
+    const double magnitude = order > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    return negative ? -magnitude : magnitude;
 }
 
 KeyTexts keyTexts(const MarginTexts& texts, bool asDefaults) {

@@ -32,12 +32,18 @@ TEST(MarginSettings, NumberReadingRules) {
         {"&H10", 16}, {"&h1f", 31}, {"&HFF.5", 255}, {"&O17", 15}, {"&o8", 0}, {"&O78", 7},
         {"&H", 0}, {"&Hz", 0}, {"&X1", 0}, {"&", 0}, {"& H 1 0", 16},
         // Beyond a double's range: the side it lies on.
-        {"1e999", inf}, {"-1e999", -inf}, {"1e-999", 0},
+        {"1e999", inf}, {"-1e999", -inf}, {"1e-999", 0}, {"0.5e99999999999999999999", inf},
+        {"5e-99999999999999999999", 0},
     };
     for (const auto& c : cases) {
         const QString text = QString::fromUtf8(c.text);
         EXPECT_EQ(MarginNumber(text), c.number) << c.text;
     }
+    // Four hundred digits, before or after the point.
+    EXPECT_EQ(MarginNumber("1" + QString(400, '0')), inf);
+    EXPECT_EQ(MarginNumber("0." + QString(400, '0') + "1"), 0);
+    EXPECT_DOUBLE_EQ(MarginNumber("0." + QString(400, '0') + "1e500"), 1e99);
+    EXPECT_EQ(MarginNumber("0." + QString(400, '0') + "1e999"), inf);
 }
 
 TEST(MarginSettings, OnlyMoreThanOneInchIsRefused) {

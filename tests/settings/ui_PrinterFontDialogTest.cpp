@@ -1,9 +1,9 @@
 // The font dialog of the Fonts command: what it opens on, what it returns, fractional sizes, and
 // no effects.
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QFontInfo>
 #include <QLineEdit>
-#include <QDialogButtonBox>
 #include <QListView>
 #include <QListWidget>
 #include <QPushButton>
@@ -69,7 +69,8 @@ TEST(PrinterFontDialog, BoldStartsBold) {
 TEST(PrinterFontDialog, NoEffectsAreOffered) {
     PrinterFontDialog dlg({"Arial", 10, false, false}, "Code Font", nullptr);
     dlg.show();
-    for (const QCheckBox* box : dlg.findChildren<QCheckBox*>()) EXPECT_FALSE(box->isVisible()) << box->text().toStdString();
+    for (const QCheckBox* box : dlg.findChildren<QCheckBox*>())
+        EXPECT_FALSE(box->isVisible()) << box->text().toStdString();
 }
 
 TEST(PrinterFontDialog, AnotherFaceIsReturnedByItsName) {

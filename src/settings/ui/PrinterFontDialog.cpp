@@ -124,7 +124,8 @@ void PrinterFontDialog::sizePicked() {
 void PrinterFontDialog::showSize() {
     if (!sizeEdit_) return;
     const double size = sizeOf(sizeEdit_->text());
-    if (auto* sample = findChild<QLineEdit*>(kSampleName); sample && size > 0 && sample->font().pointSizeF() != size) {
+    auto* sample = findChild<QLineEdit*>(kSampleName);
+    if (sample && size > 0 && sample->font().pointSizeF() != size) {
         QFont f = sample->font();
         f.setPointSizeF(size);
         sample->setFont(f);
