@@ -126,7 +126,7 @@ public:
     void Sync();
 
     // Options, Header/Footer: shows the header/footer dialog, or brings it forward with its
-    // unsaved edits when it is open. The Print command's confirmation answered No does the same.
+    // unsaved edits when it is open. The Print command calls it when its confirmation is answered No.
     void ShowHdrFtrDialog();
     // Options, Margins: the same for the margins dialog.
     void ShowMarginsDialog();
