@@ -39,6 +39,11 @@
 #include "scan/ui/CListBox.h"
 #include "scan/ui/CodeViewerWindow.h"
 #include "settings/ui/PrintColorsDialog.h"
+#include "settings/FontSettings.h"
+#include "settings/SettingsWrites.h"
+#include "settings/ui/HdrFtrDialog.h"
+#include "settings/ui/MarginsDialog.h"
+#include "settings/ui/PrinterFontDialog.h"
 
 namespace v32 {
 
@@ -621,16 +626,19 @@ void MainWindow::Dispatch(Command command, int index) {
     case Command::Help: help_->HelpContents(); break;
     case Command::PrintColors: showPrintColors(); break;
     case Command::About: showAbout(); break;
-
     case Command::Print: runPrintCommand(); break;
-
-    // Awaiting their features: the fonts dialog, the header/footer and margins dialogs. Until they
-    // exist these do nothing.
+    case Command::Font: chooseFont(index); break;
+    case Command::HdrFtr: ShowHdrFtrDialog(); break;
+    case Command::Margins: ShowMarginsDialog(); break;
+    // The toolbar's two buttons drop the other dialog, with its unsaved edits, first.
     case Command::SetMargins:
+        closeHdrFtrDialog();
+        ShowMarginsDialog();
+        break;
     case Command::SetHdrFtr:
-    case Command::Font:
-    case Command::HdrFtr:
-    case Command::Margins: break;
+        closeMarginsDialog();
+        ShowHdrFtrDialog();
+        break;
     }
     Sync();
 }
@@ -707,7 +715,11 @@ void MainWindow::showCodeViewer() {
 }
 
 void MainWindow::runPrintCommand() {
-    v32::PrintCommand(ws_, [this](int mode, QString* error) { return OpenJobSurface(ws_, mode, error); });
+    const PrintCommandResult result =
+        v32::PrintCommand(ws_, [this](int mode, QString* error) { return OpenJobSurface(ws_, mode, error); });
+    // No: the header and footer are to be changed first.
+    if (result.answer == Answer::No)
+        ShowHdrFtrDialog();
 }
 
 void MainWindow::showPrintColors() {
@@ -733,6 +745,61 @@ void MainWindow::showAbout() {
 PrintColorsDialog* MainWindow::printColorsDialog() const { return printColors_; }
 
 AboutBox* MainWindow::aboutBox() const { return about_; }
+void MainWindow::chooseFont(int element) {
+    if (element < 0 || element >= FontElementCount)
+        return;
+    PrinterFontDialog dlg(ReadFontChoice(store_, element), FontDialogTitle(element), this);
+    if (dlg.exec() != QDialog::Accepted)
+        return;  // Cancel keeps the element's font as it was
+    if (!StoreFontChoice(store_, element, dlg.choice()))
+        Ask(NotSavedMessage(store_, QStringLiteral("Fonts")));
+}
+
+namespace {
+// An open dialog comes forward; one that was closed (and is being deleted) does not count.
+template <typename Dialog>
+Dialog* openDialog(const QPointer<Dialog>& dialog) {
+    return dialog && dialog->isVisible() ? dialog.data() : nullptr;
+}
+
+void bringForward(QWidget* window) {
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+}  // namespace
+
+HdrFtrDialog* MainWindow::hdrFtrDialog() const { return openDialog(hdrFtr_); }
+
+MarginsDialog* MainWindow::marginsDialog() const { return openDialog(margins_); }
+
+void MainWindow::ShowHdrFtrDialog() {
+    if (!hdrFtrDialog()) {
+        hdrFtr_ = new HdrFtrDialog(store_, *this, this);
+        hdrFtr_->setAttribute(Qt::WA_DeleteOnClose);  // closing unloads it: the next one reads the store
+    }
+    bringForward(hdrFtr_);
+}
+
+void MainWindow::ShowMarginsDialog() {
+    if (!marginsDialog()) {
+        margins_ = new MarginsDialog(store_, *this, this);
+        margins_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    bringForward(margins_);
+}
+
+void MainWindow::closeHdrFtrDialog() {
+    if (hdrFtr_)
+        hdrFtr_->close();
+    hdrFtr_ = nullptr;
+}
+
+void MainWindow::closeMarginsDialog() {
+    if (margins_)
+        margins_->close();
+    margins_ = nullptr;
+}
 
 void MainWindow::RegisterChildWindow(QWidget* window) {
     if (window)
@@ -777,6 +844,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // Exit and the close box end the program without asking; the program's other windows go with it.
     unloading_ = true;
     help_->HelpQuit();
+    closeHdrFtrDialog();
+    closeMarginsDialog();
     closeChildWindows();
     event->accept();
 }

@@ -33,6 +33,8 @@ class AboutBox;
 class CListBox;
 class HelpModule;
 class PrintColorsDialog;
+class HdrFtrDialog;
+class MarginsDialog;
 class TitleArt;
 
 // Every command the toolbar and the menus start. The toolbar dispatches by button number
@@ -128,6 +130,15 @@ public:
     // Renders the workspace into the widgets.
     void Sync();
 
+    // Options, Header/Footer: shows the header/footer dialog, or brings it forward with its
+    // unsaved edits when it is open. The Print command calls it when its confirmation is answered No.
+    void ShowHdrFtrDialog();
+    // Options, Margins: the same for the margins dialog.
+    void ShowMarginsDialog();
+    // The dialogs while they are open, else nullptr.
+    HdrFtrDialog* hdrFtrDialog() const;
+    MarginsDialog* marginsDialog() const;
+
     // A window of ours that closes with the main window (code viewer, dialogs, help, About box).
     void RegisterChildWindow(QWidget* window);
     // The code viewer, when it has been opened.
@@ -175,6 +186,10 @@ private:
     void runPrintCommand();
     void showPrintColors();
     void showAbout();
+    void chooseFont(int element);
+    // Unloads a dialog: it closes without saving.
+    void closeHdrFtrDialog();
+    void closeMarginsDialog();
     void closeChildWindows();
     static int buttonOf(Command command);
     bool allowedNow(Command command) const;
@@ -209,6 +224,8 @@ private:
     std::unique_ptr<HelpModule> help_;
     QPointer<PrintColorsDialog> printColors_;
     QPointer<AboutBox> about_;
+    QPointer<HdrFtrDialog> hdrFtr_;
+    QPointer<MarginsDialog> margins_;
     QList<QPointer<QWidget>> childWindows_;
     int syncing_ = 0;
     bool unloading_ = false;

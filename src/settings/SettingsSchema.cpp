@@ -124,6 +124,11 @@ const SettingDef* FindSettingDef(const QString& section, const QString& key) {
     return nullptr;
 }
 
+QString DialogDefault(const QString& section, const QString& key) {
+    const SettingDef* def = FindSettingDef(section, key);
+    return def && def->dialogDefault ? QString::fromLatin1(def->dialogDefault) : QString();
+}
+
 int ToInteger(const QString& text) {
     const auto d = toNumber(text);
     if (!d) return 0;

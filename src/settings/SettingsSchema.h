@@ -30,6 +30,9 @@ std::span<const SettingDef> SettingsSchema();
 // The definition of section/key, matched without regard to case.
 const SettingDef* FindSettingDef(const QString& section, const QString& key);
 
+// The default that the dialog (or command) editing section/key shows while the key is absent.
+QString DialogDefault(const QString& section, const QString& key);
+
 // Conversions of stored texts.
 int ToInteger(const QString& text);       // rounded to the nearest, halves to even; not a number: 0
 bool ToBoolean(const QString& text);      // "True"/"False" in any case, or a number

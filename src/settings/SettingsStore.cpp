@@ -16,11 +16,16 @@ QString asText(const QVariant& v) {
 }
 }  // namespace
 
-SettingsStore::SettingsStore(QString filePath) : path_(std::move(filePath)) {
-    QFileInfo info(path_);
-    if (info.exists() && (!info.isFile() || !info.isReadable())) readable_ = false;
+SettingsStore::SettingsStore(QString filePath) : path_(std::move(filePath)) { open(); }
+
+void SettingsStore::open() {
+    const QFileInfo info(path_);
+    readable_ = !(info.exists() && (!info.isFile() || !info.isReadable()));
     settings_ = std::make_unique<QSettings>(path_, QSettings::IniFormat);
-    if (settings_->status() != QSettings::NoError) readable_ = false;
+    // An access error here can only be a pending write that still cannot be made (the file itself
+    // is readable, as tested above); the next write reports that itself.
+    if (settings_->status() == QSettings::FormatError) readable_ = false;
+    stale_ = false;
 }
 
 SettingsStore::~SettingsStore() = default;
@@ -65,16 +70,28 @@ QString SettingsStore::ReadSetting(const QString& app, const QString& section, c
 
 bool SettingsStore::WriteSetting(const QString& app, const QString& section, const QString& key,
                                  const QString& value) {
-    if (app.compare(kAppName, Qt::CaseInsensitive) != 0 || !readable_) return false;
+    if (app.compare(kAppName, Qt::CaseInsensitive) != 0) return false;
+    // QSettings keeps its first error for good: after a failed write, a new one judges the next.
+    if (stale_) open();
+    if (!readable_) return false;
     QString group = findGroup(section);
     if (group.isEmpty()) group = section;
     QString k = findKey(group, key);
     if (k.isEmpty()) k = key;
+    const QString name = group + '/' + k;
+    const QVariant previous = settings_->value(name);
     QDir().mkpath(QFileInfo(path_).absolutePath());
-    settings_->setValue(group + '/' + k, value);
+    settings_->setValue(name, value);
     // QSettings writes through a temporary file and renames it, so the old file stays whole on failure.
     settings_->sync();
-    return settings_->status() == QSettings::NoError;
+    if (settings_->status() == QSettings::NoError) return true;
+    // Not written: reads go on showing what the file kept, not the value that was refused.
+    if (previous.isValid())
+        settings_->setValue(name, previous);
+    else
+        settings_->remove(name);
+    stale_ = true;
+    return false;
 }
 
 QList<QPair<QString, QString>> SettingsStore::ReadSection(const QString& app, const QString& section) const {

@@ -37,12 +37,14 @@ public:
     ~SettingsStore();
 
 private:
+    void open();
     QString findGroup(const QString& section) const;
     QString findKey(const QString& group, const QString& key) const;
 
     QString path_;
     std::unique_ptr<QSettings> settings_;
     bool readable_ = true;
+    bool stale_ = false;  // a write failed: the next one starts from a new QSettings
 };
 
 }  // namespace v32

@@ -1,7 +1,11 @@
 // Printing from the main window: a project opened, a module clicked, two procedures selected, Print
 // answered Yes, and the PDF read back with poppler's tools.
 #include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QProcess>
@@ -13,6 +17,10 @@
 
 #include "TestSupport.h"
 #include "app/MainWindow.h"
+#include "print/PrintCommand.h"
+#include "print/RecordingSurface.h"
+#include "settings/ui/HdrFtrDialog.h"
+#include "settings/ui/MarginsDialog.h"
 #include "settings/SettingsStore.h"
 
 using v32::MainWindow;
@@ -152,4 +160,46 @@ TEST_F(PrintWindowTest, CancelAnswerDisablesPrint) {
     EXPECT_FALSE(w.controls().mnuPrnt->isEnabled());
     EXPECT_FALSE(w.controls().buttons[v32::BtnPrint]->isEnabled());
     EXPECT_FALSE(QFileInfo::exists(project.file("Demo-code.pdf")));
+}
+
+TEST_F(PrintWindowTest, NoOpensTheHeaderFooterDialog) {
+    MainWindow w(settings.file("Varnel32.ini"));
+    selectTwoProcedures(w);
+    QTimer::singleShot(0, &w, [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        box->button(QMessageBox::No)->click();
+    });
+    w.controls().buttons[v32::BtnPrint]->trigger();
+    ASSERT_NE(w.hdrFtrDialog(), nullptr);
+    EXPECT_TRUE(w.hdrFtrDialog()->isVisible());
+    EXPECT_FALSE(QFileInfo::exists(project.file("Demo-code.pdf")));
+    EXPECT_TRUE(w.controls().mnuPrnt->isEnabled());
+}
+
+TEST_F(PrintWindowTest, SavedHeaderLineAndMarginReachTheNextPrint) {
+    MainWindow w(settings.file("Varnel32.ini"));
+    selectTwoProcedures(w);
+    w.ShowHdrFtrDialog();
+    w.hdrFtrDialog()->controls().txtHdrFtr[0]->setText("Quarterly listing");
+    w.hdrFtrDialog()->ToolbarClick(2);  // Save and Quit
+    w.ShowMarginsDialog();
+    w.marginsDialog()->controls().txtPrtMrgn[0]->setText("0.5");
+    w.marginsDialog()->ToolbarClick(2);
+
+    const QString record = project.file("page.json");
+    QTimer::singleShot(0, &w, [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->text().startsWith("H1: Quarterly listing"));
+        box->button(QMessageBox::Yes)->click();
+    });
+    v32::PrintCommand(w.workspace(), [&](int, QString*) { return std::make_unique<v32::RecordingSurface>(record); });
+    QFile f(record);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QJsonArray items =
+        QJsonDocument::fromJson(f.readAll()).object()["pages"].toArray()[0].toObject()["items"].toArray();
+    ASSERT_FALSE(items.isEmpty());
+    EXPECT_EQ(items[0].toObject()["text"].toString(), "Quarterly listing");
+    EXPECT_EQ(items[0].toObject()["x"].toDouble(), 720);  // half an inch
 }

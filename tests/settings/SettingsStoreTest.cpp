@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 
 #include "TestSupport.h"
@@ -108,4 +109,29 @@ TEST(SettingsStore, DefaultPathFollowsTheEnvironment) {
     qunsetenv("VARNEL32_SETTINGS");
     EXPECT_TRUE(SettingsStore::DefaultPath().endsWith("/Varnel32/Varnel32.ini"));
     if (!old.isEmpty()) qputenv("VARNEL32_SETTINGS", old);
+}
+
+// A write that fails is not read back as if it had been kept, and does not spoil the writes after
+// it once the file can be written again. (A file in place of the folder stops the write even for
+// root, which a read-only file would not.)
+TEST(SettingsStore, AFailedWriteLeavesThePreviousValueAndLaterWritesStandAlone) {
+    TempDir dir;
+    const QString path = dir.file("conf/s.ini");
+    SettingsStore store(path);
+    ASSERT_TRUE(store.WriteSetting(kApp, "Printer", "HdrLn1", "kept"));
+
+    ASSERT_TRUE(QDir().rename(dir.file("conf"), dir.file("conf.away")));
+    dir.write("conf", "not a folder");
+    EXPECT_FALSE(store.WriteSetting(kApp, "Printer", "HdrLn1", "lost"));
+    EXPECT_EQ(store.ReadSetting(kApp, "Printer", "HdrLn1", "d"), "kept");
+    EXPECT_FALSE(store.WriteSetting(kApp, "Printer", "HdrLn2", "lost too"));
+    EXPECT_EQ(store.ReadSetting(kApp, "Printer", "HdrLn2", "d"), "d");
+
+    ASSERT_TRUE(QFile::remove(dir.file("conf")));
+    ASSERT_TRUE(QDir().rename(dir.file("conf.away"), dir.file("conf")));
+    EXPECT_TRUE(store.WriteSetting(kApp, "Printer", "HdrLn2", "x"));
+    EXPECT_EQ(store.ReadSetting(kApp, "Printer", "HdrLn1", "d"), "kept");
+    SettingsStore reopened(path);
+    EXPECT_EQ(reopened.ReadSetting(kApp, "Printer", "HdrLn1", "d"), "kept");
+    EXPECT_EQ(reopened.ReadSetting(kApp, "Printer", "HdrLn2", "d"), "x");
 }

@@ -1,0 +1,172 @@
+#include "settings/ui/MarginsDialog.h"
+
+#include <QCloseEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
+#include "app/WindowHelpers.h"
+#include "settings/SettingsStore.h"
+#include "settings/SettingsWrites.h"
+#include "settings/ui/DialogToolbar.h"
+#include "settings/ui/DialogFace.h"
+#include "settings/ui/SelectOnFocus.h"
+
+namespace v32 {
+
+namespace {
+
+const QString kTitle = QStringLiteral("vrnmrg32");
+const QString kSaveTitle = QStringLiteral("Margins");
+
+struct Place {
+    int left, top, width, height;
+};
+constexpr Place kToolbar{960, 0, 1275, 390};
+// By box: left, top, right, bottom.
+constexpr Place kBoxes[4] = {{525, 1080, 330, 330}, {915, 660, 330, 330}, {1320, 1080, 330, 330},
+                             {915, 1500, 330, 330}};
+// By label index: Label2(0) "Top", (1) "Bottom", (2) "Left", (3) "Right".
+struct LabelDef {
+    const char* caption;
+    Place place;
+    Qt::Alignment align;
+};
+const LabelDef kLabels[4] = {
+    {"Top", {840, 420, 435, 225}, Qt::AlignHCenter | Qt::AlignTop},
+    {"Bottom", {750, 1860, 645, 225}, Qt::AlignHCenter | Qt::AlignTop},
+    {"Left", {0, 1080, 435, 225}, Qt::AlignRight | Qt::AlignTop},
+    {"Right", {1785, 1080, 435, 225}, Qt::AlignLeft | Qt::AlignTop},
+};
+
+QRect twips(const QWidget* w, const Place& p) { return TwipsRect(w, p.left, p.top, p.width, p.height); }
+
+}  // namespace
+
+MarginsDialog::MarginsDialog(SettingsStore& store, UserIo& io, QWidget* mainWindow)
+    : QWidget(mainWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      store_(store), io_(io) {
+    setObjectName(QStringLiteral("vrnmrg32"));
+    setWindowTitle(kTitle);
+    setFixedSize(TwipsX(this, DesignWidth), TwipsY(this, DesignHeight));
+    UseDialogFace(this);
+
+    ui_.Toolbar1 = new DialogToolbar(QStringLiteral("Set/Get Defaults"), this);
+    ui_.Toolbar1->place(twips(this, kToolbar));
+    connect(ui_.Toolbar1, &DialogToolbar::buttonClicked, this, &MarginsDialog::ToolbarClick);
+
+    for (int i = 0; i < 4; ++i) {
+        auto* box = new QLineEdit(this);
+        box->setObjectName(QStringLiteral("txtPrtMrgn_%1").arg(i));
+        box->setGeometry(twips(this, kBoxes[i]));
+        box->setAlignment(Qt::AlignCenter);
+        // The boxes are small; their text needs all the room they have.
+        box->setTextMargins(0, 0, 0, 0);
+        SelectTextOnFocus(box);
+        box->installEventFilter(this);
+        ui_.txtPrtMrgn[i] = box;
+
+        auto* label = new QLabel(QLatin1String(kLabels[i].caption), this);
+        label->setObjectName(QStringLiteral("Label2_%1").arg(i));
+        label->setGeometry(twips(this, kLabels[i].place));
+        label->setAlignment(kLabels[i].align);
+        QFont f = label->font();
+        f.setUnderline(true);
+        label->setFont(f);
+        ui_.Label2[i] = label;
+    }
+    // Tab goes round the page: left, top, right, bottom.
+    for (int i = 0; i < 3; ++i) setTabOrder(ui_.txtPrtMrgn[i], ui_.txtPrtMrgn[i + 1]);
+
+    CenterOnMain(this, mainWindow);
+    showTexts(ReadMargins(store_));
+}
+
+MarginTexts MarginsDialog::texts() const {
+    MarginTexts t;
+    for (int i = 0; i < 4; ++i) t[i] = ui_.txtPrtMrgn[i]->text();
+    return t;
+}
+
+void MarginsDialog::showTexts(const MarginTexts& texts) {
+    for (int i = 0; i < 4; ++i) {
+        ui_.txtPrtMrgn[i]->setText(texts[i]);
+        ui_.txtPrtMrgn[i]->setCursorPosition(0);
+    }
+}
+
+void MarginsDialog::ToolbarClick(int button) {
+    switch (button) {
+    case 2: saveAndQuit(); break;
+    case 3: showTexts({QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")}); break;
+    case 4:
+        if (ui_.Toolbar1->shiftHeld()) {
+            if (!SetMarginDefaults(store_, texts())) io_.Ask(NotSavedMessage(store_, kSaveTitle));
+        } else {
+            MarginTexts t = texts();
+            GetMarginDefaults(store_, t);
+            showTexts(t);
+        }
+        break;
+    default: break;
+    }
+}
+
+void MarginsDialog::saveAndQuit() {
+    // The texts are stored as typed, not checked again.
+    if (!SaveMargins(store_, texts())) {
+        io_.Ask(NotSavedMessage(store_, kSaveTitle));
+        return;
+    }
+    close();
+}
+
+bool MarginsDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut && !returningFocus_) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        // Only the focus moving to another control of this dialog leaves a box; another window
+        // coming to the front, a menu or a message box does not.
+        const bool leaves = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+                            reason != Qt::MenuBarFocusReason;
+        for (int i = 0; i < 4 && leaves; ++i)
+            if (watched == ui_.txtPrtMrgn[i])
+                // Checked once the focus has settled, so that the message box does not interrupt
+                // the focus change.
+                QTimer::singleShot(0, this, [this, i] { checkLeftBox(i); });
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void MarginsDialog::checkLeftBox(int box) {
+    if (closing_ || !isVisible()) return;
+    QLineEdit* edit = ui_.txtPrtMrgn[box];
+    if (!MarginTooLarge(edit->text())) return;
+    io_.Ask(MarginErrorMessage());
+    ui_.Toolbar1->releaseButtons();
+    // The message box belongs to the main window, which a window manager may activate after it.
+    activateWindow();
+    // The box the focus went to is not checked on this return: two boxes over one inch would
+    // otherwise send the focus back and forth with a message each time.
+    returningFocus_ = true;
+    edit->setFocus(Qt::OtherFocusReason);
+    SelectAllText(edit);
+    returningFocus_ = false;
+}
+
+void MarginsDialog::closeEvent(QCloseEvent* event) {
+    closing_ = true;
+    QWidget::closeEvent(event);
+}
+
+void MarginsDialog::keyPressEvent(QKeyEvent* event) {
+    // Escape closes the dialog like its close box: unsaved edits are dropped.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+}  // namespace v32

@@ -1,0 +1,62 @@
+#pragma once
+// The margins dialog (vrnmrg32): four boxes laid out like the sides of a page, each holding a margin
+// in inches as the user types it. Leaving a box whose number is over one inch is refused with a
+// message. It writes nothing until "Save and Quit"; the defaults button fills the boxes from the
+// user's defaults, or saves them as defaults with Shift.
+#include <array>
+
+#include <QWidget>
+
+#include "settings/MarginSettings.h"
+
+class QLabel;
+class QLineEdit;
+
+namespace v32 {
+
+class DialogToolbar;
+class SettingsStore;
+class UserIo;
+
+class MarginsDialog : public QWidget {
+    Q_OBJECT
+public:
+    // Client area, in twips.
+    static constexpr int DesignWidth = 2280;
+    static constexpr int DesignHeight = 2115;
+
+    struct Controls {
+        DialogToolbar* Toolbar1 = nullptr;
+        std::array<QLineEdit*, 4> txtPrtMrgn{};  // left, top, right, bottom
+        std::array<QLabel*, 4> Label2{};         // "Top", "Bottom", "Left", "Right"
+    };
+
+    // Loads the dialog over mainWindow (its owner) with the margins of the store. io shows the
+    // one-inch message and the message when the settings file cannot be written.
+    MarginsDialog(SettingsStore& store, UserIo& io, QWidget* mainWindow);
+
+    const Controls& controls() const { return ui_; }
+
+    // The toolbar's click handler, by button number.
+    void ToolbarClick(int button);
+
+    MarginTexts texts() const;
+    void showTexts(const MarginTexts& texts);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void checkLeftBox(int box);
+    void saveAndQuit();
+
+    SettingsStore& store_;
+    UserIo& io_;
+    Controls ui_;
+    bool closing_ = false;
+    bool returningFocus_ = false;
+};
+
+}  // namespace v32

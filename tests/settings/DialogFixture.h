@@ -1,0 +1,36 @@
+#pragma once
+// A settings store in its own folder and a scripted user, for the settings dialogs' tests.
+#include <optional>
+
+#include <QDir>
+#include <QFile>
+
+#include "TestSupport.h"
+#include "settings/SettingsStore.h"
+
+namespace v32test {
+
+struct DialogFixture {
+    TempDir dir;
+    v32::SettingsStore store{dir.file("conf/Varnel32.ini")};
+    FakeIo io;
+
+    void write(const char* section, const char* key, const QString& value) {
+        store.WriteSetting(v32::kAppName, QLatin1String(section), QLatin1String(key), value);
+    }
+    // What the settings file holds, read by a store of its own.
+    std::optional<QString> stored(const char* section, const char* key) const {
+        return v32::SettingsStore(store.path()).Value(QLatin1String(section), QLatin1String(key));
+    }
+    // The file's bytes: shows that nothing at all was written.
+    QByteArray fileBytes() const { return dir.read("conf/Varnel32.ini"); }
+
+    // From now on the settings file cannot be written: a plain file stands where its folder was.
+    // (A read-only file would not stop root.)
+    void refuseWrites() {
+        QDir().rename(dir.file("conf"), dir.file("conf.away"));
+        dir.write("conf", "in the way");
+    }
+};
+
+}  // namespace v32test

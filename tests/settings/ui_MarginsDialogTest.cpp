@@ -1,0 +1,238 @@
+// The margins dialog driven through its widgets: the page-like layout, the one-inch check when a
+// box is left, and what each toolbar button writes and where.
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include "DialogFixture.h"
+#include "app/WindowHelpers.h"
+#include "settings/ui/DialogToolbar.h"
+#include "settings/ui/MarginsDialog.h"
+
+using v32::MarginsDialog;
+
+namespace {
+
+struct MarginsFixture : v32test::DialogFixture {
+    void open(MarginsDialog& dlg) {
+        dlg.show();
+        dlg.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    }
+    static void click(MarginsDialog& dlg, int n, bool shift = false) {
+        QTest::mouseClick(dlg.controls().Toolbar1->buttonWidget(n), Qt::LeftButton,
+                          shift ? Qt::ShiftModifier : Qt::NoModifier);
+    }
+    static QLineEdit* box(const MarginsDialog& dlg, int i) { return dlg.controls().txtPrtMrgn[i]; }
+    // Replaces the text of box i (which takes the focus, selecting it), then leaves it with Tab
+    // and lets the check run.
+    static void typeAndLeave(MarginsDialog& dlg, int i, const QString& text) {
+        box(dlg, i)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(box(dlg, i), Qt::Key_Backspace);
+        // As a keyboard delivers it, whatever the characters (keyClicks knows ASCII only).
+        QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+        QApplication::sendEvent(box(dlg, i), &typed);
+        QTest::keyClick(box(dlg, i), Qt::Key_Tab);
+        QCoreApplication::processEvents();
+    }
+    static QStringList texts(const MarginsDialog& dlg) {
+        QStringList out;
+        for (const QLineEdit* b : dlg.controls().txtPrtMrgn) out << b->text();
+        return out;
+    }
+};
+
+TEST(MarginsDialog, MakeUp) {
+    MarginsFixture f;
+    MarginsDialog dlg(f.store, f.io, nullptr);
+    const auto& c = dlg.controls();
+    EXPECT_EQ(dlg.objectName(), "vrnmrg32");
+    EXPECT_EQ(dlg.windowTitle(), "vrnmrg32");
+    EXPECT_TRUE(dlg.windowFlags().testFlag(Qt::Tool));
+    EXPECT_EQ(dlg.minimumSize(), dlg.maximumSize());
+    EXPECT_EQ(dlg.size(), QSize(v32::TwipsX(&dlg, 2280), v32::TwipsY(&dlg, 2115)));
+    EXPECT_EQ(c.Toolbar1->geometry(), v32::TwipsRect(&dlg, 960, 0, 1275, 390));
+    // Laid out like the sides of a page.
+    const QRect boxes[] = {v32::TwipsRect(&dlg, 525, 1080, 330, 330), v32::TwipsRect(&dlg, 915, 660, 330, 330),
+                           v32::TwipsRect(&dlg, 1320, 1080, 330, 330), v32::TwipsRect(&dlg, 915, 1500, 330, 330)};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(c.txtPrtMrgn[i]->geometry(), boxes[i]);
+        EXPECT_EQ(c.txtPrtMrgn[i]->alignment(), Qt::AlignCenter);
+    }
+    const char* captions[] = {"Top", "Bottom", "Left", "Right"};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(c.Label2[i]->text(), captions[i]);
+        EXPECT_TRUE(c.Label2[i]->font().underline());
+    }
+    EXPECT_EQ(c.Label2[2]->geometry(), v32::TwipsRect(&dlg, 0, 1080, 435, 225));
+    EXPECT_TRUE(c.Label2[2]->alignment().testFlag(Qt::AlignRight));
+    EXPECT_TRUE(c.Label2[0]->alignment().testFlag(Qt::AlignHCenter));
+    const char* tips[] = {"Save and Quit", "Clear", "Set/Get Defaults"};
+    for (int n = 2; n <= 4; ++n) {
+        EXPECT_EQ(c.Toolbar1->button(n)->toolTip(), tips[n - 2]);
+        // The three buttons fit the toolbar.
+        EXPECT_TRUE(c.Toolbar1->rect().contains(c.Toolbar1->buttonWidget(n)->geometry()));
+    }
+}
+
+TEST(MarginsDialog, OpensOnTheStoredTextsAndZeroForAbsentOnes) {
+    MarginsFixture f;
+    f.write("Printer", "LMrgn", ".5");
+    f.write("Printer", "BMrgn", "abc");
+    MarginsDialog dlg(f.store, f.io, nullptr);
+    EXPECT_EQ(MarginsFixture::texts(dlg), QStringList({".5", "0", "0", "abc"}));
+}
+
+TEST(MarginsDialog, SaveAndQuitStoresTheTextsAsTyped) {
+    MarginsFixture f;
+    MarginsDialog dlg(f.store, f.io, nullptr);
+    f.open(dlg);
+    MarginsFixture::box(dlg, 1)->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(MarginsFixture::box(dlg, 1), "0.25");
+    EXPECT_TRUE(f.fileBytes().isEmpty());
+    MarginsFixture::click(dlg, 2);
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(f.stored("Printer", "LMrgn"), "0");
+    EXPECT_EQ(f.stored("Printer", "TMrgn"), "0.25");
+    EXPECT_EQ(f.stored("Printer", "RMrgn"), "0");
+    EXPECT_EQ(f.stored("Printer", "BMrgn"), "0");
+}
+
+// "Save and Quit" does not check: a box left holding more than an inch is stored as typed.
+TEST(MarginsDialog, SaveDoesNotCheckAgain) {
+    MarginsFixture f;
+    MarginsDialog dlg(f.store, f.io, nullptr);
+    f.open(dlg);
+    MarginsFixture::box(dlg, 2)->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(MarginsFixture::box(dlg, 2), "3");
+    MarginsFixture::click(dlg, 2);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f.io.messages.isEmpty());
+    EXPECT_EQ(f.stored("Printer", "RMrgn"), "3");
+}
+
+TEST(MarginsDialog, LeavingABoxChecksOneInch) {
+    const struct {
+        const char* text;
+        bool refused;
+    } cases[] = {{"1", false}, {"1.01", true}, {"2cm", true}, {"abc", false}, {".5", false},
+                 {"-4", false}, {"&H2", true}, {"", false}, {"\xe2\x82\xac\xf0\x9f\x98\x80", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        MarginsFixture f;
+        MarginsDialog dlg(f.store, f.io, nullptr);
+        f.open(dlg);
+        const QString text = QString::fromUtf8(c.text);
+        MarginsFixture::typeAndLeave(dlg, 0, text);
+        QLineEdit* left = MarginsFixture::box(dlg, 0);
+        EXPECT_EQ(left->text(), text);  // never changed by the check
+        if (c.refused) {
+            ASSERT_EQ(f.io.messages.size(), 1);
+            EXPECT_EQ(f.io.messages[0].text, "Margins cannot be greater than 1 inch.");
+            EXPECT_EQ(f.io.messages[0].title, "Margin Error");
+            EXPECT_EQ(f.io.messages[0].buttons, v32::Buttons::OK);
+            EXPECT_TRUE(left->hasFocus());
+            EXPECT_EQ(left->selectedText(), text);
+        } else {
+            EXPECT_TRUE(f.io.messages.isEmpty());
+            EXPECT_TRUE(MarginsFixture::box(dlg, 1)->hasFocus());
+        }
+    }
+}
+
+// Two boxes over an inch: the focus returns to the box left first, with one message, and the
+// box it came back from is not checked on the way (no message after message).
+TEST(MarginsDialog, TwoBoxesOverAnInchDoNotSendTheFocusBackAndForth) {
+    MarginsFixture f;
+    f.write("Printer", "TMrgn", "7");
+    MarginsDialog dlg(f.store, f.io, nullptr);
+    f.open(dlg);
+    MarginsFixture::typeAndLeave(dlg, 0, "5");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.io.messages.size(), 1);
+    EXPECT_TRUE(MarginsFixture::box(dlg, 0)->hasFocus());
+    // Each time the box is left, the message comes again.
+    QTest::keyClick(MarginsFixture::box(dlg, 0), Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.io.messages.size(), 2);
+    EXPECT_TRUE(MarginsFixture::box(dlg, 0)->hasFocus());
+}
+
+// Another window coming to the front does not leave the box; closing the dialog does not either.
+TEST(MarginsDialog, NoCheckWhenTheWindowLosesTheFocusOrCloses) {
+    MarginsFixture f;
+    MarginsDialog dlg(f.store, f.io, nullptr);
+    f.open(dlg);
+    QLineEdit* left = MarginsFixture::box(dlg, 0);
+    left->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(left, "9");
+    QFocusEvent away(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(left, &away);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f.io.messages.isEmpty());
+    dlg.close();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f.io.messages.isEmpty());
+    EXPECT_TRUE(f.fileBytes().isEmpty());
+}
+
+TEST(MarginsDialog, ClearShowsZeroAndWritesNothing) {
+    MarginsFixture f;
+    f.write("Printer", "LMrgn", "0.5");
+    f.write("Printer", "RMrgn", "0.75");
+    const QByteArray before = f.fileBytes();
+    MarginsDialog dlg(f.store, f.io, nullptr);
+    f.open(dlg);
+    MarginsFixture::click(dlg, 3);
+    EXPECT_EQ(MarginsFixture::texts(dlg), QStringList({"0", "0", "0", "0"}));
+    dlg.close();
+    EXPECT_EQ(f.fileBytes(), before);
+}
+
+TEST(MarginsDialog, ShiftClickSetsDefaultsClearAndAPlainClickGetsThem) {
+    MarginsFixture f;
+    f.write("Printer", "LMrgn", "0.5");
+    f.write("Printer", "TMrgn", "0.25");
+    MarginsDialog dlg(f.store, f.io, nullptr);
+    f.open(dlg);
+    MarginsFixture::click(dlg, 4, true);
+    EXPECT_EQ(f.stored("Default", "LMrgnD"), "0.5");
+    EXPECT_EQ(f.stored("Default", "TMrgnD"), "0.25");
+    EXPECT_EQ(f.stored("Default", "BMrgnD"), "0");
+    MarginsFixture::click(dlg, 3);
+    MarginsFixture::click(dlg, 4);
+    EXPECT_EQ(MarginsFixture::texts(dlg), QStringList({"0.5", "0.25", "0", "0"}));
+    EXPECT_TRUE(dlg.isVisible());
+}
+
+TEST(MarginsDialog, GetWithOnlyHeaderFooterDefaultsShowsZero) {
+    MarginsFixture f;
+    f.write("Printer", "LMrgn", "0.5");
+    f.write("Default", "HdrLn1D", "x");
+    MarginsDialog dlg(f.store, f.io, nullptr);
+    f.open(dlg);
+    MarginsFixture::click(dlg, 4);
+    EXPECT_EQ(MarginsFixture::texts(dlg), QStringList({"0", "0", "0", "0"}));
+}
+
+TEST(MarginsDialog, SaveThatCannotBeWrittenKeepsTheDialogOpen) {
+    MarginsFixture f;
+    MarginsDialog dlg(f.store, f.io, nullptr);
+    f.open(dlg);
+    MarginsFixture::box(dlg, 3)->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(MarginsFixture::box(dlg, 3), "0.4");
+    f.refuseWrites();
+    MarginsFixture::click(dlg, 2);
+    ASSERT_EQ(f.io.messages.size(), 1);
+    EXPECT_EQ(f.io.messages[0].title, "Margins");
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(MarginsFixture::box(dlg, 3)->text(), "0.4");
+}
+
+}  // namespace
