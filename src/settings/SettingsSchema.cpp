@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "settings/MarginSettings.h"
+
 namespace v32 {
 
 namespace {
@@ -146,7 +148,11 @@ bool ToBoolean(const QString& text) {
     return d && *d != 0;
 }
 
-double MarginToTwips(const QString& text) { return toNumber(text).value_or(0) * 1440; }
+// Read as the margins dialog reads what is typed, so a margin it accepted prints as it was checked.
+double MarginToTwips(const QString& text) {
+    const double inches = MarginNumber(text);
+    return std::isfinite(inches) ? inches * 1440 : 0;
+}
 
 QString BooleanText(bool on) { return on ? QStringLiteral("True") : QStringLiteral("False"); }
 

@@ -36,7 +36,7 @@ QString DialogDefault(const QString& section, const QString& key);
 // Conversions of stored texts.
 int ToInteger(const QString& text);       // rounded to the nearest, halves to even; not a number: 0
 bool ToBoolean(const QString& text);      // "True"/"False" in any case, or a number
-double MarginToTwips(const QString& text);  // inches times 1440; not a number: 0
+double MarginToTwips(const QString& text);  // inches times 1440, read as the margins dialog reads them
 QString BooleanText(bool on);             // "True" / "False"
 
 }  // namespace v32
