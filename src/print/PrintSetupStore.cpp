@@ -13,7 +13,9 @@ namespace v32 {
 namespace {
 const QString kSection = QStringLiteral("PrintSetup");
 
-QString samePath(const QString& path) { return path.isEmpty() ? QString() : QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
+QString samePath(const QString& path) {
+    return path.isEmpty() ? QString() : QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
 
 // A QPageSize key where Qt has one; a printer's own paper by its size in millimetres.
 QString paperText(const QPageSize& paper) {

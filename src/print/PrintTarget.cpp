@@ -108,8 +108,9 @@ JobTarget ResolveJobTarget(const Workspace& ws, int mode) {
     JobTarget target;
     target.page = PageSetup{setup.paper.isValid() ? setup.paper : SystemPaperSize(), setup.landscape, setup.copies};
     target.title = QFileInfo(ws.project.ProjPath).fileName() + QStringLiteral(" - ") + JobKindName(mode);
+    const bool pdf = setup.destination.compare(QLatin1String("PDF"), Qt::CaseInsensitive) == 0;
     if (setup.destination.isEmpty()) target.printer = QPrinterInfo::defaultPrinterName();
-    else if (setup.destination.compare(QLatin1String("PDF"), Qt::CaseInsensitive) != 0) target.printer = setup.destination;
+    else if (!pdf) target.printer = setup.destination;
     target.pdfPath = setup.pdfFile.isEmpty() ? DefaultPdfPath(ws.project.ProjPath, mode) : setup.pdfFile;
     return target;
 }

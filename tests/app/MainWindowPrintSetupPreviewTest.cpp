@@ -209,6 +209,30 @@ TEST_F(PrintSetupPreviewTest, PreviewShowsThePagesOfTheJobAndWritesNoFile) {
     EXPECT_EQ(boxes.texts.join(QLatin1Char('\n')), QString());  // no compare file question
 }
 
+TEST_F(PrintSetupPreviewTest, PrintFromThePreviewDeliversTheJobWherePrintWould) {
+    store("PrintSetup", "Destination", QStringLiteral("PDF"));
+    MainWindow w(settingsPath());
+    openAndSelect(w);
+    const QString named = QFileInfo(projectPath).absolutePath() + QStringLiteral("/Demo-code.pdf");
+    QString offered;
+    whenShown<PrintPreviewDialog>(&w, [&](PrintPreviewDialog* d) {
+        whenShown<QPrintDialog>(&w, [&](QPrintDialog* p) {
+            if (auto* field = p->findChild<QLineEdit*>(QStringLiteral("filename"))) offered = field->text();
+            p->accept();
+        });
+        d->printAction()->trigger();
+    });
+    w.Dispatch(Command::PrintPreview);
+    EXPECT_EQ(offered, named);
+    QFile pdf(named);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
+    EXPECT_EQ(w.controls().panel1->text(), QStringLiteral("Printed to ") + named);
+    // Nothing of the dialog's temporary work is left beside it.
+    EXPECT_EQ(QDir(project.path()).entryList(QDir::Files),
+              (QStringList{"Demo-code.pdf", "Demo.vbp", "frmMain.frm"}));
+}
+
 TEST_F(PrintSetupPreviewTest, PreviewOfTheIndexKeepsTheIndexButtonDown) {
     MainWindow w(settingsPath());
     openAndSelect(w);

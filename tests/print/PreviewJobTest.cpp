@@ -138,7 +138,8 @@ TEST(PreviewJob, ANormalJobStillReleasesDisablesAndUpdates) {
     f.choose(0);
     const QMap<QString, QByteArray> before = folderContents(f.dir.path());
     RunCurrentJob(f.ws, f.surface, JobOptions{});
-    const QStringList added = QStringList(folderContents(f.dir.path()).keys()).filter(QRegularExpression("\\.b(ld|sf)$", QRegularExpression::CaseInsensitiveOption));
+    const QStringList added = QStringList(folderContents(f.dir.path()).keys())
+                                  .filter(QRegularExpression("\\.b(ld|sf)$", QRegularExpression::CaseInsensitiveOption));
     EXPECT_EQ(added.size(), 2) << qPrintable(added.join(", "));
     EXPECT_EQ(before.size() + 2, folderContents(f.dir.path()).size());
 }

@@ -82,8 +82,9 @@ TEST(PrintSetupStore, ChoiceBecomesTheStoredTextsAndReadsBack) {
         EXPECT_EQ(back.paper.isValid(), c.choice.paper.isValid());
         if (c.choice.paper.isValid()) {
             EXPECT_EQ(back.paper.id(), c.choice.paper.id());
-            EXPECT_NEAR(back.paper.size(QPageSize::Millimeter).width(), c.choice.paper.size(QPageSize::Millimeter).width(), 0.1);
-            EXPECT_NEAR(back.paper.size(QPageSize::Millimeter).height(), c.choice.paper.size(QPageSize::Millimeter).height(), 0.1);
+            const QSizeF want = c.choice.paper.size(QPageSize::Millimeter);
+            EXPECT_NEAR(back.paper.size(QPageSize::Millimeter).width(), want.width(), 0.1);
+            EXPECT_NEAR(back.paper.size(QPageSize::Millimeter).height(), want.height(), 0.1);
         }
         EXPECT_EQ(back.landscape, c.choice.landscape);
         EXPECT_EQ(back.copies, setup.copies);

@@ -12,6 +12,7 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "app/Icons.h"
@@ -23,7 +24,8 @@ namespace v32 {
 namespace {
 // A theme icon where the desktop has one, else the style's own; every action also shows its text, so
 // the toolbar reads well with no icon at all.
-QIcon actionIcon(const QWidget* w, const char* themeName, QStyle::StandardPixmap fallback = QStyle::SP_CustomBase) {
+QIcon actionIcon(const QWidget* w, const char* themeName,
+                 QStyle::StandardPixmap fallback = QStyle::SP_CustomBase) {
     const QIcon own = fallback == QStyle::SP_CustomBase ? QIcon() : w->style()->standardIcon(fallback);
     return QIcon::fromTheme(QLatin1String(themeName), own);
 }
@@ -66,13 +68,17 @@ PrintPreviewDialog::PrintPreviewDialog(QPrinter* printer, const QString& offered
 void PrintPreviewDialog::buildToolbar() {
     toolbar_ = new QToolBar(this);
     toolbar_->setObjectName(QStringLiteral("PreviewToolbar"));
-    toolbar_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     toolbar_->setIconSize(QSize(16, 16));
-    auto add = [this](const char* name, const QString& text, const QIcon& icon, const QKeySequence& key) {
+    // A picture alone where there is one (the tool tip names it), the caption where there is none.
+    auto add = [this](const char* name, const QString& text, const QIcon& icon, const QKeySequence& key,
+                      Qt::ToolButtonStyle withIcon = Qt::ToolButtonIconOnly) {
         QAction* a = toolbar_->addAction(icon, text);
+        if (auto* button = qobject_cast<QToolButton*>(toolbar_->widgetForAction(a)))
+            button->setToolButtonStyle(icon.isNull() ? Qt::ToolButtonTextOnly : withIcon);
         a->setObjectName(QLatin1String(name));
         a->setShortcut(key);
-        a->setToolTip(key.isEmpty() ? text : QStringLiteral("%1 (%2)").arg(text, key.toString(QKeySequence::NativeText)));
+        a->setToolTip(key.isEmpty() ? text
+                                    : QStringLiteral("%1 (%2)").arg(text, key.toString(QKeySequence::NativeText)));
         addAction(a);  // shortcuts work wherever the focus is in the dialog
         return a;
     };
@@ -108,9 +114,9 @@ void PrintPreviewDialog::buildToolbar() {
     }
     fitWidth_->setChecked(true);
     toolbar_->addSeparator();
-    print_ = add("actPrint", QStringLiteral("Print..."), ImageListIcon(10), QKeySequence::Print);
-    close_ = add("actClose", QStringLiteral("Close"), actionIcon(this, "window-close", QStyle::SP_DialogCloseButton),
-                 QKeySequence());
+    print_ = add("actPrint", QStringLiteral("Print..."), ImageListIcon(10), QKeySequence::Print,
+                 Qt::ToolButtonTextBesideIcon);
+    close_ = add("actClose", QStringLiteral("Close"), QIcon(), QKeySequence());
 
     connect(first_, &QAction::triggered, this, [this] { goTo(1); });
     connect(previous_, &QAction::triggered, this, [this] { goTo(CurrentPage() - 1); });

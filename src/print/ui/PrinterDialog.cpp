@@ -1,6 +1,8 @@
 #include "print/ui/PrinterDialog.h"
 
+#include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -28,6 +30,9 @@ bool RunPrintSetup(Workspace& ws, QWidget* mainWindow) {
     dialog.setObjectName(QStringLiteral("PrintSetup"));
     dialog.setWindowTitle(QStringLiteral("Print Setup"));
     SetPrinterDialogOptions(dialog);
+    // Setup prints nothing: its button only takes the choice.
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
+        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
     if (printer.outputFormat() == QPrinter::NativeFormat) OfferPdfFileName(dialog, offered);
     if (dialog.exec() != QDialog::Accepted) return false;
     return StorePrintSetupChoice(ws, ChoiceOf(printer), offered);
