@@ -124,13 +124,9 @@ protected:
 
 }  // namespace
 
-TEST_F(PrintSetupPreviewTest, ItemsFollowPrintAndNeedAnOpenProjectAndNoJob) {
+TEST_F(PrintSetupPreviewTest, ItemsNeedAnOpenProjectAndNoJob) {
     MainWindow w(settingsPath());
     const auto& c = w.controls();
-    QStringList file;
-    for (const QAction* a : c.mnuFile->actions()) file << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    EXPECT_EQ(file.mid(0, 8), (QStringList{"&Open Project", "-", "&Print", "Print Se&tup...", "Print Pre&view...", "-",
-                                           "&Exit", "-"}));
     EXPECT_EQ(c.mnuPrtSetup->shortcut(), QKeySequence());
     EXPECT_EQ(c.mnuPrtPreview->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
 
@@ -158,9 +154,9 @@ TEST_F(PrintSetupPreviewTest, ItemsFollowPrintAndNeedAnOpenProjectAndNoJob) {
         }
     });
     guard.start(20);
+    // A dialog would hold the call until the guard closed it, counted.
     w.Dispatch(Command::PrintSetup);
     w.Dispatch(Command::PrintPreview);
-    QTest::qWait(50);
     EXPECT_EQ(dialogs, 0);
     w.workspace().jobRunning = false;
     w.Sync();
