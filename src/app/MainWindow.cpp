@@ -33,6 +33,8 @@
 #include "compare/CompareFiles.h"
 #include "print/PrintCommand.h"
 #include "print/PrintTarget.h"
+#include "print/ui/PrintPreviewCommand.h"
+#include "print/ui/PrinterDialog.h"
 #include "project/Browser.h"
 #include "project/OpenProject.h"
 #include "scan/ProcLists.h"
@@ -249,6 +251,9 @@ void MainWindow::buildMenus() {
     ui_.mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuSep1"));
     ui_.mnuPrnt = item(ui_.mnuFile, "mnuPrnt", QStringLiteral("&Print"), Command::Print);
     ui_.mnuPrnt->setShortcut(QKeySequence::Print);
+    ui_.mnuPrtSetup = item(ui_.mnuFile, "mnuPrtSetup", QStringLiteral("Print Se&tup..."), Command::PrintSetup);
+    ui_.mnuPrtPreview = item(ui_.mnuFile, "mnuPrtPreview", QStringLiteral("Print Pre&view..."), Command::PrintPreview);
+    ui_.mnuPrtPreview->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     ui_.mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuSep2"));
     ui_.mnuExt = item(ui_.mnuFile, "mnuExt", QStringLiteral("&Exit"), Command::Exit);
     ui_.mnuExt->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -581,7 +586,9 @@ bool MainWindow::allowedNow(Command command) const {
     case Command::ViewCode: return CommandAllowedDuringJob(BtnViewCode);
     case Command::GroupButton:
     case Command::ClearGroupButtons: return CommandAllowedDuringJob(BtnProject);
-    case Command::Print: return CommandAllowedDuringJob(BtnPrint);
+    case Command::Print:
+    case Command::PrintSetup:
+    case Command::PrintPreview: return CommandAllowedDuringJob(BtnPrint);
     case Command::PrintColors: return CommandAllowedDuringJob(BtnColors);
     case Command::SetMargins: return CommandAllowedDuringJob(BtnMargins);
     case Command::SetHdrFtr: return CommandAllowedDuringJob(BtnHdrFtr);
@@ -630,6 +637,12 @@ void MainWindow::Dispatch(Command command, int index) {
     case Command::Font: chooseFont(index); break;
     case Command::HdrFtr: ShowHdrFtrDialog(); break;
     case Command::Margins: ShowMarginsDialog(); break;
+    case Command::PrintSetup:
+        if (ws_.ProjectOpen()) RunPrintSetup(ws_, this);
+        break;
+    case Command::PrintPreview:
+        if (ws_.ProjectOpen()) RunPrintPreview(ws_, this);
+        break;
     // The toolbar's two buttons drop the other dialog, with its unsaved edits, first.
     case Command::SetMargins:
         closeHdrFtrDialog();
@@ -972,6 +985,8 @@ void MainWindow::syncMenus() {
     const MenuState& m = ws_.menu;
     ui_.mnuFileOpen->setEnabled(!job);
     ui_.mnuPrnt->setEnabled(m.mnuPrnt && !job);
+    ui_.mnuPrtSetup->setEnabled(ws_.ProjectOpen() && !job);
+    ui_.mnuPrtPreview->setEnabled(ws_.ProjectOpen() && !job);
     for (int i = 0; i < 4; ++i) {
         QAction* a = ui_.mnuFileArray[i];
         const QString& path = m.mnuFileArray[i];

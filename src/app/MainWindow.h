@@ -50,6 +50,8 @@ enum class Command {
     ViewCode,           // button 8
     GroupButton,        // buttons 9, 10, 11 (index: the button number)
     Print,              // button 12, File > Print
+    PrintSetup,         // File > Print Setup...
+    PrintPreview,       // File > Print Preview...
     PrintColors,        // button 13, Options > Text Print Colors
     SetMargins,         // button 14: closes the header/footer dialog, then shows the margins dialog
     SetHdrFtr,          // button 15: closes the margins dialog, then shows the header/footer dialog
@@ -89,6 +91,8 @@ public:
         QMenu* mnuFile = nullptr;
         QAction* mnuFileOpen = nullptr;
         QAction* mnuPrnt = nullptr;
+        QAction* mnuPrtSetup = nullptr;
+        QAction* mnuPrtPreview = nullptr;
         QAction* mnuExt = nullptr;
         std::array<QAction*, 4> mnuFileArray{};
         QMenu* mnuOptions = nullptr;

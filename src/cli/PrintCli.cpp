@@ -110,11 +110,10 @@ std::optional<CliFailure> RunPrint(Workspace& ws, CliIo& io, const QStringList& 
     const QString output = a.output.isEmpty() ? QString() : QFileInfo(a.output).absoluteFilePath();
     SurfaceOpener open = [&](int mode, QString* error) -> std::unique_ptr<PrinterSurface> {
         if (record) return std::make_unique<RecordingSurface>(output);
-        const PrintSetup setup = LoadPrintSetup(ws.store);
-        const PageSetup page{setup.paper.isValid() ? setup.paper : SystemPaperSize(), setup.landscape, setup.copies};
-        const QString title = QFileInfo(ws.project.ProjPath).fileName() + QStringLiteral(" - ") + JobKindName(mode);
-        if (!a.printer.isEmpty()) return PainterSurface::ForPrinter(a.printer, page, title, error);
-        auto surface = PainterSurface::ForPdf(output, page, title, error);
+        // Paper and title as Print Setup gives them; the destination is the command line's.
+        const JobTarget target = ResolveJobTarget(ws, mode);
+        if (!a.printer.isEmpty()) return PainterSurface::ForPrinter(a.printer, target.page, target.title, error);
+        auto surface = PainterSurface::ForPdf(output, target.page, target.title, error);
         if (!surface && error) *error = QStringLiteral("%1 cannot be written: %2").arg(output, *error);
         return surface;
     };

@@ -13,13 +13,13 @@ constexpr double kTwipsPerInch = 1440;
 // The printable area is the page less a quarter inch on every side, as on a typical printer.
 const QMarginsF kQuarterInch(18, 18, 18, 18);  // points
 
-QPageLayout layoutFor(const PageSetup& setup) {
+QColor toQColor(quint32 c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
+}  // namespace
+
+QPageLayout PageLayoutFor(const PageSetup& setup) {
     return QPageLayout(setup.paper, setup.landscape ? QPageLayout::Landscape : QPageLayout::Portrait, kQuarterInch,
                        QPageLayout::Point);
 }
-
-QColor toQColor(quint32 c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
-}  // namespace
 
 std::unique_ptr<PainterSurface> PainterSurface::ForPdf(const QString& path, const PageSetup& setup,
                                                        const QString& title, QString* error) {
@@ -32,7 +32,7 @@ std::unique_ptr<PainterSurface> PainterSurface::ForPdf(const QString& path, cons
     s->pdf_ = std::make_unique<QPdfWriter>(s->file_.get());
     s->pdf_->setCreator(QStringLiteral("Varnel 32"));
     s->pdf_->setTitle(title);
-    s->pdf_->setPageLayout(layoutFor(setup));
+    s->pdf_->setPageLayout(PageLayoutFor(setup));
     s->destination_ = path;
     s->setUp(s->pdf_.get());
     return s;
@@ -46,13 +46,23 @@ std::unique_ptr<PainterSurface> PainterSurface::ForPrinter(const QString& printe
         return nullptr;
     }
     std::unique_ptr<PainterSurface> s(new PainterSurface);
-    s->printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    s->ownPrinter_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    s->printer_ = s->ownPrinter_.get();
     s->printer_->setDocName(title);
     s->printer_->setFullPage(false);
-    s->printer_->setPageLayout(layoutFor(setup));
+    s->printer_->setPageLayout(PageLayoutFor(setup));
     s->printer_->setCopyCount(qMax(1, setup.copies));
     s->destination_ = printerName;
-    s->setUp(s->printer_.get());
+    s->setUp(s->printer_);
+    return s;
+}
+
+std::unique_ptr<PainterSurface> PainterSurface::OnPrinter(QPrinter& printer) {
+    std::unique_ptr<PainterSurface> s(new PainterSurface);
+    s->printer_ = &printer;
+    s->destination_ =
+        printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : printer.printerName();
+    s->setUp(&printer);
     return s;
 }
 

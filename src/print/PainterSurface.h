@@ -8,6 +8,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QString>
@@ -27,6 +28,8 @@ struct PageSetup {
     bool landscape = false;
     int copies = 1;  // printers only
 };
+// The page layout every document gets: the paper and orientation, less a quarter inch on every side.
+QPageLayout PageLayoutFor(const PageSetup& setup);
 
 class PainterSurface : public PrinterSurface {
 public:
@@ -38,6 +41,9 @@ public:
     // The named system printer.
     static std::unique_ptr<PainterSurface> ForPrinter(const QString& printerName, const PageSetup& setup,
                                                       const QString& title, QString* error);
+    // A printer set up by someone else, which the surface neither owns nor changes: the one a print
+    // preview hands out to be drawn on, or one the system's printer dialog has chosen.
+    static std::unique_ptr<PainterSurface> OnPrinter(QPrinter& printer);
     ~PainterSurface() override;
 
     double ScaleWidth() const override { return scaleWidth_; }
@@ -65,7 +71,8 @@ private:
 
     std::unique_ptr<QSaveFile> file_;
     std::unique_ptr<QPdfWriter> pdf_;
-    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<QPrinter> ownPrinter_;
+    QPrinter* printer_ = nullptr;  // the printer drawn on, owned or not; null for a PDF writer
     QPagedPaintDevice* device_ = nullptr;
     QPainter painter_;
     QString destination_;

@@ -47,6 +47,26 @@ QString PrintConfirmationText(const Workspace& ws) {
     return lines.join(QLatin1Char('\r'));
 }
 
+void ShowPrintError(Workspace& ws, const QString& why) {
+    ws.io.Ask({.text = QStringLiteral("Nothing was printed: ") + why,
+               .title = QStringLiteral("Print Error"),
+               .buttons = Buttons::OK,
+               .icon = Icon::Stop,
+               .defaultAnswer = Answer::OK});
+}
+
+JobChoice CurrentJobChoice(const Workspace& ws) {
+    const bool groupDown =
+        ws.toolbar.pressed[BtnProject] || ws.toolbar.pressed[BtnObjects] || ws.toolbar.pressed[BtnIndex];
+    return {groupDown ? ws.groupButton : 0, !groupDown && ws.printSettings.PrntContinuous};
+}
+
+JobResult RunCurrentJob(Workspace& ws, PrinterSurface& surface, const JobOptions& options) {
+    LoadPrintSettings(ws.store, ws.printSettings);
+    const JobChoice choice = CurrentJobChoice(ws);
+    return choice.continuous ? PrtContinuous(ws, surface, options) : PrtJob(ws, surface, choice.mode, options);
+}
+
 PrintCommandResult PrintCommand(Workspace& ws, const SurfaceOpener& open) {
     PrintCommandResult result;
     LoadPrintSettings(ws.store, ws.printSettings);
@@ -57,21 +77,14 @@ PrintCommandResult PrintCommand(Workspace& ws, const SurfaceOpener& open) {
                                .icon = Icon::Question,
                                .defaultAnswer = Answer::Yes});
     if (result.answer == Answer::Yes) {
-        const bool groupDown =
-            ws.toolbar.pressed[BtnProject] || ws.toolbar.pressed[BtnObjects] || ws.toolbar.pressed[BtnIndex];
-        const bool continuous = !groupDown && ws.printSettings.PrntContinuous;
-        const int mode = groupDown ? ws.groupButton : 0;
+        const JobChoice choice = CurrentJobChoice(ws);
         QString error;
-        std::unique_ptr<PrinterSurface> surface = open(mode, &error);
+        std::unique_ptr<PrinterSurface> surface = open(choice.mode, &error);
         if (!surface) {
-            ws.io.Ask({.text = QStringLiteral("Nothing was printed: ") + error,
-                       .title = QStringLiteral("Print Error"),
-                       .buttons = Buttons::OK,
-                       .icon = Icon::Stop,
-                       .defaultAnswer = Answer::OK});
+            ShowPrintError(ws, error);
         } else {
             result.ran = true;
-            result.job = continuous ? PrtContinuous(ws, *surface) : PrtJob(ws, *surface, mode);
+            result.job = choice.continuous ? PrtContinuous(ws, *surface) : PrtJob(ws, *surface, choice.mode);
         }
     } else if (result.answer == Answer::Cancel) {
         EnablePrint(ws, false);

@@ -28,6 +28,20 @@ struct PrintCommandResult {
 // Header/Footer dialog; on Cancel Print is disabled.
 PrintCommandResult PrintCommand(Workspace& ws, const SurfaceOpener& open);
 
+// The job the Print command starts now: the mode of the group button last clicked while one is down,
+// else code, as one running text when the continuous switch is on.
+struct JobChoice {
+    int mode = 0;  // 9, 10, 11, or 0 for code
+    bool continuous = false;
+};
+JobChoice CurrentJobChoice(const Workspace& ws);
+// Runs that job on surface without the confirmation, with the print settings loaded afresh: what
+// Print Preview shows, and what printing from the preview delivers.
+JobResult RunCurrentJob(Workspace& ws, PrinterSurface& surface, const JobOptions& options);
+
+// "Nothing was printed: " and why, in a "Print Error" box.
+void ShowPrintError(Workspace& ws, const QString& why);
+
 // The widest of the four header and footer texts in the main window's font, in twips.
 double HdrFtrWidth(const Workspace& ws);
 // Dots that carry a switch label to about the same place after text on every line.

@@ -1,5 +1,7 @@
 #include "print/PrintDriver.h"
 
+#include <array>
+
 #include "common/Workspace.h"
 #include "compare/CompareFiles.h"
 #include "print/ModePrinters.h"
@@ -11,6 +13,26 @@
 namespace v32 {
 
 namespace {
+// What the Project, Objects and Index printers change in the window when they finish.
+struct ShellState {
+    std::array<bool, 3> groupPressed{};
+    bool printButton = false;
+    bool printMenu = false;
+
+    explicit ShellState(const Workspace& ws)
+        : groupPressed{ws.toolbar.pressed[BtnProject], ws.toolbar.pressed[BtnObjects], ws.toolbar.pressed[BtnIndex]},
+          printButton(ws.toolbar.enabled[BtnPrint]),
+          printMenu(ws.menu.mnuPrnt) {}
+
+    void restore(Workspace& ws) const {
+        ws.toolbar.pressed[BtnProject] = groupPressed[0];
+        ws.toolbar.pressed[BtnObjects] = groupPressed[1];
+        ws.toolbar.pressed[BtnIndex] = groupPressed[2];
+        ws.toolbar.enabled[BtnPrint] = printButton;
+        ws.menu.mnuPrnt = printMenu;
+    }
+};
+
 void startJob(PrintJob& job) {
     Workspace& ws = job.ws;
     ws.jobRunning = true;
@@ -44,7 +66,7 @@ void showPage(PrintJob& job) {
 }
 
 // Ends or discards the document, then what follows a job.
-JobResult finishJob(PrintJob& job) {
+JobResult finishJob(PrintJob& job, const JobOptions& options, const ShellState& before) {
     Workspace& ws = job.ws;
     PrinterSurface& s = job.s;
     JobResult result;
@@ -60,6 +82,10 @@ JobResult finishJob(PrintJob& job) {
 
     ws.io.ShowCancelPrint(false);
     ws.jobRunning = false;
+    if (options.preview) {
+        before.restore(ws);
+        result.output.clear();
+    }
     ws.panel1 = result.output.isEmpty() ? QString() : QStringLiteral("Printed to ") + result.output;
     if (result.failed) {
         ws.io.Ask({.text = QStringLiteral("Nothing was printed: the output could not be written to ") +
@@ -70,12 +96,13 @@ JobResult finishJob(PrintJob& job) {
                    .defaultAnswer = Answer::OK});
         return result;
     }
-    if (!result.discarded && job.codeJob && ws.menu.mnuAutoUpDt) UpdateCmpFile(ws);
+    if (!result.discarded && !options.preview && job.codeJob && ws.menu.mnuAutoUpDt) UpdateCmpFile(ws);
     return result;
 }
 }  // namespace
 
-JobResult PrtJob(Workspace& ws, PrinterSurface& surface, int mode) {
+JobResult PrtJob(Workspace& ws, PrinterSurface& surface, int mode, const JobOptions& options) {
+    const ShellState before(ws);
     PrintJob job(ws, surface);
     startJob(job);
     job.PageCount = 0;
@@ -103,10 +130,11 @@ JobResult PrtJob(Workspace& ws, PrinterSurface& surface, int mode) {
         break;
     }
     }
-    return finishJob(job);
+    return finishJob(job, options, before);
 }
 
-JobResult PrtContinuous(Workspace& ws, PrinterSurface& surface) {
+JobResult PrtContinuous(Workspace& ws, PrinterSurface& surface, const JobOptions& options) {
+    const ShellState before(ws);
     PrintJob job(ws, surface);
     startJob(job);
     // Each job counts its own pages: every page break adds one, and the last page one more.
@@ -126,7 +154,7 @@ JobResult PrtContinuous(Workspace& ws, PrinterSurface& surface) {
     }
     PrtFooter(job);
     showPage(job);
-    return finishJob(job);
+    return finishJob(job, options, before);
 }
 
 }  // namespace v32

@@ -17,9 +17,16 @@ struct JobResult {
     QString output;          // where it went: a file or a printer; "" when nothing came out
 };
 
+// How a job ends. A preview only shows its pages: it brings no compare file up to date, claims no
+// delivery in the status bar, and gives back the group buttons and the Print enabling that the
+// Project, Objects and Index printers change when they finish, so the window is as it was.
+struct JobOptions {
+    bool preview = false;
+};
+
 // mode: 9 project file, 10 objects, 11 index, anything else code page by page.
-JobResult PrtJob(Workspace& ws, PrinterSurface& surface, int mode);
+JobResult PrtJob(Workspace& ws, PrinterSurface& surface, int mode, const JobOptions& options = {});
 // Code as one running text.
-JobResult PrtContinuous(Workspace& ws, PrinterSurface& surface);
+JobResult PrtContinuous(Workspace& ws, PrinterSurface& surface, const JobOptions& options = {});
 
 }  // namespace v32

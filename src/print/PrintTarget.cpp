@@ -2,11 +2,15 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QPrinter>
 #include <QPrinterInfo>
+#include <QRegularExpression>
 
 #include "common/Workspace.h"
 #include "print/PainterSurface.h"
+#include "print/PrintCommand.h"
 #include "project/PathFunctions.h"
+#include "settings/SettingsSchema.h"
 #include "settings/SettingsStore.h"
 
 namespace v32 {
@@ -67,6 +71,15 @@ QPageSize PaperSizeByName(const QString& name) {
         const auto pid = QPageSize::PageSizeId(id);
         if (QPageSize::key(pid).compare(name.trimmed(), Qt::CaseInsensitive) == 0) return QPageSize(pid);
     }
+    // A paper of a printer's own, as Print Setup stores it.
+    static const QRegularExpression kOwnSize(QStringLiteral("^(\\d+(?:\\.\\d+)?)x(\\d+(?:\\.\\d+)?)mm$"));
+    const QRegularExpressionMatch m = kOwnSize.match(key);
+    if (m.hasMatch()) {
+        const QSizeF size(m.captured(1).toDouble(), m.captured(2).toDouble());
+        // Nothing smaller than an inch or larger than a metre and a half prints.
+        if (size.width() >= 25.4 && size.height() >= 25.4 && size.width() <= 1500 && size.height() <= 1500)
+            return QPageSize(size, QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch);
+    }
     return QPageSize();
 }
 
@@ -82,7 +95,11 @@ QPageSize SystemPaperSize() {
 
 PrintSetup LoadPrintSetup(const SettingsStore& store) {
     PrintSetup setup;
-    auto read = [&](const char* key) { return store.Value(kSection, QLatin1String(key)).value_or(QString()); };
+    auto read = [&](const char* key) {
+        const SettingDef* def = FindSettingDef(kSection, QLatin1String(key));
+        const QString fallback = def && def->printDefault ? QString::fromLatin1(def->printDefault) : QString();
+        return store.ReadSetting(kAppName, kSection, QLatin1String(key), fallback);
+    };
     setup.destination = read("Destination").trimmed();
     setup.pdfFile = read("PdfFile").trimmed();
     setup.paper = PaperSizeByName(read("PaperSize"));
@@ -93,23 +110,51 @@ PrintSetup LoadPrintSetup(const SettingsStore& store) {
     return setup;
 }
 
-std::unique_ptr<PrinterSurface> OpenJobSurface(const Workspace& ws, int mode, QString* error) {
+JobTarget ResolveJobTarget(const Workspace& ws, int mode) {
     const PrintSetup setup = LoadPrintSetup(ws.store);
-    const PageSetup page{setup.paper.isValid() ? setup.paper : SystemPaperSize(), setup.landscape, setup.copies};
-    const QString title = QFileInfo(ws.project.ProjPath).fileName() + QStringLiteral(" - ") + JobKindName(mode);
+    JobTarget target;
+    target.page = PageSetup{setup.paper.isValid() ? setup.paper : SystemPaperSize(), setup.landscape, setup.copies};
+    target.title = QFileInfo(ws.project.ProjPath).fileName() + QStringLiteral(" - ") + JobKindName(mode);
+    const bool pdf = setup.destination.compare(QLatin1String("PDF"), Qt::CaseInsensitive) == 0;
+    if (setup.destination.isEmpty()) target.printer = QPrinterInfo::defaultPrinterName();
+    else if (!pdf) target.printer = setup.destination;
+    target.pdfPath = setup.pdfFile.isEmpty() ? DefaultPdfPath(ws, mode) : setup.pdfFile;
+    return target;
+}
 
-    QString printer;
-    if (setup.destination.isEmpty()) printer = QPrinterInfo::defaultPrinterName();
-    else if (setup.destination.compare(QLatin1String("PDF"), Qt::CaseInsensitive) != 0) printer = setup.destination;
+std::unique_ptr<PrinterSurface> OpenJobSurface(const Workspace& ws, int mode, QString* error) {
+    const JobTarget target = ResolveJobTarget(ws, mode);
+    if (!target.printer.isEmpty()) return PainterSurface::ForPrinter(target.printer, target.page, target.title, error);
+    std::unique_ptr<PainterSurface> surface = PainterSurface::ForPdf(target.pdfPath, target.page, target.title, error);
+    if (!surface && error) *error = QStringLiteral("%1 cannot be written: %2").arg(target.pdfPath, *error);
+    return surface;
+}
 
-    std::unique_ptr<PainterSurface> surface;
-    if (!printer.isEmpty()) {
-        surface = PainterSurface::ForPrinter(printer, page, title, error);
+void PreparePrinter(QPrinter& printer, const JobTarget& target) {
+    if (!target.printer.isEmpty() && !QPrinterInfo::printerInfo(target.printer).isNull()) {
+        printer.setOutputFormat(QPrinter::NativeFormat);
+        printer.setPrinterName(target.printer);
     } else {
-        const QString path = setup.pdfFile.isEmpty() ? DefaultPdfPath(ws, mode) : setup.pdfFile;
-        surface = PainterSurface::ForPdf(path, page, title, error);
-        if (!surface && error) *error = QStringLiteral("%1 cannot be written: %2").arg(path, *error);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(target.pdfPath);
     }
+    printer.setDocName(target.title);
+    printer.setFullPage(false);
+    printer.setPageLayout(PageLayoutFor(target.page));
+    printer.setCopyCount(qMax(1, target.page.copies));
+}
+
+void PrepareCurrentJobPrinter(QPrinter& printer, const Workspace& ws) {
+    PreparePrinter(printer, ResolveJobTarget(ws, CurrentJobChoice(ws).mode));
+}
+
+std::unique_ptr<PrinterSurface> OpenDialogPrinterSurface(QPrinter& printer, const QString& title, QString* error) {
+    if (printer.outputFormat() == QPrinter::NativeFormat) return PainterSurface::OnPrinter(printer);
+    const QString path = printer.outputFileName();
+    const QPageLayout layout = printer.pageLayout();
+    const PageSetup page{layout.pageSize(), layout.orientation() == QPageLayout::Landscape, 1};
+    std::unique_ptr<PainterSurface> surface = PainterSurface::ForPdf(path, page, title, error);
+    if (!surface && error) *error = QStringLiteral("%1 cannot be written: %2").arg(path, *error);
     return surface;
 }
 

@@ -7,7 +7,10 @@
 #include <QPageSize>
 #include <QString>
 
+#include "print/PainterSurface.h"
 #include "print/PrinterSurface.h"
+
+class QPrinter;
 
 namespace v32 {
 
@@ -22,7 +25,9 @@ QString ProjectFileOnDisk(const Workspace& ws);
 QString DefaultPdfPath(const Workspace& ws, int mode);
 // libpaper's rule: PAPERSIZE, else the file PAPERCONF names or /etc/papersize; A4 when none says.
 QPageSize SystemPaperSize();
-QPageSize PaperSizeByName(const QString& name);  // invalid when the name is unknown
+// A libpaper name, a QPageSize key ("A4", "Letter"), or "<width>x<height>mm" for a paper of its own;
+// invalid when the name is none of these.
+QPageSize PaperSizeByName(const QString& name);
 
 // The Print Setup choice kept in the settings store (section PrintSetup).
 struct PrintSetup {
@@ -34,7 +39,27 @@ struct PrintSetup {
 };
 PrintSetup LoadPrintSetup(const SettingsStore& store);
 
+// Where a job of this mode goes now, by the Print Setup choice and the system's printers.
+struct JobTarget {
+    QString printer;  // a printer's name; "": a PDF file
+    QString pdfPath;  // the PDF file it goes to when it goes to no printer
+    PageSetup page;
+    QString title;    // the document's name: "<project file> - <kind>"
+};
+JobTarget ResolveJobTarget(const Workspace& ws, int mode);
+
 // Opens the surface a job of this mode prints on; null with *error set when it cannot be opened.
 std::unique_ptr<PrinterSurface> OpenJobSurface(const Workspace& ws, int mode, QString* error);
+
+// Points a printer at the target with its paper, orientation, copies and document name; a printer
+// the system no longer has gives way to the PDF file named after the project.
+void PreparePrinter(QPrinter& printer, const JobTarget& target);
+// The same for the job the Print command would start now: the printer Print Setup and Print Preview
+// start from.
+void PrepareCurrentJobPrinter(QPrinter& printer, const Workspace& ws);
+// The surface for a printer the system's printer dialog has set up: a PDF file is written to a
+// temporary file and renamed into place like every other, a printer gets the job as the dialog left
+// it (copies, duplex, ...). Null with *error set when it cannot be opened.
+std::unique_ptr<PrinterSurface> OpenDialogPrinterSurface(QPrinter& printer, const QString& title, QString* error);
 
 }  // namespace v32

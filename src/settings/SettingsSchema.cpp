@@ -75,6 +75,14 @@ constexpr auto kSchema = std::to_array<SettingDef>({
     {"Project", "LastProj2", K::Text, "", ""},
     {"Project", "LastProj3", K::Text, "", ""},
     {"Project", "LastProj4", K::Text, "", ""},
+    // PrintSetup: the printer dialog's choice. Destination "" is the system's default printer (a PDF file
+    // when there is none), "PDF" a PDF file, anything else a printer's name; PdfFile "" names the file
+    // after the project; PaperSize "" is the system's paper.
+    {"PrintSetup", "Destination", K::Text, "", ""},
+    {"PrintSetup", "PdfFile", K::Text, "", ""},
+    {"PrintSetup", "PaperSize", K::Text, "", ""},
+    {"PrintSetup", "Orientation", K::Text, "Portrait", "Portrait"},
+    {"PrintSetup", "Copies", K::Text, "1", "1"},
     // Default: the dialogs' saved defaults; read back only as a whole section, no default values.
     {"Default", "FrmModHdrD", K::Switch, nullptr, nullptr},
     {"Default", "SubFuncHdrD", K::Switch, nullptr, nullptr},

@@ -1,0 +1,89 @@
+#include "print/PrintSetupStore.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPrinter>
+
+#include "common/Workspace.h"
+#include "print/PrintCommand.h"
+#include "settings/SettingsStore.h"
+
+namespace v32 {
+
+namespace {
+const QString kSection = QStringLiteral("PrintSetup");
+
+QString samePath(const QString& path) {
+    return path.isEmpty() ? QString() : QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+// A QPageSize key where Qt has one; a printer's own paper by its size in millimetres.
+QString paperText(const QPageSize& paper) {
+    if (!paper.isValid()) return QString();
+    if (paper.id() != QPageSize::Custom) return QPageSize::key(paper.id());
+    const QSizeF mm = paper.size(QPageSize::Millimeter);
+    auto number = [](double v) { return QString::number(qRound(v * 10) / 10.0); };
+    return number(mm.width()) + QLatin1Char('x') + number(mm.height()) + QStringLiteral("mm");
+}
+}  // namespace
+
+PrinterChoice ChoiceOf(const QPrinter& printer) {
+    PrinterChoice choice;
+    choice.pdf = printer.outputFormat() == QPrinter::PdfFormat;
+    if (choice.pdf) choice.pdfFile = printer.outputFileName();
+    else choice.printerName = printer.printerName();
+    const QPageLayout layout = printer.pageLayout();
+    choice.paper = layout.pageSize();
+    choice.landscape = layout.orientation() == QPageLayout::Landscape;
+    choice.copies = printer.copyCount();
+    return choice;
+}
+
+PrintSetup SetupFromChoice(const PrinterChoice& choice, const QString& offeredPdf) {
+    PrintSetup setup;
+    if (choice.pdf) {
+        setup.destination = QStringLiteral("PDF");
+        const QString chosen = samePath(choice.pdfFile);
+        if (chosen != samePath(offeredPdf)) setup.pdfFile = chosen;
+    } else {
+        // No printer named is the system's default printer.
+        setup.destination = choice.printerName.trimmed();
+    }
+    setup.paper = choice.paper;
+    setup.landscape = choice.landscape;
+    setup.copies = qBound(1, choice.copies, 999);
+    return setup;
+}
+
+PrintSetupTexts PrintSetupTextsOf(const PrintSetup& setup) {
+    return {setup.destination, setup.pdfFile, paperText(setup.paper),
+            setup.landscape ? QStringLiteral("Landscape") : QStringLiteral("Portrait"), QString::number(setup.copies)};
+}
+
+bool SavePrintSetup(SettingsStore& store, const PrintSetup& setup) {
+    const PrintSetupTexts t = PrintSetupTextsOf(setup);
+    const std::pair<const char*, const QString*> keys[] = {{"Destination", &t.Destination},
+                                                           {"PdfFile", &t.PdfFile},
+                                                           {"PaperSize", &t.PaperSize},
+                                                           {"Orientation", &t.Orientation},
+                                                           {"Copies", &t.Copies}};
+    bool written = true;
+    for (const auto& [key, value] : keys)
+        written = store.WriteSetting(kAppName, kSection, QLatin1String(key), *value) && written;
+    return written;
+}
+
+QString OfferedPdfPath(const Workspace& ws) { return DefaultPdfPath(ws, CurrentJobChoice(ws).mode); }
+
+bool StorePrintSetupChoice(Workspace& ws, const PrinterChoice& choice, const QString& offeredPdf) {
+    if (SavePrintSetup(ws.store, SetupFromChoice(choice, offeredPdf))) return true;
+    ws.io.Ask({.text = QStringLiteral("The print setup could not be saved: the settings file ") + ws.store.path() +
+                       QStringLiteral(" cannot be written."),
+               .title = QStringLiteral("Print Setup"),
+               .buttons = Buttons::OK,
+               .icon = Icon::Exclamation,
+               .defaultAnswer = Answer::OK});
+    return false;
+}
+
+}  // namespace v32

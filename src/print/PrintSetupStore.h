@@ -1,0 +1,47 @@
+#pragma once
+// Print Setup's choice kept in the settings store (section PrintSetup): read off the printer the
+// system's printer dialog has set up, turned into the stored texts, and written. The dialog itself
+// stays in the window code; everything it decides is here.
+#include <QPageSize>
+#include <QString>
+
+#include "print/PrintTarget.h"
+
+class QPrinter;
+
+namespace v32 {
+
+struct Workspace;
+class SettingsStore;
+
+// What the user chose in the printer dialog.
+struct PrinterChoice {
+    bool pdf = false;       // "Print to File (PDF)"
+    QString printerName;    // the printer, when not a PDF file
+    QString pdfFile;        // the file named for PDF output
+    QPageSize paper;
+    bool landscape = false;
+    int copies = 1;
+};
+PrinterChoice ChoiceOf(const QPrinter& printer);
+
+// The setup a choice stands for. offeredPdf is the PDF file named after the project that the dialog
+// offered: keeping it keeps that rule (PdfFile ""), so every later job is named after the project and
+// its kind; any other file the user named is kept as it is.
+PrintSetup SetupFromChoice(const PrinterChoice& choice, const QString& offeredPdf);
+
+// The five texts of section PrintSetup, in key order: Destination, PdfFile, PaperSize, Orientation,
+// Copies.
+struct PrintSetupTexts {
+    QString Destination, PdfFile, PaperSize, Orientation, Copies;
+};
+PrintSetupTexts PrintSetupTextsOf(const PrintSetup& setup);
+// Writes the setup; false when the store could not be written.
+bool SavePrintSetup(SettingsStore& store, const PrintSetup& setup);
+
+// The PDF file the dialog offers for the job the Print command would start now.
+QString OfferedPdfPath(const Workspace& ws);
+// After the dialog's OK: stores the choice, and says so when the settings file cannot be written.
+bool StorePrintSetupChoice(Workspace& ws, const PrinterChoice& choice, const QString& offeredPdf);
+
+}  // namespace v32

@@ -1,0 +1,23 @@
+#pragma once
+// The system's printer dialog as the program uses it: Print Setup, and Print... in the preview.
+#include <QString>
+
+class QPrintDialog;
+class QWidget;
+
+namespace v32 {
+
+struct Workspace;
+
+// A printer or "Print to File (PDF)", paper, orientation and copies; no page range or selection,
+// since a job always prints whole.
+void SetPrinterDialogOptions(QPrintDialog& dialog);
+// Puts path in the dialog's PDF file field, which the dialog would otherwise fill with a name of its
+// own when it starts on a printer; nothing happens when the field is not there.
+void OfferPdfFileName(QPrintDialog& dialog, const QString& path);
+
+// "Print Setup": the dialog over a printer prepared from the stored choice. OK stores the choice for
+// every later job; Cancel stores nothing. True when a choice was stored.
+bool RunPrintSetup(Workspace& ws, QWidget* mainWindow);
+
+}  // namespace v32

@@ -1,0 +1,315 @@
+// The File menu's Print Setup and Print Preview: where they sit, when they can be used, the printer
+// dialog's choice kept in the store, and a preview that shows the job's pages and writes nothing.
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMap>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "app/MainWindow.h"
+#include "print/ui/PrintPreviewDialog.h"
+#include "settings/SettingsStore.h"
+
+using v32::Command;
+using v32::MainWindow;
+using v32::PrintPreviewDialog;
+using v32test::TempDir;
+using v32test::crlf;
+
+namespace {
+
+// Every file under root with its bytes.
+QMap<QString, QByteArray> folderContents(const QString& root) {
+    QMap<QString, QByteArray> out;
+    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        out.insert(QDir(root).relativeFilePath(path), f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("?"));
+    }
+    return out;
+}
+
+// Acts on the first window of type T once it shows, while the command that opened it waits for it;
+// `act` must close it. A window that never shows leaves the timer to die with the test.
+template <typename T>
+void whenShown(QObject* context, std::function<void(T*)> act) {
+    auto* timer = new QTimer(context);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, context, [timer, act] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* t = qobject_cast<T*>(w); t && t->isVisible()) {
+                timer->stop();
+                timer->deleteLater();
+                act(t);
+                return;
+            }
+        }
+    });
+    timer->start();
+}
+
+// Closes, and counts, every message box that opens: a question where none belongs fails the test
+// instead of waiting for a click forever.
+struct MessageBoxCounter {
+    explicit MessageBoxCounter(QObject* context) {
+        timer.setInterval(20);
+        QObject::connect(&timer, &QTimer::timeout, context, [this] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                    texts << box->text();
+                    box->reject();
+                }
+            }
+        });
+        timer.start();
+    }
+    QTimer timer;
+    QStringList texts;
+};
+
+class PrintSetupPreviewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        store("StartUp", "AutoUpdat", QStringLiteral("False"));
+        projectPath = project.write("Demo.vbp", crlf({"Type=Exe", "Form=frmMain.frm", "Startup=\"frmMain\""}));
+        project.write("frmMain.frm", crlf({"VERSION 5.00", "Begin VB.Form frmMain", "   Caption         =   \"Main\"",
+                                           "End", "Attribute VB_Name = \"frmMain\"", "Option Explicit",
+                                           "Private Sub Form_Load()", "    x = 1", "End Sub",
+                                           "Private Function Twice(n As Integer) As Integer", "    Twice = n * 2",
+                                           "End Function", "Public Property Get Title() As String",
+                                           "End Property"}));
+    }
+    QString settingsPath() const { return settingsDir.file("Varnel32.ini"); }
+    void store(const char* section, const char* key, const QString& value) {
+        v32::SettingsStore s(settingsPath());
+        s.WriteSetting(v32::kAppName, QLatin1String(section), QLatin1String(key), value);
+    }
+    QString stored(const char* key) const {
+        return v32::SettingsStore(settingsPath())
+            .Value(QStringLiteral("PrintSetup"), QLatin1String(key))
+            .value_or(QStringLiteral("<absent>"));
+    }
+    // Opens the project and shows the form's procedures; the three procedures are selected.
+    void openAndSelect(MainWindow& w) {
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        ASSERT_TRUE(w.OpenProjectFile(projectPath));
+        w.controls().TabStrip1->setCurrentIndex(1);
+        w.controls().lstFrmBasCls[0]->setCurrentRow(0);
+        QListWidget* procs = w.controls().lstProcFunc[0];
+        ASSERT_EQ(procs->count(), 4);  // "(declarations)" and three procedures
+        for (int row = 1; row < 4; ++row) procs->item(row)->setSelected(true);
+    }
+
+    TempDir settingsDir;
+    TempDir project;
+    QString projectPath;
+};
+
+}  // namespace
+
+TEST_F(PrintSetupPreviewTest, ItemsNeedAnOpenProjectAndNoJob) {
+    MainWindow w(settingsPath());
+    const auto& c = w.controls();
+    EXPECT_EQ(c.mnuPrtSetup->shortcut(), QKeySequence());
+    EXPECT_EQ(c.mnuPrtPreview->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+
+    w.OnActivate();
+    EXPECT_FALSE(c.mnuPrtSetup->isEnabled());
+    EXPECT_FALSE(c.mnuPrtPreview->isEnabled());
+
+    ASSERT_TRUE(w.OpenProjectFile(projectPath));
+    // Print waits for a selection; the two items only for the project.
+    EXPECT_FALSE(c.mnuPrnt->isEnabled());
+    EXPECT_TRUE(c.mnuPrtSetup->isEnabled());
+    EXPECT_TRUE(c.mnuPrtPreview->isEnabled());
+
+    w.workspace().jobRunning = true;
+    w.Sync();
+    EXPECT_FALSE(c.mnuPrtSetup->isEnabled());
+    EXPECT_FALSE(c.mnuPrtPreview->isEnabled());
+    // Reached anyway while the job runs (a shortcut, a direct call): refused, no dialog.
+    int dialogs = 0;
+    QTimer guard;
+    QObject::connect(&guard, &QTimer::timeout, &w, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            ++dialogs;
+            modal->close();
+        }
+    });
+    guard.start(20);
+    // A dialog would hold the call until the guard closed it, counted.
+    w.Dispatch(Command::PrintSetup);
+    w.Dispatch(Command::PrintPreview);
+    EXPECT_EQ(dialogs, 0);
+    w.workspace().jobRunning = false;
+    w.Sync();
+    EXPECT_TRUE(c.mnuPrtPreview->isEnabled());
+}
+
+TEST_F(PrintSetupPreviewTest, PreviewShowsThePagesOfTheJobAndWritesNoFile) {
+    MainWindow w(settingsPath());
+    openAndSelect(w);
+    const auto& c = w.controls();
+    w.workspace().menu.mnuAutoUpDt = true;  // a printed code job would offer compare files now
+    const QMap<QString, QByteArray> projectFiles = folderContents(project.path());
+    const QMap<QString, QByteArray> settingsFiles = folderContents(settingsDir.path());
+    ASSERT_TRUE(c.mnuPrnt->isEnabled());
+    const MessageBoxCounter boxes(&w);
+
+    int pages = -1, widgetPages = -1, afterNext = -1;
+    QString title;
+    bool firstEnabled = true, nextEnabled = false;
+    whenShown<PrintPreviewDialog>(&w, [&](PrintPreviewDialog* d) {
+        pages = d->PageCount();
+        widgetPages = d->Preview()->pageCount();
+        title = d->windowTitle();
+        firstEnabled = d->firstAction()->isEnabled();
+        nextEnabled = d->nextAction()->isEnabled();
+        d->nextAction()->trigger();
+        afterNext = d->PageBox()->value();
+        d->reject();
+    });
+    c.mnuPrtPreview->trigger();
+
+    // Page per procedure: three selected procedures, three pages.
+    EXPECT_EQ(pages, 3);
+    EXPECT_EQ(widgetPages, 3);
+    EXPECT_EQ(title, QStringLiteral("Print Preview - Demo.vbp - code"));
+    EXPECT_FALSE(firstEnabled);
+    EXPECT_TRUE(nextEnabled);
+    EXPECT_EQ(afterNext, 2);
+
+    EXPECT_EQ(folderContents(project.path()), projectFiles);
+    EXPECT_EQ(folderContents(settingsDir.path()), settingsFiles);
+    EXPECT_TRUE(c.mnuPrnt->isEnabled());
+    EXPECT_EQ(c.lstProcFunc[0]->selectedItems().size(), 3);
+    EXPECT_EQ(c.panel1->text(), QString());
+    EXPECT_EQ(w.cancelPrintWindow(), nullptr);
+    EXPECT_EQ(boxes.texts.join(QLatin1Char('\n')), QString());  // no compare file question
+}
+
+TEST_F(PrintSetupPreviewTest, PrintFromThePreviewDeliversTheJobWherePrintWould) {
+    store("PrintSetup", "Destination", QStringLiteral("PDF"));
+    MainWindow w(settingsPath());
+    openAndSelect(w);
+    const QString named = QFileInfo(projectPath).absolutePath() + QStringLiteral("/Demo-code.pdf");
+    QString offered;
+    whenShown<PrintPreviewDialog>(&w, [&](PrintPreviewDialog* d) {
+        whenShown<QPrintDialog>(&w, [&](QPrintDialog* p) {
+            if (auto* field = p->findChild<QLineEdit*>(QStringLiteral("filename"))) offered = field->text();
+            p->accept();
+        });
+        d->printAction()->trigger();
+    });
+    w.Dispatch(Command::PrintPreview);
+    EXPECT_EQ(offered, named);
+    QFile pdf(named);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
+    EXPECT_EQ(w.controls().panel1->text(), QStringLiteral("Printed to ") + named);
+    // Nothing of the dialog's temporary work is left beside it.
+    EXPECT_EQ(QDir(project.path()).entryList(QDir::Files),
+              (QStringList{"Demo-code.pdf", "Demo.vbp", "frmMain.frm"}));
+}
+
+TEST_F(PrintSetupPreviewTest, PreviewOfTheIndexKeepsTheIndexButtonDown) {
+    MainWindow w(settingsPath());
+    openAndSelect(w);
+    const auto& c = w.controls();
+    c.TabStrip1->setCurrentIndex(0);  // the group buttons are enabled on the Project page
+    c.buttons[v32::BtnIndex]->trigger();
+    ASSERT_TRUE(c.buttons[v32::BtnIndex]->isChecked());
+    const MessageBoxCounter boxes(&w);
+    int pages = -1;
+    whenShown<PrintPreviewDialog>(&w, [&](PrintPreviewDialog* d) {
+        pages = d->PageCount();
+        d->reject();
+    });
+    w.Dispatch(Command::PrintPreview);
+    EXPECT_EQ(pages, 1);
+    EXPECT_TRUE(c.buttons[v32::BtnIndex]->isChecked());
+    EXPECT_TRUE(c.mnuPrnt->isEnabled());
+    EXPECT_TRUE(c.buttons[v32::BtnPrint]->isEnabled());
+}
+
+TEST_F(PrintSetupPreviewTest, PreviewWithNothingSelectedSaysSo) {
+    MainWindow w(settingsPath());
+    openAndSelect(w);
+    for (QListWidgetItem* item : w.controls().lstProcFunc[0]->selectedItems()) item->setSelected(false);
+    QString text, title;
+    whenShown<QMessageBox>(&w, [&](QMessageBox* box) {
+        text = box->text();
+        title = box->windowTitle();
+        box->button(QMessageBox::Ok)->click();
+    });
+    int previews = 0;
+    whenShown<PrintPreviewDialog>(&w, [&](PrintPreviewDialog* d) {
+        ++previews;
+        d->reject();
+    });
+    w.Dispatch(Command::PrintPreview);
+    EXPECT_EQ(title, QStringLiteral("Print Preview"));
+    EXPECT_TRUE(text.startsWith(QStringLiteral("There is nothing to preview"))) << qPrintable(text);
+    EXPECT_EQ(previews, 0);
+}
+
+TEST_F(PrintSetupPreviewTest, PrintSetupCancelStoresNothingAndOkStoresTheChoice) {
+    // Start on a PDF file, whatever printers this machine has.
+    store("PrintSetup", "Destination", QStringLiteral("PDF"));
+    store("PrintSetup", "Orientation", QStringLiteral("Landscape"));
+    MainWindow w(settingsPath());
+    openAndSelect(w);
+    const QString named = QFileInfo(projectPath).absolutePath() + QStringLiteral("/Demo-code.pdf");
+
+    QString title, shownFile;
+    bool startsLandscape = false;
+    whenShown<QPrintDialog>(&w, [&](QPrintDialog* d) {
+        title = d->windowTitle();
+        startsLandscape = d->printer()->pageLayout().orientation() == QPageLayout::Landscape;
+        if (auto* field = d->findChild<QLineEdit*>(QStringLiteral("filename"))) shownFile = field->text();
+        d->printer()->setPageOrientation(QPageLayout::Portrait);
+        d->reject();
+    });
+    w.Dispatch(Command::PrintSetup);
+    EXPECT_EQ(title, QStringLiteral("Print Setup"));
+    EXPECT_TRUE(startsLandscape);
+    EXPECT_EQ(shownFile, named);
+    EXPECT_EQ(stored("Orientation"), QStringLiteral("Landscape"));  // Cancel stores nothing
+    EXPECT_EQ(stored("Copies"), QStringLiteral("<absent>"));
+
+    // OK on the offered file keeps the named-after-the-project rule.
+    whenShown<QPrintDialog>(&w, [&](QPrintDialog* d) { d->accept(); });
+    w.Dispatch(Command::PrintSetup);
+    EXPECT_EQ(stored("Destination"), QStringLiteral("PDF"));
+    EXPECT_EQ(stored("PdfFile"), QString());
+    EXPECT_EQ(stored("Orientation"), QStringLiteral("Landscape"));
+    EXPECT_EQ(stored("Copies"), QStringLiteral("1"));
+    EXPECT_FALSE(QFileInfo::exists(named));
+
+    // A file the user names is kept.
+    const QString own = project.file("listing.pdf");
+    whenShown<QPrintDialog>(&w, [&](QPrintDialog* d) {
+        if (auto* field = d->findChild<QLineEdit*>(QStringLiteral("filename"))) field->setText(own);
+        d->accept();
+    });
+    w.Dispatch(Command::PrintSetup);
+    EXPECT_EQ(stored("PdfFile"), own);
+    EXPECT_FALSE(QFileInfo::exists(own));
+}

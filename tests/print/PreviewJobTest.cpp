@@ -1,0 +1,166 @@
+// A preview job: the same pages as the Print command's job, and afterwards the window and the
+// project's folder as they were; a normal job run the same way changes both, as it should.
+#include <QDir>
+#include <QDirIterator>
+#include <QMap>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+#include "PrintFixture.h"
+#include "common/Shell.h"
+#include "print/PrintCommand.h"
+
+using namespace v32;
+using namespace v32test;
+
+namespace {
+const QByteArray kModule = crlf({"Attribute VB_Name = \"modUtil\"", "Sub Main ()", "    x = 1", "End Sub",
+                                 "Function Twice (n As Long) As Long", "    Twice = n * 2", "End Function"});
+const QByteArray kForm = crlf({"VERSION 5.00", "Begin VB.Form frmMain", "   Caption = \"Main\"", "End",
+                               "Attribute VB_Name = \"frmMain\"", "Sub Form_Load ()", "End Sub"});
+
+// Every file under the folder with its bytes.
+QMap<QString, QByteArray> folderContents(const QString& root) {
+    QMap<QString, QByteArray> out;
+    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        out.insert(QDir(root).relativeFilePath(path), f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("?"));
+    }
+    return out;
+}
+
+// What a job may change in the window.
+struct WindowState {
+    ToolbarState toolbar;
+    MenuState menu;
+    int groupButton = 0;
+    explicit WindowState(const Workspace& ws) : toolbar(ws.toolbar), menu(ws.menu), groupButton(ws.groupButton) {}
+    bool operator==(const WindowState& o) const {
+        return toolbar.enabled == o.toolbar.enabled && toolbar.pressed == o.toolbar.pressed &&
+               menu.mnuPrnt == o.menu.mnuPrnt && menu.mnuUpDtFiles == o.menu.mnuUpDtFiles &&
+               menu.mnuAutoUpDt == o.menu.mnuAutoUpDt && menu.mnuPrntCont == o.menu.mnuPrntCont &&
+               groupButton == o.groupButton;
+    }
+};
+
+// A project of one form and one module, with the Automatic Update Notice on and every question
+// answered Yes, so that a normal code job would create the compare files.
+struct PreviewFixture : PrintFixture {
+    PreviewFixture() {
+        ws.project.ProjPath = dir.write("Shop.vbp", crlf({"Form=frmMain.frm", "Module=modUtil; modUtil.bas"}));
+        ws.project.ProjDir = dir.path();
+        ws.lblProject = ws.project.ProjPath.toLower();
+        addFile(0, "frmMain.frm", kForm);
+        open(1, "modUtil.bas", kModule);
+        select({"Sub Main ()", "Function Twice (n As Long) As Long"});
+        ws.toolbar.enabled[BtnProject] = ws.toolbar.enabled[BtnObjects] = ws.toolbar.enabled[BtnIndex] = true;
+        ws.menu.mnuAutoUpDt = true;
+        for (int i = 0; i < 8; ++i) io.answers.push_back(Answer::Yes);
+    }
+    // The mode the job prints: 0 code, 1 continuous code, or a group button.
+    void choose(int mode) {
+        if (mode == 1) {
+            ws.menu.mnuPrntCont = ws.printSettings.PrntContinuous = true;
+            EnablePrint(ws, true);
+        } else if (mode == 0) {
+            EnablePrint(ws, true);
+        } else {
+            if (mode == BtnObjects) {  // the form's description
+                ws.CurList = 0;
+                ws.CurTab = 2;
+            }
+            PressGroupButton(ws, mode);
+        }
+    }
+};
+}  // namespace
+
+TEST(PreviewJob, LeavesTheWindowAndTheFolderAsTheyWere) {
+    for (int mode : {0, 1, int(BtnProject), int(BtnObjects), int(BtnIndex)}) {
+        SCOPED_TRACE(mode);
+        PreviewFixture f;
+        f.choose(mode);
+        const WindowState before(f.ws);
+        const QMap<QString, QByteArray> files = folderContents(f.dir.path());
+        const QString settings = f.tw.settingsDir.path();
+        const QMap<QString, QByteArray> settingsFiles = folderContents(settings);
+
+        const JobResult r = RunCurrentJob(f.ws, f.surface, JobOptions{.preview = true});
+        EXPECT_GE(f.surface.pages().size(), 1);
+        EXPECT_FALSE(r.discarded);
+        EXPECT_EQ(r.output, QString());
+        EXPECT_TRUE(WindowState(f.ws) == before);
+        EXPECT_EQ(folderContents(f.dir.path()), files);
+        EXPECT_EQ(folderContents(settings), settingsFiles);
+        EXPECT_TRUE(f.io.messages.isEmpty());  // no compare file question
+        EXPECT_EQ(f.io.cancelPrintShown, (QVector<bool>{true, false}));
+        EXPECT_FALSE(f.ws.jobRunning);
+        EXPECT_EQ(f.ws.panel1, QString());
+    }
+}
+
+TEST(PreviewJob, SamePagesAsTheJobItShows) {
+    for (int mode : {0, 1, int(BtnProject), int(BtnObjects), int(BtnIndex)}) {
+        SCOPED_TRACE(mode);
+        PreviewFixture shown, printed;
+        shown.choose(mode);
+        printed.choose(mode);
+        // The same folder contents under another name: compare what was drawn, not where.
+        RunCurrentJob(shown.ws, shown.surface, JobOptions{.preview = true});
+        RunCurrentJob(printed.ws, printed.surface, JobOptions{});
+        ASSERT_EQ(shown.surface.pages().size(), printed.surface.pages().size());
+        for (qsizetype p = 0; p < shown.surface.pages().size(); ++p) {
+            QStringList a = words(shown.surface.pages()[p]), b = words(printed.surface.pages()[p]);
+            a.replaceInStrings(shown.dir.path().toLower(), "<dir>");
+            b.replaceInStrings(printed.dir.path().toLower(), "<dir>");
+            a.replaceInStrings(shown.dir.path().toUpper(), "<DIR>");
+            b.replaceInStrings(printed.dir.path().toUpper(), "<DIR>");
+            EXPECT_EQ(a, b) << "page " << p + 1;
+        }
+    }
+}
+
+TEST(PreviewJob, ANormalJobStillReleasesDisablesAndUpdates) {
+    // Group modes: the button comes up and Print goes off.
+    for (int mode : {int(BtnProject), int(BtnObjects), int(BtnIndex)}) {
+        SCOPED_TRACE(mode);
+        PreviewFixture f;
+        f.choose(mode);
+        RunCurrentJob(f.ws, f.surface, JobOptions{});
+        EXPECT_FALSE(f.ws.toolbar.pressed[mode]);
+        EXPECT_FALSE(f.ws.toolbar.enabled[BtnPrint]);
+        EXPECT_FALSE(f.ws.menu.mnuPrnt);
+    }
+    // Code: the compare file and compare list file of the printed file are created.
+    PreviewFixture f;
+    f.choose(0);
+    const QMap<QString, QByteArray> before = folderContents(f.dir.path());
+    RunCurrentJob(f.ws, f.surface, JobOptions{});
+    const QStringList added = QStringList(folderContents(f.dir.path()).keys())
+                                  .filter(QRegularExpression("\\.b(ld|sf)$", QRegularExpression::CaseInsensitiveOption));
+    EXPECT_EQ(added.size(), 2) << qPrintable(added.join(", "));
+    EXPECT_EQ(before.size() + 2, folderContents(f.dir.path()).size());
+}
+
+TEST(PreviewJob, CancelledPreviewIsDiscardedAndStillGivesTheWindowBack) {
+    PreviewFixture f;
+    f.choose(BtnIndex);
+    const WindowState before(f.ws);
+    f.io.onEvents = [&] { f.ws.trackers.PrtCancel = true; };
+    const JobResult r = RunCurrentJob(f.ws, f.surface, JobOptions{.preview = true});
+    EXPECT_TRUE(r.discarded);
+    EXPECT_TRUE(f.surface.aborted());
+    EXPECT_TRUE(WindowState(f.ws) == before);
+}
+
+TEST(PreviewJob, LoadsThePrintSettingsAfresh) {
+    PreviewFixture f;
+    f.choose(0);
+    f.store().WriteSetting(kAppName, "Printer", "HdrLn1", "Fresh header");
+    f.ps().HdrLn1 = "Stale header";
+    RunCurrentJob(f.ws, f.surface, JobOptions{.preview = true});
+    ASSERT_GE(f.surface.pages().size(), 1);
+    EXPECT_TRUE(words(f.surface.pages()[0]).contains("Fresh header"));
+}

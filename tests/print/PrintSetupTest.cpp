@@ -1,0 +1,201 @@
+// Print Setup's choice: what the printer dialog's answer becomes in the settings store, how later
+// jobs read it back, and the printer the dialog and the preview start from.
+#include <QPrinter>
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "common/Shell.h"
+#include "print/PrintSetupStore.h"
+#include "print/PrintTarget.h"
+#include "settings/SettingsSchema.h"
+#include "settings/SettingsStore.h"
+
+using namespace v32;
+using namespace v32test;
+
+namespace {
+const QString kOffered = QStringLiteral("/projects/shop/Shop-code.pdf");
+
+QString stored(const SettingsStore& store, const char* key) {
+    return store.Value(QStringLiteral("PrintSetup"), QLatin1String(key)).value_or(QStringLiteral("<absent>"));
+}
+
+struct ProjectWorkspace : FolderWorkspace {
+    ProjectWorkspace() {
+        ws.project.ProjPath = dir.file("Shop.vbp");
+        ws.project.ProjDir = dir.path();
+        ws.lblProject = ws.project.ProjPath.toLower();
+    }
+    void setup(const char* key, const char* value) {
+        tw.store.WriteSetting(kAppName, QStringLiteral("PrintSetup"), QLatin1String(key), QLatin1String(value));
+    }
+};
+}  // namespace
+
+TEST(PrintSetupStore, ChoiceBecomesTheStoredTextsAndReadsBack) {
+    const QPageSize ownPaper(QSizeF(123, 234), QPageSize::Millimeter);
+    struct Case {
+        const char* name;
+        PrinterChoice choice;
+        PrintSetupTexts want;  // Destination, PdfFile, PaperSize, Orientation, Copies
+    };
+    const Case cases[] = {
+        {"a printer", {false, "Office", "", QPageSize(QPageSize::A4), false, 1}, {"Office", "", "A4", "Portrait", "1"}},
+        {"the offered PDF keeps the project's name",
+         {true, "", kOffered, QPageSize(QPageSize::Letter), true, 1},
+         {"PDF", "", "Letter", "Landscape", "1"}},
+        {"the offered PDF spelled another way",
+         {true, "", "/projects/shop/./old/../Shop-code.pdf", QPageSize(QPageSize::A4), false, 1},
+         {"PDF", "", "A4", "Portrait", "1"}},
+        {"a PDF file of the user's own",
+         {true, "", "/home/ann/listing.pdf", QPageSize(QPageSize::A4), false, 1},
+         {"PDF", "/home/ann/listing.pdf", "A4", "Portrait", "1"}},
+        {"another name in the project's folder",
+         {true, "", "/projects/shop/Shop-index.pdf", QPageSize(QPageSize::A4), false, 1},
+         {"PDF", "/projects/shop/Shop-index.pdf", "A4", "Portrait", "1"}},
+        {"copies above what a job accepts", {false, "Office", "", QPageSize(QPageSize::A4), false, 5000},
+         {"Office", "", "A4", "Portrait", "999"}},
+        {"no copies", {false, "Office", "", QPageSize(QPageSize::A4), false, 0}, {"Office", "", "A4", "Portrait", "1"}},
+        {"a paper of the printer's own", {false, "Label", "", ownPaper, false, 2},
+         {"Label", "", "123x234mm", "Portrait", "2"}},
+        {"no paper: the system's", {false, "Office", "", QPageSize(), true, 1}, {"Office", "", "", "Landscape", "1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const PrintSetup setup = SetupFromChoice(c.choice, kOffered);
+        {
+            SettingsStore store(dir.file("s.ini"));
+            ASSERT_TRUE(SavePrintSetup(store, setup));
+        }
+        const SettingsStore store(dir.file("s.ini"));
+        EXPECT_EQ(stored(store, "Destination"), c.want.Destination);
+        EXPECT_EQ(stored(store, "PdfFile"), c.want.PdfFile);
+        EXPECT_EQ(stored(store, "PaperSize"), c.want.PaperSize);
+        EXPECT_EQ(stored(store, "Orientation"), c.want.Orientation);
+        EXPECT_EQ(stored(store, "Copies"), c.want.Copies);
+
+        // Every later job reads the same choice back.
+        const PrintSetup back = LoadPrintSetup(store);
+        EXPECT_EQ(back.destination, setup.destination);
+        EXPECT_EQ(back.pdfFile, setup.pdfFile);
+        EXPECT_EQ(back.paper.isValid(), c.choice.paper.isValid());
+        if (c.choice.paper.isValid()) {
+            EXPECT_EQ(back.paper.id(), c.choice.paper.id());
+            const QSizeF want = c.choice.paper.size(QPageSize::Millimeter);
+            EXPECT_NEAR(back.paper.size(QPageSize::Millimeter).width(), want.width(), 0.1);
+            EXPECT_NEAR(back.paper.size(QPageSize::Millimeter).height(), want.height(), 0.1);
+        }
+        EXPECT_EQ(back.landscape, c.choice.landscape);
+        EXPECT_EQ(back.copies, setup.copies);
+    }
+}
+
+TEST(PrintSetupStore, ChoiceIsReadOffTheDialogsPrinter) {
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFileName(QStringLiteral("/home/ann/listing.pdf"));
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::Legal), QPageLayout::Landscape, QMarginsF()));
+    pdf.setCopyCount(3);
+    const PrinterChoice c = ChoiceOf(pdf);
+    EXPECT_TRUE(c.pdf);
+    EXPECT_EQ(c.pdfFile, "/home/ann/listing.pdf");
+    EXPECT_EQ(c.printerName, QString());
+    EXPECT_EQ(c.paper.id(), QPageSize::Legal);
+    EXPECT_TRUE(c.landscape);
+    EXPECT_EQ(c.copies, 3);
+}
+
+TEST(PrintSetupStore, PaperNames) {
+    struct Case {
+        const char* name;
+        bool valid;
+        QPageSize::PageSizeId id;
+    };
+    const Case cases[] = {
+        {"a4", true, QPageSize::A4},          {"Letter", true, QPageSize::Letter}, {"A6", true, QPageSize::A6},
+        {"210x297mm", true, QPageSize::A4},   {"123x234mm", true, QPageSize::Custom},
+        {"123.5x234mm", true, QPageSize::Custom},
+        {"10x10mm", false, QPageSize::Custom},  // smaller than anything that prints
+        {"9000x9000mm", false, QPageSize::Custom}, {"123x", false, QPageSize::Custom}, {"", false, QPageSize::Custom},
+        {"folio-ish", false, QPageSize::Custom},
+    };
+    for (const Case& c : cases) {
+        const QPageSize size = PaperSizeByName(QLatin1String(c.name));
+        EXPECT_EQ(size.isValid(), c.valid) << c.name;
+        if (c.valid) {
+            EXPECT_EQ(size.id(), c.id) << c.name;
+        }
+    }
+}
+
+TEST(PrintSetupStore, CancelledSetupAndUnwritableStoreKeepWhatWasThere) {
+    ProjectWorkspace f;
+    // A settings file that cannot be parsed is never written over.
+    const QByteArray broken("[Printer\nHdrLn1=kept\n=\n");
+    const QString path = f.tw.settingsDir.write("broken.ini", broken);
+    SettingsStore store(path);
+    Workspace ws(store, f.io);
+    ws.project = f.ws.project;
+    const PrinterChoice choice{false, "Office", "", QPageSize(QPageSize::A4), false, 1};
+    EXPECT_FALSE(StorePrintSetupChoice(ws, choice, kOffered));
+    ASSERT_EQ(f.io.messages.size(), 1);
+    EXPECT_EQ(f.io.messages[0].title, "Print Setup");
+    EXPECT_TRUE(f.io.messages[0].text.contains(path)) << qPrintable(f.io.messages[0].text);
+    EXPECT_EQ(f.tw.settingsDir.read("broken.ini"), broken);
+
+    EXPECT_TRUE(StorePrintSetupChoice(f.ws, choice, kOffered));
+    EXPECT_EQ(f.io.messages.size(), 1);
+    EXPECT_EQ(stored(f.tw.store, "Destination"), "Office");
+}
+
+TEST(PrintSetupStore, DialogAndPreviewStartFromTheStoredChoice) {
+    ProjectWorkspace f;
+    PressGroupButton(f.ws, BtnIndex);
+    f.setup("Destination", "PDF");
+    f.setup("PaperSize", "Letter");
+    f.setup("Orientation", "Landscape");
+    f.setup("Copies", "2");
+    const QString named = f.dir.file("Shop-index.pdf");
+    EXPECT_EQ(OfferedPdfPath(f.ws), named);
+
+    QPrinter printer(QPrinter::HighResolution);
+    PrepareCurrentJobPrinter(printer, f.ws);
+    EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
+    EXPECT_EQ(printer.outputFileName(), named);
+    EXPECT_EQ(printer.docName(), "Shop.vbp - index");
+    EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::Letter);
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(printer.pageLayout().margins(QPageLayout::Point), QMarginsF(18, 18, 18, 18));
+    EXPECT_EQ(printer.copyCount(), 2);
+
+    // A file of the user's own; then a printer the system no longer has, which gives way to the PDF
+    // named after the project rather than to nothing.
+    f.setup("PdfFile", "/home/ann/listing.pdf");
+    QPrinter own(QPrinter::HighResolution);
+    PrepareCurrentJobPrinter(own, f.ws);
+    EXPECT_EQ(own.outputFileName(), "/home/ann/listing.pdf");
+
+    f.setup("Destination", "No Such Printer 7f3a");
+    f.setup("PdfFile", "");
+    ClearGroupButtons(f.ws);
+    QPrinter gone(QPrinter::HighResolution);
+    PrepareCurrentJobPrinter(gone, f.ws);
+    EXPECT_EQ(gone.outputFormat(), QPrinter::PdfFormat);
+    EXPECT_EQ(gone.outputFileName(), f.dir.file("Shop-code.pdf"));
+}
+
+TEST(PrintSetupStore, SchemaKnowsTheSection) {
+    for (const char* key : {"Destination", "PdfFile", "PaperSize", "Orientation", "Copies"}) {
+        const SettingDef* d = FindSettingDef(QStringLiteral("printsetup"), QLatin1String(key));
+        ASSERT_NE(d, nullptr) << key;
+        EXPECT_EQ(d->kind, ValueKind::Text) << key;
+    }
+    // Nothing stored: the system's default printer, the system's paper, portrait, one copy.
+    TempDir dir;
+    const PrintSetup s = LoadPrintSetup(SettingsStore(dir.file("s.ini")));
+    EXPECT_EQ(s.destination, QString());
+    EXPECT_EQ(s.pdfFile, QString());
+    EXPECT_FALSE(s.paper.isValid());
+    EXPECT_FALSE(s.landscape);
+    EXPECT_EQ(s.copies, 1);
+}
