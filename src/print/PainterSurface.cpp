@@ -83,23 +83,24 @@ void PainterSurface::setUp(QPagedPaintDevice* device) {
     FontChanged();
 }
 
-void PainterSurface::FontChanged() {
-    fontDirty_ = true;
-    painterFontDirty_ = true;
-}
+void PainterSurface::FontChanged() { current_ = nullptr; }
 
-const QFontMetricsF& PainterSurface::metrics() {
-    if (fontDirty_ || !metrics_) {
-        const FontSpec& f = Font();
-        qfont_ = QFont(f.name);
-        // Sizes outside what a printer driver offers would only make the device fail.
-        qfont_.setPointSize(qBound(1, f.size, 2160));
-        qfont_.setBold(f.bold);
-        qfont_.setItalic(f.italic);
-        metrics_.emplace(qfont_, device_);
-        fontDirty_ = false;
+PainterSurface::CachedFont& PainterSurface::font() {
+    if (current_) return *current_;
+    const FontSpec& f = Font();
+    // Sizes outside what a printer driver offers would only make the device fail.
+    const int size = qBound(1, f.size, 2160);
+    const QString key = f.name + QLatin1Char('|') + QString::number(size) + (f.bold ? u'B' : u'-') + (f.italic ? u'I' : u'-');
+    std::unique_ptr<CachedFont>& slot = fonts_[key];
+    if (!slot) {
+        QFont q(f.name);
+        q.setPointSize(size);
+        q.setBold(f.bold);
+        q.setItalic(f.italic);
+        slot = std::make_unique<CachedFont>(CachedFont{q, QFontMetricsF(q, device_)});
     }
-    return *metrics_;
+    current_ = slot.get();
+    return *current_;
 }
 
 double PainterSurface::TextWidth(const QString& text) {
@@ -118,7 +119,7 @@ bool PainterSurface::ensurePage() {
                               : QStringLiteral("The PDF file could not be started.");
             return false;
         }
-        painterFontDirty_ = true;
+        painterFont_ = nullptr;
         pagesOut_ = 1;
     } else if (newPageDue_) {
         device_->newPage();
@@ -135,17 +136,17 @@ void PainterSurface::PageEnded() {
 }
 
 void PainterSurface::DrawText(double x, double y, const QString& text) {
-    const QFontMetricsF& m = metrics();
+    const CachedFont& f = font();
     if (!ensurePage()) return;
-    if (painterFontDirty_) {
-        painter_.setFont(qfont_);
-        painterFontDirty_ = false;
+    if (painterFont_ != &f) {
+        painter_.setFont(f.font);
+        painterFont_ = &f;
     }
     // Blanks leave no mark; the page is still begun, as for any text.
     if (text.trimmed().isEmpty()) return;
     painter_.setPen(toQColor(ForeColor()));
     // The surface places a text by the top of its line; the painter by its baseline.
-    painter_.drawText(QPointF(x * dpiX_ / kTwipsPerInch, y * dpiY_ / kTwipsPerInch + m.ascent()), text);
+    painter_.drawText(QPointF(x * dpiX_ / kTwipsPerInch, y * dpiY_ / kTwipsPerInch + f.metrics.ascent()), text);
 }
 
 void PainterSurface::DrawLine(double x1, double y1, double x2, double y2) {

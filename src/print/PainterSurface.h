@@ -5,6 +5,7 @@
 // drawing after NewPage, so an empty page never reaches the paper.
 #include <memory>
 #include <optional>
+#include <unordered_map>
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -64,10 +65,17 @@ protected:
     void PageEnded() override;
 
 private:
+    // A job switches between a handful of font sets every line; each is built once.
+    struct CachedFont {
+        QFont font;
+        QFontMetricsF metrics;
+    };
+
     PainterSurface() = default;
     void setUp(QPagedPaintDevice* device);
     bool ensurePage();
-    const QFontMetricsF& metrics();
+    CachedFont& font();
+    const QFontMetricsF& metrics() { return font().metrics; }
 
     std::unique_ptr<QSaveFile> file_;
     std::unique_ptr<QPdfWriter> pdf_;
@@ -80,10 +88,9 @@ private:
 
     double dpiX_ = 1200, dpiY_ = 1200;
     double scaleWidth_ = 0, scaleHeight_ = 0;
-    QFont qfont_;
-    std::optional<QFontMetricsF> metrics_;
-    bool fontDirty_ = true;
-    bool painterFontDirty_ = true;
+    std::unordered_map<QString, std::unique_ptr<CachedFont>> fonts_;
+    CachedFont* current_ = nullptr;     // the font in force; null after a change until next used
+    const CachedFont* painterFont_ = nullptr;  // the font the painter holds
 
     bool drawnOnPage_ = false;   // something is drawn on the current page
     bool newPageDue_ = false;    // the next drawing starts a new device page
