@@ -112,6 +112,11 @@ Private Sub cmdPrint_Click()
     PrintStatement m_Account   ' modPrint does the work
 End Sub
 
+' The account on show, for the statement printer.
+Public Property Get Account() As CAccount
+    Set Account = m_Account
+End Property
+
 Private Sub mnuAbout_Click()
     frmAbout.Show vbModal
 End Sub

@@ -135,7 +135,7 @@ bool ReplacingFile::Commit() {
     const QByteArray target = native(target_);
     struct stat old {};
     if (::stat(target.constData(), &old) == 0) ::fchmod(fd_, old.st_mode & 07777);
-    if (::fsync(fd_) != 0 || ::rename(native(tempPath_).constData(), target.constData()) != 0) {
+    if (::fdatasync(fd_) != 0 || ::rename(native(tempPath_).constData(), target.constData()) != 0) {
         Discard();
         return false;
     }

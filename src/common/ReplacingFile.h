@@ -23,7 +23,7 @@ public:
     // whole; the lock stays with this object).
     const QString& TempPath() const { return tempPath_; }
     bool Write(const QByteArray& data);
-    // Flushes the temporary file to disk, gives it the target's permissions and renames it over
+    // Flushes the temporary file's data to disk, gives it the target's permissions and renames it over
     // the target. False (and the target untouched) when any step fails.
     bool Commit();
     void Discard();
