@@ -178,6 +178,9 @@ QByteArray bigForm(int n, const char* body) {
     return out;
 }
 
+// One row per command that replaces files. A row for a PDF print gives the print command with its
+// --output file, an old PDF in the folder and that file as replaced; its writer must write through
+// ReplacingFile, whose temporary files the kills aim at.
 const KillCase kCases[] = {
     {"UpdateCompareFiles",
      [](const TempDir& dir, const RunCli& run) {
