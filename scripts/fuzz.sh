@@ -30,9 +30,12 @@ for program in build-fuzz/fuzz/fuzz_*; do
   echo "== $entry: ${seconds}s"
   log="build-fuzz/artifacts/$entry.log"
   status=0
-  "$program" "$corpus" "fuzz/seeds/$entry" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 \
-    -max_len=65536 -print_final_stats=1 -artifact_prefix="$artifacts/" >"$log" 2>&1 || status=$?
-  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
+  # New inputs go to the first folder, never into the seeds. -fork=1 runs the fuzzing in a child that
+  # is restarted now and then, so the sanitizers' bookkeeping, which grows with every input, never
+  # reaches the memory limit on a long run.
+  "$program" "$corpus" "fuzz/seeds/$entry" -fork=1 -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 \
+    -max_len=65536 -artifact_prefix="$artifacts/" >"$log" 2>&1 || status=$?
+  runs=$(grep -oE '^#[0-9]+' "$log" | tail -1 | tr -d '#')
   found=0
   for input in "$artifacts"/crash-* "$artifacts"/timeout-* "$artifacts"/oom-* "$artifacts"/leak-*; do
     [ -f "$input" ] || continue
