@@ -1,7 +1,5 @@
 #include "compare/CompareFiles.h"
 
-#include <QFile>
-
 #include "common/ReplacingFile.h"
 #include "common/Workspace.h"
 #include "project/PathFunctions.h"
@@ -33,18 +31,10 @@ bool cmpExists(const Workspace& ws, const QString& name) {
     return !PathResolver(ws.curDir).ResolveFile(name).isEmpty();
 }
 
-bool readBytes(const QString& resolved, QByteArray& data) {
-    if (resolved.isEmpty()) return false;
-    QFile in(resolved);
-    if (!in.open(QIODevice::ReadOnly)) return false;
-    data = in.readAll();
-    return in.error() == QFileDevice::NoError;
-}
-
 // Copies the source file named by the project entry source to the compare file target.
 bool copyToCmp(const Workspace& ws, const QString& source, const QString& target) {
     QByteArray data;
-    if (!readBytes(PathResolver(ws.curDir).ResolveFile(source), data)) return false;
+    if (!ReadFileBytes(PathResolver(ws.curDir).ResolveFile(source), data)) return false;
     // An existing name that differs only in case is the same compare file: write over it.
     return WriteReplacing(PathResolver(ws.curDir).ResolveForWrite(target), data);
 }
