@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian package that building, running and testing Varnel 32 need.
+# Installs every Debian package that building, running and testing Varnel 32 need, and any
+# further packages named as arguments (scripts/fuzz.sh passes clang's).
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
@@ -9,6 +10,7 @@ packages=(
   fonts-liberation2 fontconfig
   poppler-utils
   xvfb xauth
+  "$@"
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,8 +1,6 @@
 #include "compare/CompareFiles.h"
 
-#include <QFile>
-#include <QSaveFile>
-
+#include "common/ReplacingFile.h"
 #include "common/Workspace.h"
 #include "project/PathFunctions.h"
 #include "scan/SourceReader.h"
@@ -33,33 +31,12 @@ bool cmpExists(const Workspace& ws, const QString& name) {
     return !PathResolver(ws.curDir).ResolveFile(name).isEmpty();
 }
 
-// Replaces (or creates) target with data: written to a temporary file beside it and renamed over
-// it, so a failure or a crash leaves the old file whole.
-bool writeReplacing(const QString& target, const QByteArray& data) {
-    if (target.isEmpty()) return false;
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly)) return false;
-    if (out.write(data) != data.size()) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
-}
-
-bool readBytes(const QString& resolved, QByteArray& data) {
-    if (resolved.isEmpty()) return false;
-    QFile in(resolved);
-    if (!in.open(QIODevice::ReadOnly)) return false;
-    data = in.readAll();
-    return in.error() == QFileDevice::NoError;
-}
-
 // Copies the source file named by the project entry source to the compare file target.
 bool copyToCmp(const Workspace& ws, const QString& source, const QString& target) {
     QByteArray data;
-    if (!readBytes(PathResolver(ws.curDir).ResolveFile(source), data)) return false;
+    if (!ReadFileBytes(PathResolver(ws.curDir).ResolveFile(source), data)) return false;
     // An existing name that differs only in case is the same compare file: write over it.
-    return writeReplacing(PathResolver(ws.curDir).ResolveForWrite(target), data);
+    return WriteReplacing(PathResolver(ws.curDir).ResolveForWrite(target), data);
 }
 
 QByteArray cmpListBytes(const ListState& list) {
@@ -83,7 +60,7 @@ QByteArray cmpListBytes(const ListState& list) {
 bool writeCmpListFile(Workspace& ws, const QString& path) {
     const QString name = CmpListName(ws.project.ProjDir, path);
     const QByteArray data = cmpListBytes(ws.pages[ws.CurList].lstProcFunc);
-    return writeReplacing(PathResolver(ws.curDir).ResolveForWrite(name), data);
+    return WriteReplacing(PathResolver(ws.curDir).ResolveForWrite(name), data);
 }
 
 void notice(Workspace& ws, const QString& text) {

@@ -11,13 +11,6 @@ constexpr char16_t kHigh[32] = {
     0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122,
     0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-bool readWhole(const QString& path, QByteArray& out) {
-    QFile f(path);
-    if (path.isEmpty() || !f.open(QIODevice::ReadOnly)) return false;
-    out = f.readAll();
-    return f.error() == QFileDevice::NoError;
-}
-
 // End of the line starting at pos and the start of the next one.
 void lineBounds(const QByteArray& data, qsizetype pos, qsizetype& end, qsizetype& next) {
     const qsizetype n = data.size();
@@ -30,6 +23,28 @@ void lineBounds(const QByteArray& data, qsizetype pos, qsizetype& end, qsizetype
     else next = n;
 }
 }  // namespace
+
+bool ReadFileBytes(const QString& resolvedPath, QByteArray& out) {
+    out.clear();
+    QFile f(resolvedPath);
+    if (resolvedPath.isEmpty() || !f.open(QIODevice::ReadOnly)) return false;
+    const qint64 size = f.size();
+    if (size < 0 || size > kMaxFileBytes) return false;
+    if (size == 0) {
+        // Empty, or a pseudo file: one byte tells a file that cannot be read at all.
+        char probe = 0;
+        return f.read(&probe, 1) >= 0 && f.error() == QFileDevice::NoError;
+    }
+    out.resize(size);
+    qint64 got = 0;
+    while (got < size) {
+        const qint64 n = f.read(out.data() + got, size - got);
+        if (n <= 0) break;
+        got += n;
+    }
+    out.truncate(got);  // the file shrank meanwhile
+    return f.error() == QFileDevice::NoError;
+}
 
 QString DecodeCp1252(const char* data, qsizetype size) {
     QString out(size, Qt::Uninitialized);
@@ -60,7 +75,7 @@ QByteArray EncodeCp1252(const QString& text) {
 
 bool SourceFile::Open(const QString& resolvedPath) {
     Close();
-    open_ = readWhole(resolvedPath, data_);
+    open_ = ReadFileBytes(resolvedPath, data_);
     if (!open_) data_.clear();
     return open_;
 }

@@ -259,3 +259,30 @@ TEST(CListBox, MeasuresWithTheContainerFont) {
 }
 
 }  // namespace
+
+// An entry longer than a list can usefully show (one line of a hostile file) is measured and drawn
+// by its first 1,024 characters and "…"; the entry itself stays whole, for sorting and for the
+// commands that read it.
+TEST(CListBox, AnEntryTooLongToShowIsMeasuredByItsShownPartAndKeptWhole) {
+    v32test::FakeIo io;
+    QWidget window;
+    auto* list = new QListWidget(&window);
+    list->setGeometry(0, 0, 300, 120);
+    CListBox box(io, [](const QString& s) { return int(s.size()); });
+    box.SetClient(list);
+    box.SetHScroll(true);
+    box.SetWidth(100);
+
+    const QString whole = "Private Sub " + QString(200000, 'x') + "()";
+    box.AddItems({"Sub B ()", whole, "Sub A ()"});
+    EXPECT_EQ(box.ScrollRangeTwips(), 1025);
+    EXPECT_EQ(texts(*list), QStringList({"Sub B ()", whole, "Sub A ()"}));
+    const QString exact = QString(1024, 'y');
+    box.AddItem(exact);
+    EXPECT_EQ(box.MeasureTwips(exact), 1024);
+    // The shown part is what gets drawn: painting the list lays out no more than that.
+    window.show();
+    EXPECT_FALSE(list->grab().isNull());
+    box.RemoveItem(int(texts(*list).indexOf(whole)));
+    EXPECT_EQ(box.ScrollRangeTwips(), 1024);
+}

@@ -30,6 +30,16 @@ QStringList sortedNoCase(const QStringList& items) {
     return out;
 }
 
+// A list shows at most this many characters of an entry, then "…". Laying out and painting text
+// takes time in its length, and an entry of a million characters (one line of a hostile file) would
+// freeze the window for seconds at every repaint; no real Visual Basic line comes near the limit.
+// The entry itself stays whole: only what is drawn and measured is cut.
+constexpr qsizetype kShownChars = 1024;
+
+QString shownText(const QString& text) {
+    return text.size() > kShownChars ? text.left(kShownChars) + QChar(0x2026) : text;
+}
+
 int dpiX(const QListWidget* list) {
     const int dpi = list->logicalDpiX();
     return dpi > 0 ? dpi : 96;
@@ -40,7 +50,7 @@ int dpiX(const QListWidget* list) {
 // uniform item sizes the view asks for one item's size only, so reporting the extent as every item's
 // width makes the view scroll over exactly the extent, keeps long entries from being cut at the
 // viewport's edge, and stays cheap for long lists. Painting and item heights are left to the
-// delegate the list had before.
+// delegate the list had before, except for entries too long to show whole, which are drawn cut.
 class ExtentDelegate : public QStyledItemDelegate {
 public:
     ExtentDelegate(QAbstractItemDelegate* inner, QObject* parent) : QStyledItemDelegate(parent), inner_(inner) {}
@@ -48,17 +58,28 @@ public:
     void setExtent(int px) { extent_ = px; }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        if (inner_) inner_->paint(painter, option, index);
+        if (inner_ && !tooLong(index)) inner_->paint(painter, option, index);
         else QStyledItemDelegate::paint(painter, option, index);
     }
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        const QSize base = inner_ ? inner_->sizeHint(option, index) : QStyledItemDelegate::sizeHint(option, index);
+        const QSize base = inner_ && !tooLong(index) ? inner_->sizeHint(option, index)
+                                                     : QStyledItemDelegate::sizeHint(option, index);
         // Without a range the items are as wide as the viewport (the view's own minimum).
         return QSize(extent_, base.height());
     }
 
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->text = shownText(option->text);
+    }
+
 private:
+    static bool tooLong(const QModelIndex& index) {
+        return index.data(Qt::DisplayRole).toString().size() > kShownChars;
+    }
+
     QPointer<QAbstractItemDelegate> inner_;
     int extent_ = 0;
 };
@@ -167,8 +188,8 @@ int CListBox::widthOf(const QString& text) {
     const auto it = widths_.constFind(text);
     if (it != widths_.constEnd()) return *it;
     int w = 0;
-    if (measure_) w = measure_(text);
-    else if (metrics_) w = qRound(double(metrics_->horizontalAdvance(text)) * 1440.0 / metricsDpi_);
+    if (measure_) w = measure_(shownText(text));
+    else if (metrics_) w = qRound(double(metrics_->horizontalAdvance(shownText(text))) * 1440.0 / metricsDpi_);
     widths_.insert(text, w);
     return w;
 }
