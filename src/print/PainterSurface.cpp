@@ -4,7 +4,8 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
+
+#include "print/ReplacingDevice.h"
 
 namespace v32 {
 
@@ -24,9 +25,9 @@ QPageLayout PageLayoutFor(const PageSetup& setup) {
 std::unique_ptr<PainterSurface> PainterSurface::ForPdf(const QString& path, const PageSetup& setup,
                                                        const QString& title, QString* error) {
     std::unique_ptr<PainterSurface> s(new PainterSurface);
-    s->file_ = std::make_unique<QSaveFile>(path);
-    if (!s->file_->open(QIODevice::WriteOnly)) {
-        if (error) *error = s->file_->errorString();
+    s->file_ = std::make_unique<ReplacingDevice>(path);
+    if (!s->file_->Begin()) {
+        if (error) *error = QStringLiteral("no file can be created in its folder");
         return nullptr;
     }
     s->pdf_ = std::make_unique<QPdfWriter>(s->file_.get());
@@ -166,11 +167,11 @@ bool PainterSurface::EndDoc() {
     }
     if (file_) {
         if (aborted_ || failed_ || pagesOut_ == 0) {
-            file_->cancelWriting();
+            file_->Discard();
             return !failed_ || aborted_;
         }
-        if (!file_->commit()) {
-            error_ = file_->errorString();
+        if (!file_->Commit()) {
+            error_ = QStringLiteral("the file could not be written completely (is the disk full?)");
             return false;
         }
         return true;

@@ -19,9 +19,10 @@
 class QPagedPaintDevice;
 class QPdfWriter;
 class QPrinter;
-class QSaveFile;
 
 namespace v32 {
+
+class ReplacingDevice;
 
 // Paper, orientation and copies for a document.
 struct PageSetup {
@@ -77,7 +78,7 @@ private:
     CachedFont& font();
     const QFontMetricsF& metrics() { return font().metrics; }
 
-    std::unique_ptr<QSaveFile> file_;
+    std::unique_ptr<ReplacingDevice> file_;
     std::unique_ptr<QPdfWriter> pdf_;
     std::unique_ptr<QPrinter> ownPrinter_;
     QPrinter* printer_ = nullptr;  // the printer drawn on, owned or not; null for a PDF writer

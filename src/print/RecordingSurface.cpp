@@ -2,7 +2,8 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSaveFile>
+
+#include "common/ReplacingFile.h"
 
 namespace v32 {
 
@@ -61,10 +62,8 @@ QJsonObject RecordingSurface::ToJson() const {
 bool RecordingSurface::EndDoc() {
     if (aborted_ || path_.isEmpty()) return true;
     // Written beside the target and renamed into place: an earlier record is never left half-written.
-    QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(ToJson()).toJson(QJsonDocument::Compact)) < 0 ||
-        !file.commit()) {
-        error_ = file.errorString();
+    if (!WriteReplacing(path_, QJsonDocument(ToJson()).toJson(QJsonDocument::Compact))) {
+        error_ = QStringLiteral("the file could not be written");
         return false;
     }
     return true;

@@ -35,6 +35,10 @@ struct CliRun {
 struct KillSetup {
     QStringList args;
     QStringList replaced;
+    // Files that differ from run to run (a PDF carries the time it was made), with the test that their
+    // contents are a complete new version; any other is new when equal to what the full run made.
+    QStringList madeAnew;
+    std::function<bool(const QByteArray&)> complete;
 };
 
 using RunCli = std::function<CliRun(const QStringList& args)>;
@@ -82,6 +86,12 @@ bool waitForNewTemp(const QString& folder, QSet<QString>& seen, QProcess& p) {
         if (p.state() == QProcess::NotRunning || p.waitForFinished(0)) return false;
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
+}
+
+bool isComplete(const KillSetup& s, const QString& name, const std::optional<QByteArray>& now,
+                const std::optional<QByteArray>& after) {
+    if (!s.madeAnew.contains(name)) return now == after;
+    return now.has_value() && s.complete(*now);
 }
 
 class KillSafety : public ::testing::TestWithParam<KillCase> {};
@@ -144,9 +154,10 @@ TEST_P(KillSafety, EveryFileIsOldOrNewAndNoTemporaryFileOutlivesTheNextRun) {
             const std::optional<QByteArray> now = dir.exists(s.replaced[i])
                                                       ? std::optional<QByteArray>(dir.read(s.replaced[i]))
                                                       : std::nullopt;
-            ASSERT_TRUE(now == before[i] || now == after[i])
+            const bool isNew = now != before[i] && isComplete(s, s.replaced[i], now, after[i]);
+            ASSERT_TRUE(now == before[i] || isNew)
                 << qPrintable(s.replaced[i]) << " is partial after kill " << k << " (seed " << seed << ")";
-            if (now == after[i] && now != before[i]) ++leftNew;
+            if (isNew) ++leftNew;
             else ++leftOld;
         }
     }
@@ -158,7 +169,9 @@ TEST_P(KillSafety, EveryFileIsOldOrNewAndNoTemporaryFileOutlivesTheNextRun) {
     restore(dir, s.replaced, before);
     const CliRun last = run(s.args);
     ASSERT_EQ(last.exitCode, 0) << qPrintable(last.err);
-    EXPECT_EQ(take(dir, s.replaced), after);
+    const Snapshot final = take(dir, s.replaced);
+    for (qsizetype i = 0; i < s.replaced.size(); ++i)
+        EXPECT_TRUE(isComplete(s, s.replaced[i], final[i], after[i])) << qPrintable(s.replaced[i]);
     EXPECT_EQ(entries(dir.path()), expected);
 
     std::cout << GetParam().name << ": " << kKills << " kills, " << killedWhileWriting
@@ -178,15 +191,13 @@ QByteArray bigForm(int n, const char* body) {
     return out;
 }
 
-// One row per command that replaces files. A row for a PDF print gives the print command with its
-// --output file, an old PDF in the folder and that file as replaced; its writer must write through
-// ReplacingFile, whose temporary files the kills aim at.
+// One row per command that replaces files.
 const KillCase kCases[] = {
     {"UpdateCompareFiles",
      [](const TempDir& dir, const RunCli& run) {
          dir.write("Kill.vbp", v32test::crlf({"Type=Exe", "Form=main.frm", "Startup=\"frmMain\""}));
          dir.write("main.frm", bigForm(200, "Total = Total + 1"));
-         KillSetup s{{"update", dir.file("Kill.vbp"), "main.frm"}, {"main.fld", "main.fsf"}};
+         KillSetup s{{"update", dir.file("Kill.vbp"), "main.frm"}, {"main.fld", "main.fsf"}, {}, {}};
          // The old compare files come from an update of the old source.
          const CliRun r = run(s.args);
          EXPECT_EQ(r.exitCode, 0) << qPrintable(r.err);
@@ -194,6 +205,19 @@ const KillCase kCases[] = {
          // Files of others beside them, named much like temporary files, stay.
          dir.write("main.fld.Ab3dE9", "kept");
          dir.write("main.fld.backup", "kept");
+         return s;
+     }},
+    {"PrintCodeToPdf",
+     [](const TempDir& dir, const RunCli&) {
+         dir.write("Kill.vbp", v32test::crlf({"Type=Exe", "Form=main.frm", "Startup=\"frmMain\""}));
+         dir.write("main.frm", bigForm(400, "Total = Total + 1"));
+         dir.write("Kill-code.pdf", "an earlier listing");
+         KillSetup s{{"print", dir.file("Kill.vbp"), "--mode", "code", "--file", "main.frm", "--all", "--continuous",
+                      "--output", dir.file("Kill-code.pdf")},
+                     // The compare file is offered after printed code, and the answer is yes.
+                     {"Kill-code.pdf", "main.fld", "main.fsf"},
+                     {"Kill-code.pdf"},
+                     [](const QByteArray& pdf) { return pdf.startsWith("%PDF-") && pdf.trimmed().endsWith("%%EOF"); }};
          return s;
      }},
 };
