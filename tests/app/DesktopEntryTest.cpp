@@ -3,7 +3,6 @@
 // recognise them, without taking makefiles that merely end in ".mak".
 #include <cstdio>
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
@@ -112,9 +111,7 @@ TEST(MimeTypes, RecognisedOnceInstalled) {
     env.insert(QStringLiteral("XDG_DATA_DIRS"), share.path());
     env.insert(QStringLiteral("XDG_DATA_HOME"), share.file("no-user-data"));
     env.insert(QString::fromLatin1(kProbeVariable), paths.join('\n'));
-    probe.setProcessEnvironment(env);
-    probe.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=MimeTypes.DISABLED_Probe"), QStringLiteral("--gtest_also_run_disabled_tests")});
+    v32test::StartChildCase(probe, QStringLiteral("MimeTypes.DISABLED_Probe"), env);
     ASSERT_TRUE(probe.waitForFinished(60000));
     const QString output = QString::fromUtf8(probe.readAllStandardOutput());
     for (const Case& c : cases)

@@ -63,10 +63,7 @@ TEST(ExitAfterTheFileDialog, ProcessEndsPromptly) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QString::fromLatin1(kFolderVariable), folder.path());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=ExitAfterTheFileDialog.DISABLED_Child"),
-                 QStringLiteral("--gtest_also_run_disabled_tests")});
+    v32test::StartChildCase(child, QStringLiteral("ExitAfterTheFileDialog.DISABLED_Child"), env);
     ASSERT_TRUE(child.waitForStarted());
 
     QByteArray output;

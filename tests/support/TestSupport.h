@@ -4,6 +4,8 @@
 #include <memory>
 
 #include <QByteArray>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QTemporaryDir>
 #include <QVector>
@@ -64,6 +66,10 @@ struct FolderWorkspace {
     // Writes a file named by a project entry ("\" separated, as on Windows) under the folder.
     QString writeEntry(const QString& entry, const QByteArray& bytes) const;
 };
+
+// Starts this test program again to run one of its disabled cases ("Suite.DISABLED_Name") alone, in
+// a process of its own with `env` (nothing of the parent's test selection or output files).
+void StartChildCase(QProcess& process, const QString& testCase, const QProcessEnvironment& env);
 
 // Joins lines with CR LF, the line end of files written on Windows.
 QByteArray crlf(std::initializer_list<const char*> lines);
