@@ -779,10 +779,6 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 // UserIo
 
 Answer MainWindow::Ask(const Message& message) {
-    // The window behind the box shows what the engine holds at this moment (a project just read
-    // when the compare question comes), not what it showed before the command.
-    if (!syncing_)
-        Sync();
     QMessageBox box(this);
     box.setWindowTitle(message.title);
     QString text = message.text;
@@ -817,6 +813,10 @@ Answer MainWindow::Ask(const Message& message) {
     if (buttons.testFlag(def))
         box.setDefaultButton(def);
 
+    // The window behind the box shows what the engine holds at this moment (a project just read
+    // when the compare question comes), not what it showed before the command.
+    if (!syncing_)
+        Sync();
     // A question during a long job must not show the wait pointer.
     const bool busy = QApplication::overrideCursor() != nullptr;
     if (busy)

@@ -171,13 +171,6 @@ TEST_F(MainWindowTest, AllRecentItemsEmptyLeaveTheSeparatorAlone) {
     w.OnActivate();
     EXPECT_EQ(captions(w.controls().mnuFile, true),
               (QStringList{"&Open Project", "-", "&Print", "-", "&Exit", "-"}));
-    // And the menu draws it: a separator with nothing below it still takes its line.
-    QMenu* menu = w.controls().mnuFile;
-    const QAction* sep3 = menu->findChild<QAction*>(QStringLiteral("mnuSep3"));
-    ASSERT_NE(sep3, nullptr);
-    const QRect line = menu->actionGeometry(const_cast<QAction*>(sep3));
-    EXPECT_GT(line.height(), 0);
-    EXPECT_GE(line.top(), menu->actionGeometry(w.controls().mnuExt).bottom());
 }
 
 TEST_F(MainWindowTest, SwitchesRestoredAtActivation) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <QDateTime>
 #include <QFile>
+#include <QDateTime>
 
 #include "TestSupport.h"
 #include "settings/SettingsStore.h"

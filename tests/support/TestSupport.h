@@ -46,6 +46,10 @@ private:
     QTemporaryDir dir_;
 };
 
+// Starts this test program again to run one of its disabled cases ("Suite.DISABLED_Name") alone, in
+// a process of its own with `env` (nothing of the parent's test selection or output files).
+void StartChildCase(QProcess& process, const QString& testCase, const QProcessEnvironment& env);
+
 // A workspace over a settings file in its own temporary folder and a FakeIo.
 struct TestWorkspace {
     TestWorkspace();
@@ -66,10 +70,6 @@ struct FolderWorkspace {
     // Writes a file named by a project entry ("\" separated, as on Windows) under the folder.
     QString writeEntry(const QString& entry, const QByteArray& bytes) const;
 };
-
-// Starts this test program again to run one of its disabled cases ("Suite.DISABLED_Name") alone, in
-// a process of its own with `env` (nothing of the parent's test selection or output files).
-void StartChildCase(QProcess& process, const QString& testCase, const QProcessEnvironment& env);
 
 // Joins lines with CR LF, the line end of files written on Windows.
 QByteArray crlf(std::initializer_list<const char*> lines);
