@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -24,6 +25,7 @@
 #include "app/HelpModule.h"
 #include "app/HelpTopics.h"
 #include "app/Icons.h"
+#include "app/ProjectDrop.h"
 #include "app/TitleArt.h"
 #include "app/VersionInfo.h"
 #include "app/WindowHelpers.h"
@@ -152,6 +154,7 @@ MainWindow::MainWindow(const QString& settingsPath, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     ws_.curDir = QDir::currentPath();
+    setAcceptDrops(true);  // a project file dropped on the window opens
 
     buildToolbar();
     buildMenus();
@@ -246,6 +249,8 @@ void MainWindow::buildMenus() {
 
     ui_.mnuFile = bar->addMenu(QStringLiteral("&File"));
     ui_.mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    // The line above the recent projects stays when none is listed.
+    ui_.mnuFile->setSeparatorsCollapsible(false);
     ui_.mnuFileOpen = item(ui_.mnuFile, "mnuFileOpen", QStringLiteral("&Open Project"), Command::OpenProject);
     ui_.mnuFileOpen->setShortcut(QKeySequence::Open);
     ui_.mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuSep1"));
@@ -657,6 +662,10 @@ void MainWindow::Dispatch(Command command, int index) {
 }
 
 bool MainWindow::OpenProjectFile(const QString& fileName) {
+    if (!allowedNow(Command::OpenProject)) {
+        Sync();
+        return false;
+    }
     const bool ok = v32::OpenProject(ws_, fileName);
     Sync();
     return ok;
@@ -853,6 +862,31 @@ void MainWindow::OnActivate() {
     Sync();
 }
 
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (allowedNow(Command::OpenProject) && !DroppedProjectFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void MainWindow::dragMoveEvent(QDragMoveEvent* event) {
+    if (allowedNow(Command::OpenProject) && !DroppedProjectFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const QString path = DroppedProjectFile(event->mimeData());
+    if (path.isEmpty() || !allowedNow(Command::OpenProject)) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    // Opened once the drop has ended: a message box inside the drop would hold the dragging program.
+    QMetaObject::invokeMethod(this, [this, path] { OpenProjectFile(path); }, Qt::QueuedConnection);
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
     // Exit and the close box end the program without asking; the program's other windows go with it.
     unloading_ = true;
@@ -904,6 +938,10 @@ Answer MainWindow::Ask(const Message& message) {
     if (buttons.testFlag(def))
         box.setDefaultButton(def);
 
+    // The window behind the box shows what the engine holds at this moment (a project just read
+    // when the compare question comes), not what it showed before the command.
+    if (!syncing_)
+        Sync();
     // A question during a long job must not show the wait pointer.
     const bool busy = QApplication::overrideCursor() != nullptr;
     if (busy)

@@ -124,7 +124,8 @@ public:
     // job lets events run are refused then.
     void Dispatch(Command command, int index = 0);
 
-    // Open Project after the file dialog has returned fileName (the command without its dialog).
+    // Open Project after the file dialog has returned fileName (the command without its dialog);
+    // also what a project named on the command line or dropped on the window goes through.
     bool OpenProjectFile(const QString& fileName);
     // The Open Project dialog as the command shows it.
     std::unique_ptr<QFileDialog> MakeOpenProjectDialog();
@@ -168,6 +169,9 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     QMenu* createPopupMenu() override { return nullptr; }
 
 private:

@@ -1,18 +1,21 @@
 // Varnel 32: prints the source code of Visual Basic projects.
 #include <QApplication>
+#include <QTimer>
 
-#include "app/Icons.h"
 #include "app/MainWindow.h"
+#include "app/Startup.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Varnel32"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Varnel 32"));
-    QApplication::setDesktopFileName(QStringLiteral("varnel32"));
-    QApplication::setWindowIcon(v32::ProgramIcon());
+    v32::SetUpApplication();
+    const QString project = v32::ProjectFromCommandLine(QApplication::arguments());
 
     v32::MainWindow window;
     window.show();
+    // "varnel32 PROJECT" opens it as Open Project would, once the window is up, so that any question
+    // or message has the window behind it.
+    if (!project.isEmpty())
+        QTimer::singleShot(0, &window, [&window, project] { window.OpenProjectFile(project); });
     return app.exec();
 }

@@ -52,11 +52,14 @@ void RefreshRecentItems(Workspace& ws) {
             ws.store.ReadSetting(kAppName, QStringLiteral("Project"), QStringLiteral("LastProj%1").arg(k), QString());
 }
 
+void ApplyNoProjectMask(Workspace& ws) {
+    ApplyButtonMask(ws, QStringLiteral("0x00000000111"));
+    ws.menu.mnuFnts = ws.menu.mnuMrgn = ws.menu.mnuHdrFtr = ws.menu.mnuPrtColor = true;
+}
+
 void ActivateMainWindow(Workspace& ws) {
-    if (!ws.ProjectOpen()) {
-        ApplyButtonMask(ws, QStringLiteral("0x00000000111"));
-        ws.menu.mnuFnts = ws.menu.mnuMrgn = ws.menu.mnuHdrFtr = ws.menu.mnuPrtColor = true;
-    }
+    if (!ws.ProjectOpen()) ApplyNoProjectMask(ws);
+    ws.store.Reload();
     RefreshRecentItems(ws);
     ws.menu.mnuAutoUpDt = ToBoolean(readWithSchemaDefault(ws, "StartUp", "AutoUpdat"));
     ws.menu.mnuPrntCont = ToBoolean(readWithSchemaDefault(ws, "StartUp", "PrntContinuous"));

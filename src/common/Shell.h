@@ -16,8 +16,11 @@ void ReleaseGroupButtons(Workspace& ws);
 // The engine's part of loading the main window (Print and Update disabled, Project list hidden,
 // Project page in front).
 void LoadMainWindow(Workspace& ws);
-// Each time the main window becomes active: no-project mask, recent items and the two switches.
+// Each time the main window becomes active: no-project mask, recent items and the two switches,
+// read afresh from the store (another program may have changed the settings file meanwhile).
 void ActivateMainWindow(Workspace& ws);
+// The toolbar and menus while no project is open: the mask "0x00000000111" and the settings items.
+void ApplyNoProjectMask(Workspace& ws);
 // Refills the four recent-project items from the store.
 void RefreshRecentItems(Workspace& ws);
 

@@ -3,7 +3,9 @@
 
 #include <QDir>
 
+#include "common/Shell.h"
 #include "common/Workspace.h"
+#include "project/Browser.h"
 #include "project/PathFunctions.h"
 #include "project/ReadProject.h"
 
@@ -19,6 +21,8 @@ QString resolveProjectFolder(const Workspace& ws, const QString& projPath) {
 }
 
 bool reportNotFound(Workspace& ws) {
+    // The previous project goes before the message, so that nothing of it shows behind the box.
+    ShowNoProject(ws);
     ws.io.Ask({.text = QStringLiteral("The selected file could not be found."),
                .title = QStringLiteral("Varnel"),
                .buttons = Buttons::OK,
@@ -28,6 +32,30 @@ bool reportNotFound(Workspace& ws) {
 }
 
 }  // namespace
+
+void ShowNoProject(Workspace& ws) {
+    ResetBrowser(ws);
+    // The path stays: it names the file that could not be opened.
+    ProjectModel empty;
+    empty.ProjPath = ws.project.ProjPath;
+    empty.ProjDir = ws.project.ProjDir;
+    ws.project = empty;
+    ws.tabs = QStringList{QStringLiteral("Project")};
+    for (KindPage& page : ws.pages) {
+        page.kindLabel.clear();
+        page.lblProjNum.clear();
+        page.lblProjProc.clear();
+        page.lblProjFunc.clear();
+        page.lblProjProp.clear();
+    }
+    ws.CurTab = 0;
+    ws.CurList = 0;
+    ws.panel1.clear();  // "The 3  marked modules were not found." spoke of the previous project
+    ws.panel2.clear();
+    ApplyNoProjectMask(ws);
+    EnablePrint(ws, false);
+    ws.menu.mnuUpDtFiles = false;
+}
 
 bool OpenProject(Workspace& ws, const QString& name) {
     if (name.isEmpty()) return false;  // the dialog was cancelled

@@ -94,6 +94,13 @@ bool SettingsStore::WriteSetting(const QString& app, const QString& section, con
     return false;
 }
 
+void SettingsStore::Reload() {
+    // QSettings keeps what it read; sync() reads the file again when its size or time changed.
+    settings_->sync();
+    // A file that another program left unreadable or broken is no longer written over.
+    if (settings_->status() != QSettings::NoError) readable_ = false;
+}
+
 QList<QPair<QString, QString>> SettingsStore::ReadSection(const QString& app, const QString& section) const {
     QList<QPair<QString, QString>> out;
     if (app.compare(kAppName, Qt::CaseInsensitive) != 0) return out;

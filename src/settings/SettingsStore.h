@@ -29,6 +29,8 @@ public:
     // Writes at once; returns false when the file could not be written (the old file stays whole).
     bool WriteSetting(const QString& app, const QString& section, const QString& key, const QString& value);
     QList<QPair<QString, QString>> ReadSection(const QString& app, const QString& section) const;
+    // Reads the file again when another program changed it since this store last read or wrote it.
+    void Reload();
 
     // False when the file exists but could not be read or parsed; writes are then refused so that
     // nothing in it is lost.

@@ -97,6 +97,21 @@ TEST(MainWindowActivation, RecentItemsAndSwitchesFromTheStore) {
     EXPECT_TRUE(t.ws.printSettings.PrntContinuous);
 }
 
+TEST(MainWindowActivation, ReadsTheStoreAgainWhenAnotherProgramChangedIt) {
+    v32test::TestWorkspace t;
+    ASSERT_TRUE(t.store.WriteSetting(kAppName, "StartUp", "AutoUpdat", "True"));
+    ActivateMainWindow(t.ws);
+    ASSERT_TRUE(t.ws.menu.mnuAutoUpDt);
+
+    t.settingsDir.write("settings.ini", "[StartUp]\nAutoUpdat=False\nPrntContinuous=True\n"
+                                        "[Project]\nLastProj1=/elsewhere/other.vbp\n");
+    ActivateMainWindow(t.ws);
+    EXPECT_FALSE(t.ws.menu.mnuAutoUpDt);
+    EXPECT_TRUE(t.ws.menu.mnuPrntCont);
+    EXPECT_TRUE(t.ws.printSettings.PrntContinuous);
+    EXPECT_EQ(t.ws.menu.mnuFileArray[0], "/elsewhere/other.vbp");
+}
+
 TEST(ShellCommands, SwitchesToggleAndAreStored) {
     v32test::TestWorkspace t;
     ActivateMainWindow(t.ws);

@@ -4,7 +4,9 @@
 
 #include "ProjectFixture.h"
 #include "common/Shell.h"
+#include "project/Browser.h"
 #include "project/OpenProject.h"
+#include "scan/ProcLists.h"
 #include "settings/SettingsStore.h"
 
 using namespace v32;
@@ -162,6 +164,69 @@ TEST(OpenProject, RecentProjectWhoseFolderOrFileIsGone) {
     EXPECT_EQ(f.shown(), (QStringList{"K", "L", "M", "N"}));
     EXPECT_EQ(f.stored(3), f.item("M"));
     EXPECT_EQ(f.stored(4), f.item("N"));
+}
+
+// After a project that cannot be opened the window shows no project at all, whatever was open before.
+TEST(OpenProject, FailedOpenAfterAGoodOneLeavesNothingOfThePreviousProject) {
+    enum class Way { DialogMissingFile, RecentFolderGone, RecentFileGone };
+    for (Way way : {Way::DialogMissingFile, Way::RecentFolderGone, Way::RecentFileGone}) {
+        SCOPED_TRACE(int(way));
+        RecentFixture f;
+        f.dir.write("P/main.frm", "VERSION 5.00\r\nBegin VB.Form main\r\nEnd\r\nPublic Sub A()\r\nEnd Sub\r\n");
+        f.dir.write("P/P.VBP", crlfLines({"Form=main.frm", "Module=U; ..\\LIB\\UTIL.BAS", "Form=gone.frm"}));
+        f.storeRecent({"K", "L"});
+        ASSERT_TRUE(OpenProject(f.ws, f.dir.file("P/P.VBP")));
+        // The user browses it: a form listed with its procedures, one selected, Print on.
+        TabClick(f.ws, 2);
+        f.ws.pages[0].lstFrmBasCls.SelectOnly(0);
+        ListProcs(f.ws, 0);
+        f.ws.pages[0].lstProcFunc.SetSelected(0, true);
+        EnablePrint(f.ws, true);
+        ASSERT_EQ(f.ws.tabs.size(), 3);
+        ASSERT_FALSE(f.ws.pages[0].lblProjProc.isEmpty());
+        ASSERT_FALSE(f.ws.panel2.isEmpty());
+        ASSERT_TRUE(f.ws.menu.mnuUpDtFiles);
+
+        switch (way) {
+        case Way::DialogMissingFile: EXPECT_FALSE(OpenProject(f.ws, f.dir.file("P/Other.vbp"))); break;
+        case Way::RecentFolderGone:
+            QDir(f.dir.file("L")).removeRecursively();
+            EXPECT_FALSE(OpenRecent(f.ws, 2));
+            break;
+        case Way::RecentFileGone:
+            QFile::remove(f.path("L"));
+            EXPECT_FALSE(OpenRecent(f.ws, 2));
+            break;
+        }
+        ASSERT_EQ(f.io.messages.size(), 1);
+        EXPECT_EQ(f.io.messages[0].text, "The selected file could not be found.");
+
+        const Workspace& ws = f.ws;
+        EXPECT_TRUE(ws.lblProject.isEmpty());
+        EXPECT_EQ(ws.tabs, QStringList{"Project"});
+        EXPECT_EQ(ws.frontPage, 0);
+        EXPECT_EQ(ws.lstProject.count(), 0);
+        for (const KindPage& page : ws.pages) {
+            EXPECT_TRUE(page.kindLabel.isEmpty() && page.lblProjNum.isEmpty());
+            EXPECT_TRUE(page.lblProjProc.isEmpty() && page.lblProjFunc.isEmpty() && page.lblProjProp.isEmpty());
+            EXPECT_EQ(page.lstFrmBasCls.count(), 0);
+            EXPECT_EQ(page.lstProcFunc.count(), 0);
+        }
+        EXPECT_EQ(ws.CurTab, 0);
+        EXPECT_EQ(ws.CurList, 0);
+        EXPECT_TRUE(ws.panel1.isEmpty()) << "the previous project's missing-module count";
+        EXPECT_TRUE(ws.panel2.isEmpty());
+        EXPECT_TRUE(ws.project.ProjectFileList.isEmpty());
+        EXPECT_EQ(ws.project.FileCount, 0);
+        EXPECT_EQ(ws.project.KindPattern, "000");
+        // The no-project toolbar at once, not at the next activation.
+        for (int b = 3; b <= 15; ++b) EXPECT_EQ(ws.toolbar.enabled[b], b == BtnHelp || b >= BtnColors) << b;
+        EXPECT_FALSE(ws.menu.mnuPrnt);
+        EXPECT_FALSE(ws.menu.mnuUpDtFiles);
+        // The recent list keeps its entries.
+        EXPECT_EQ(f.stored(2), f.item("K"));
+        EXPECT_EQ(f.stored(3), f.item("L"));
+    }
 }
 
 TEST(OpenProject, CancelledDialogChangesNothing) {

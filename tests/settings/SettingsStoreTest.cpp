@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QDateTime>
 
 #include "TestSupport.h"
 #include "settings/SettingsStore.h"
@@ -100,6 +101,58 @@ TEST(SettingsStore, AFolderInPlaceOfTheFileIsRefusedWithoutACrash) {
     EXPECT_FALSE(store.readable());
     EXPECT_FALSE(store.WriteSetting(kApp, "Printer", "HdrLn1", "x"));
     EXPECT_EQ(store.ReadSetting(kApp, "Printer", "HdrLn1", "d"), "d");
+}
+
+// Another program (an editor, a second copy of Varnel 32) changes the file while the store is open.
+TEST(SettingsStore, ReloadSeesWhatAnotherProgramWrote) {
+    enum class How { InPlace, ReplacedByRename, SameSizeLater };
+    for (How how : {How::InPlace, How::ReplacedByRename, How::SameSizeLater}) {
+        SCOPED_TRACE(int(how));
+        TempDir dir;
+        SettingsStore store(dir.file("s.ini"));
+        ASSERT_TRUE(store.WriteSetting(kApp, "StartUp", "AutoUpdat", "True"));
+        ASSERT_EQ(store.ReadSetting(kApp, "StartUp", "AutoUpdat", "?"), "True");
+
+        switch (how) {
+        case How::InPlace: dir.write("s.ini", "[StartUp]\nAutoUpdat=False\n"); break;
+        case How::ReplacedByRename:
+            dir.write("s.ini.new", "[StartUp]\nAutoUpdat=False\n");
+            ASSERT_TRUE(QFile::remove(dir.file("s.ini")));
+            ASSERT_TRUE(QFile::rename(dir.file("s.ini.new"), dir.file("s.ini")));
+            break;
+        case How::SameSizeLater: {
+            // Same length as what the store wrote; only the file's time tells that it changed.
+            const QByteArray before = dir.read("s.ini");
+            QByteArray after = before;
+            after.replace("AutoUpdat=True", "AutoUpdat=true");
+            ASSERT_EQ(after.size(), before.size());
+            dir.write("s.ini", after);
+            QFile f(dir.file("s.ini"));
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
+            break;
+        }
+        }
+        store.Reload();
+        const QString expected = how == How::SameSizeLater ? "true" : "False";
+        EXPECT_EQ(store.ReadSetting(kApp, "StartUp", "AutoUpdat", "?"), expected);
+        // A write afterwards keeps the other program's keys.
+        ASSERT_TRUE(store.WriteSetting(kApp, "StartUp", "PrntContinuous", "True"));
+        SettingsStore reopened(dir.file("s.ini"));
+        EXPECT_EQ(reopened.ReadSetting(kApp, "StartUp", "AutoUpdat", "?"), expected);
+    }
+}
+
+TEST(SettingsStore, AFileBrokenByAnotherProgramIsNotOverwrittenAfterReload) {
+    TempDir dir;
+    SettingsStore store(dir.file("s.ini"));
+    ASSERT_TRUE(store.WriteSetting(kApp, "Printer", "HdrLn1", "mine"));
+    const QByteArray broken("[Printer\nHdrLn1=edited by hand\n=\n");
+    dir.write("s.ini", broken);
+    store.Reload();
+    EXPECT_FALSE(store.readable());
+    EXPECT_FALSE(store.WriteSetting(kApp, "Printer", "HdrLn2", "new"));
+    EXPECT_EQ(dir.read("s.ini"), broken);
 }
 
 TEST(SettingsStore, DefaultPathFollowsTheEnvironment) {

@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -37,6 +38,15 @@ QString FolderWorkspace::writeEntry(const QString& entry, const QByteArray& byte
     QString rel = entry;
     rel.replace('\\', '/');
     return dir.write(rel, bytes);
+}
+
+void StartChildCase(QProcess& process, const QString& testCase, const QProcessEnvironment& env) {
+    QProcessEnvironment childEnv = env;
+    for (const char* name : {"GTEST_FILTER", "GTEST_OUTPUT", "GTEST_SHARD_INDEX", "GTEST_TOTAL_SHARDS"})
+        childEnv.remove(QString::fromLatin1(name));
+    process.setProcessEnvironment(childEnv);
+    process.start(QCoreApplication::applicationFilePath(),
+                  {QStringLiteral("--gtest_filter=") + testCase, QStringLiteral("--gtest_also_run_disabled_tests")});
 }
 
 QByteArray crlf(std::initializer_list<const char*> lines) {

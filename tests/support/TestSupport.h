@@ -8,6 +8,8 @@
 #include <memory>
 
 #include <QByteArray>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QTemporaryDir>
 #include <QVector>
@@ -53,6 +55,10 @@ public:
 private:
     QTemporaryDir dir_;
 };
+
+// Starts this test program again to run one of its disabled cases ("Suite.DISABLED_Name") alone, in
+// a process of its own with `env` (nothing of the parent's test selection or output files).
+void StartChildCase(QProcess& process, const QString& testCase, const QProcessEnvironment& env);
 
 // A workspace over a settings file in its own temporary folder and a FakeIo.
 struct TestWorkspace {
