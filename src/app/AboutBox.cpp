@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/Icons.h"
+#include "common/ui/Icons.h"
 #include "app/VersionInfo.h"
-#include "app/WindowHelpers.h"
+#include "common/ui/WindowHelpers.h"
 
 namespace v32 {
 

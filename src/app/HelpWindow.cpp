@@ -9,7 +9,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "app/Icons.h"
+#include "common/ui/Icons.h"
 
 namespace v32 {
 

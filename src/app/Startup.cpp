@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 
-#include "app/Icons.h"
+#include "common/ui/Icons.h"
 
 namespace v32 {
 

@@ -7,7 +7,7 @@
 
 #include "app/AboutBox.h"
 #include "app/VersionInfo.h"
-#include "app/WindowHelpers.h"
+#include "common/ui/WindowHelpers.h"
 
 using namespace v32;
 

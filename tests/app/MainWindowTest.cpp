@@ -20,7 +20,7 @@
 
 #include "TestSupport.h"
 #include "app/MainWindow.h"
-#include "app/WindowHelpers.h"
+#include "common/ui/WindowHelpers.h"
 #include "common/Shell.h"
 #include "settings/SettingsStore.h"
 

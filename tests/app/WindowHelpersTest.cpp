@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include "app/WindowHelpers.h"
+#include "common/ui/WindowHelpers.h"
 
 namespace {
 

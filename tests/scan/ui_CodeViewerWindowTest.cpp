@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "app/WindowHelpers.h"
+#include "common/ui/WindowHelpers.h"
 #include "scan/ui/CodeViewerWindow.h"
 
 using v32::CodeViewerWindow;

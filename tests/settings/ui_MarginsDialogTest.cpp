@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "DialogFixture.h"
-#include "app/WindowHelpers.h"
+#include "common/ui/WindowHelpers.h"
 #include "settings/ui/DialogToolbar.h"
 #include "settings/ui/MarginsDialog.h"
 

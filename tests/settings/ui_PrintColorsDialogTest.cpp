@@ -17,7 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "app/WindowHelpers.h"
+#include "common/ui/WindowHelpers.h"
 #include "settings/ui/ColorSwatch.h"
 #include "settings/ui/PrintColorsDialog.h"
 

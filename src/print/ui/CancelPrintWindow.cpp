@@ -3,7 +3,7 @@
 #include <QCloseEvent>
 #include <QPushButton>
 
-#include "app/WindowHelpers.h"
+#include "common/ui/WindowHelpers.h"
 #include "common/Workspace.h"
 
 namespace v32 {

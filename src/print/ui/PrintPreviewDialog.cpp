@@ -15,8 +15,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/Icons.h"
-#include "app/WindowHelpers.h"
+#include "common/ui/Icons.h"
+#include "common/ui/WindowHelpers.h"
 #include "print/ui/PrinterDialog.h"
 
 namespace v32 {

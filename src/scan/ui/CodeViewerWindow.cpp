@@ -8,7 +8,7 @@
 #include <QPlainTextEdit>
 #include <QStatusBar>
 
-#include "app/WindowHelpers.h"
+#include "common/ui/WindowHelpers.h"
 #include "scan/CodeView.h"
 
 namespace v32 {

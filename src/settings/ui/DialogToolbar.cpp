@@ -4,7 +4,7 @@
 #include <QMouseEvent>
 #include <QToolButton>
 
-#include "app/Icons.h"
+#include "common/ui/Icons.h"
 
 namespace v32 {
 

@@ -5,7 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include "app/WindowHelpers.h"
+#include "common/ui/WindowHelpers.h"
 #include "settings/SettingsStore.h"
 #include "settings/SettingsWrites.h"
 #include "settings/ui/DialogToolbar.h"

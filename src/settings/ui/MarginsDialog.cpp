@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QTimer>
 
-#include "app/WindowHelpers.h"
+#include "common/ui/WindowHelpers.h"
 #include "settings/SettingsStore.h"
 #include "settings/SettingsWrites.h"
 #include "settings/ui/DialogToolbar.h"

@@ -14,8 +14,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "app/Icons.h"
-#include "app/WindowHelpers.h"
+#include "common/ui/Icons.h"
+#include "common/ui/WindowHelpers.h"
 #include "common/Workspace.h"
 #include "settings/ui/ColorSwatch.h"
 

@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "app/WindowHelpers.h"
+#include "common/ui/WindowHelpers.h"
 
 namespace v32 {
 

@@ -1,4 +1,4 @@
-#include "app/WindowHelpers.h"
+#include "common/ui/WindowHelpers.h"
 
 #include <QGuiApplication>
 #include <QLineEdit>
