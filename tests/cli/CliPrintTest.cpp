@@ -161,6 +161,7 @@ TEST(CliPrint, ProgressReachesTheJobsPageCount) {
 
 TEST(CliPrint, UsageAndFailures) {
     Fixture f;
+    QDir(f.dir.path()).mkdir("folder.pdf");
     struct Case {
         QStringList args;
         int code;
@@ -177,7 +178,10 @@ TEST(CliPrint, UsageAndFailures) {
         {{"print", f.project, "--mode", "index", "--printer", "no-such-printer-here"}, 1,
          "Nothing was printed: There is no printer named no-such-printer-here.\n"},
         {{"print", f.project, "--mode", "index", "--output", f.dir.file("no/such/folder/x.pdf")}, 1,
-         "Nothing was printed: " + f.dir.file("no/such/folder/x.pdf") + " cannot be written: "},
+         "Nothing was printed: " + f.dir.file("no/such/folder/x.pdf") + " cannot be written: its folder does not exist.\n"},
+        {{"print", f.project, "--mode", "index", "--output", f.dir.path()}, 2, ".pdf or a .json"},
+        {{"print", f.project, "--mode", "index", "--output", f.dir.file("folder.pdf")}, 1,
+         "Nothing was printed: " + f.dir.file("folder.pdf") + " cannot be written: it is a folder.\n"},
         {{"print", f.project, "--mode", "index", "--output", f.dir.file("no/such/folder/x.json")}, 1,
          "Nothing was printed: the output could not be written to " + f.dir.file("no/such/folder/x.json")},
     };
