@@ -125,8 +125,14 @@ std::optional<CliFailure> RunPrint(Workspace& ws, CliIo& io, const QStringList& 
     out.insert("output", r.job.output);
     out.insert("pages", r.job.pages);
     out.insert("PageCount", r.job.PageCount);
-    if (!r.ran) return CliFailure{1, QStringLiteral("Nothing was printed: the output could not be opened.")};
-    if (r.job.failed) return CliFailure{1, QStringLiteral("Nothing was printed: the output could not be written.")};
+    // One line on standard error, with the reason the Print Error box gives.
+    auto failure = [](QString why) {
+        why = why.simplified();
+        if (!why.endsWith(QLatin1Char('.'))) why += QLatin1Char('.');
+        return CliFailure{1, QStringLiteral("Nothing was printed: ") + why};
+    };
+    if (!r.ran) return failure(r.error.isEmpty() ? QStringLiteral("the output could not be opened") : r.error);
+    if (r.job.failed) return failure(r.job.error);
     if (r.job.discarded) return CliFailure{1, QStringLiteral("Nothing was printed: the job was cancelled.")};
     return std::nullopt;
 }

@@ -1,5 +1,7 @@
 #include "print/PainterSurface.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -27,7 +29,12 @@ std::unique_ptr<PainterSurface> PainterSurface::ForPdf(const QString& path, cons
     std::unique_ptr<PainterSurface> s(new PainterSurface);
     s->file_ = std::make_unique<ReplacingDevice>(path);
     if (!s->file_->Begin()) {
-        if (error) *error = QStringLiteral("no file can be created in its folder");
+        if (error) {
+            const QFileInfo info(path);
+            *error = info.isDir()                    ? QStringLiteral("it is a folder")
+                     : !info.absoluteDir().exists() ? QStringLiteral("its folder does not exist")
+                                                    : QStringLiteral("no file can be created in its folder");
+        }
         return nullptr;
     }
     s->pdf_ = std::make_unique<QPdfWriter>(s->file_.get());

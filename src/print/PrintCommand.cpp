@@ -81,6 +81,7 @@ PrintCommandResult PrintCommand(Workspace& ws, const SurfaceOpener& open) {
         QString error;
         std::unique_ptr<PrinterSurface> surface = open(choice.mode, &error);
         if (!surface) {
+            result.error = error;
             ShowPrintError(ws, error);
         } else {
             result.ran = true;

@@ -21,6 +21,7 @@ struct PrintCommandResult {
     Answer answer = Answer::Cancel;  // the answer to the confirmation
     QString confirmation;            // its text
     bool ran = false;                // a job ran
+    QString error;                   // why none ran when the output could not be opened
     JobResult job;
 };
 

@@ -88,6 +88,7 @@ JobResult finishJob(PrintJob& job, const JobOptions& options, const ShellState& 
     }
     ws.panel1 = result.output.isEmpty() ? QString() : QStringLiteral("Printed to ") + result.output;
     if (result.failed) {
+        result.error = QStringLiteral("the output could not be written to %1 (%2)").arg(s.Destination(), s.Error());
         ws.io.Ask({.text = QStringLiteral("Nothing was printed: the output could not be written to ") +
                            s.Destination() + QStringLiteral(".\r") + s.Error(),
                    .title = QStringLiteral("Print Error"),

@@ -35,7 +35,7 @@ struct PrintJob {
     const PrintSettings& ps() const;
     // Lets window events run so that Cancel Print can be clicked.
     void LetEventsRun();
-    // Status panel 1.
+    // Status panel 1; a page count also lets window events run, so that it shows.
     void ShowStatus(const QString& text);
 };
 

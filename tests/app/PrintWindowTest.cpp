@@ -13,12 +13,15 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
 #include "app/MainWindow.h"
 #include "print/PrintCommand.h"
 #include "print/RecordingSurface.h"
+#include "print/ui/CancelPrintWindow.h"
+#include "common/ui/WindowHelpers.h"
 #include "settings/ui/HdrFtrDialog.h"
 #include "settings/ui/MarginsDialog.h"
 #include "settings/SettingsStore.h"
@@ -202,4 +205,50 @@ TEST_F(PrintWindowTest, SavedHeaderLineAndMarginReachTheNextPrint) {
     ASSERT_FALSE(items.isEmpty());
     EXPECT_EQ(items[0].toObject()["text"].toString(), "Quarterly listing");
     EXPECT_EQ(items[0].toObject()["x"].toDouble(), 720);  // half an inch
+}
+
+// "Varnel": a fixed box without a close button, centred over the main window, whose one button, its
+// Escape key and an attempt to close it all ask for the job to be discarded; only the job unloads it.
+TEST_F(PrintWindowTest, CancelPrintWindowAsDesigned) {
+    MainWindow w(settings.file("Varnel32.ini"));
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.ShowCancelPrint(true);
+    v32::CancelPrintWindow* c = w.cancelPrintWindow();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->objectName(), "CancPrnt");
+    EXPECT_EQ(c->windowTitle(), "Varnel");
+    EXPECT_TRUE(c->isVisible());
+    EXPECT_FALSE(c->isModal());
+    EXPECT_FALSE(c->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(c->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(c->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(c->size(), QSize(v32::TwipsX(c, 2010), v32::TwipsY(c, 480)));
+    EXPECT_EQ(c->minimumSize(), c->maximumSize());
+    EXPECT_EQ(c->Command1()->objectName(), "Command1");
+    EXPECT_EQ(c->Command1()->text(), "Cancel Print");
+    EXPECT_EQ(c->Command1()->geometry(), v32::TwipsRect(c, 105, 30, 1800, 435));
+    EXPECT_TRUE(c->font().bold());
+    EXPECT_EQ(c->font().pointSizeF(), 8.25);
+    const QPoint offset = c->frameGeometry().center() - w.frameGeometry().center();
+    // Centred to within the rounding of halves and of the frames.
+    EXPECT_LE(qAbs(offset.x()), 2);
+    EXPECT_LE(qAbs(offset.y()), 2);
+
+    struct Case {
+        const char* how;
+        std::function<void()> ask;
+    } cases[] = {
+        {"button", [c] { c->Command1()->click(); }},
+        {"Escape", [c] { QTest::keyClick(c, Qt::Key_Escape); }},
+        {"close", [c] { c->close(); }},
+    };
+    for (const Case& k : cases) {
+        w.workspace().trackers.PrtCancel = false;
+        k.ask();
+        EXPECT_TRUE(w.workspace().trackers.PrtCancel) << k.how;
+        EXPECT_TRUE(c->isVisible()) << k.how;
+    }
+    w.ShowCancelPrint(false);
+    EXPECT_EQ(w.cancelPrintWindow(), nullptr);
 }

@@ -130,12 +130,42 @@ TEST(CliPrint, NothingSelected) {
     EXPECT_TRUE(r.json["confirmation"].toString().contains("Continuous print is: ON"));
 }
 
+// Every page count a job reaches shows on standard error, the last one included.
+TEST(CliPrint, ProgressReachesTheJobsPageCount) {
+    Fixture f;
+    QByteArray module = crlf({"Attribute VB_Name = \"modLong\"", "Sub Long1 ()"});
+    for (int i = 0; i < 150; ++i) module += QByteArray("    n = ") + QByteArray::number(i) + "\r\n";
+    f.dir.write("modlong.bas", module + "End Sub\r\n");
+    const QString project = f.dir.write("Long.vbp", crlf({"Form=frmMain.frm", "Module=modLong; modlong.bas"}));
+    struct Case {
+        const char* mode;
+        QStringList extra;
+        int pages;
+    } cases[] = {
+        {"code", {"--file", "modlong.bas", "--all"}, 4},
+        {"code", {"--file", "modlong.bas", "--all", "--continuous"}, 3},
+        {"index", {}, 1},
+        {"objects", {"--file", "frmmain.frm"}, 1},
+    };
+    for (const Case& c : cases) {
+        const CliRun r = runCli(f.base() << "print" << project << "--mode" << c.mode << c.extra << "--output"
+                                         << f.dir.file("long.json"));
+        ASSERT_EQ(r.exitCode, 0) << c.mode << qPrintable(r.err);
+        EXPECT_EQ(r.json["PageCount"].toInt(), c.pages) << c.mode << qPrintable(c.extra.join(' '));
+        QStringList expected;
+        for (int n = 1; n <= c.pages; ++n) expected << QStringLiteral("Printing Page %1").arg(n);
+        const QStringList reported = r.err.split('\n').filter(QRegularExpression("^Printing Page "));
+        EXPECT_EQ(reported.join(", "), expected.join(", ")) << c.mode << qPrintable(c.extra.join(' '));
+    }
+}
+
 TEST(CliPrint, UsageAndFailures) {
     Fixture f;
+    QDir(f.dir.path()).mkdir("folder.pdf");
     struct Case {
         QStringList args;
         int code;
-        const char* says;
+        QString says;
     } cases[] = {
         {{"print", f.project, "--output", f.dir.file("x.pdf")}, 2, "--mode"},
         {{"print", f.project, "--mode", "code"}, 2, "--output or --printer"},
@@ -145,8 +175,15 @@ TEST(CliPrint, UsageAndFailures) {
         {{"print", f.project, "--mode", "code", "--file", "modutil.bas", "--entry", "Sub Nope ()", "--output",
           f.dir.file("x.pdf")}, 1, "no such entry"},
         {{"print", f.dir.file("none.vbp"), "--mode", "index", "--output", f.dir.file("x.pdf")}, 1, "cannot open project"},
-        {{"print", f.project, "--mode", "index", "--printer", "no-such-printer-here"}, 1, "Nothing was printed"},
-        {{"print", f.project, "--mode", "index", "--output", f.dir.file("no/such/folder/x.pdf")}, 1, "Nothing was printed"},
+        {{"print", f.project, "--mode", "index", "--printer", "no-such-printer-here"}, 1,
+         "Nothing was printed: There is no printer named no-such-printer-here.\n"},
+        {{"print", f.project, "--mode", "index", "--output", f.dir.file("no/such/folder/x.pdf")}, 1,
+         "Nothing was printed: " + f.dir.file("no/such/folder/x.pdf") + " cannot be written: its folder does not exist.\n"},
+        {{"print", f.project, "--mode", "index", "--output", f.dir.path()}, 2, ".pdf or a .json"},
+        {{"print", f.project, "--mode", "index", "--output", f.dir.file("folder.pdf")}, 1,
+         "Nothing was printed: " + f.dir.file("folder.pdf") + " cannot be written: it is a folder.\n"},
+        {{"print", f.project, "--mode", "index", "--output", f.dir.file("no/such/folder/x.json")}, 1,
+         "Nothing was printed: the output could not be written to " + f.dir.file("no/such/folder/x.json")},
     };
     for (const Case& c : cases) {
         const CliRun r = runCli(QStringList{"--settings", f.settings} << c.args);
