@@ -75,7 +75,7 @@ JobResult finishJob(PrintJob& job, const JobOptions& options, const ShellState& 
     if (result.discarded) s.AbortDoc();
     const bool delivered = s.EndDoc();
     result.failed = !delivered;
-    if (delivered && !result.discarded && s.PagesOutput() > 0) {
+    if (delivered && !result.discarded && s.Delivered()) {
         result.pages = s.PagesOutput();
         result.output = s.Destination();
     }

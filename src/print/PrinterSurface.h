@@ -64,6 +64,9 @@ public:
 
     // Pages that have something drawn on them so far.
     virtual int PagesOutput() const = 0;
+    // After EndDoc: whether something came out at the destination. A printer or a PDF gets nothing
+    // from a document without pages.
+    virtual bool Delivered() const { return PagesOutput() > 0; }
     // Where the document goes, for the user: a file path or a printer's name.
     virtual QString Destination() const = 0;
     virtual QString Error() const { return QString(); }

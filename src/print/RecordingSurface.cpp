@@ -60,12 +60,14 @@ QJsonObject RecordingSurface::ToJson() const {
 }
 
 bool RecordingSurface::EndDoc() {
-    if (aborted_ || path_.isEmpty()) return true;
+    if (aborted_) return true;
     // Written beside the target and renamed into place: an earlier record is never left half-written.
-    if (!WriteReplacing(path_, QJsonDocument(ToJson()).toJson(QJsonDocument::Compact))) {
+    // Without a path the record stays in memory, where it is read.
+    if (!path_.isEmpty() && !WriteReplacing(path_, QJsonDocument(ToJson()).toJson(QJsonDocument::Compact))) {
         error_ = QStringLiteral("the file could not be written");
         return false;
     }
+    written_ = true;
     return true;
 }
 

@@ -41,6 +41,8 @@ public:
     bool EndDoc() override;
     void AbortDoc() override { aborted_ = true; }
     int PagesOutput() const override { return int(pages_.size()); }
+    // A record is written even without pages: it then says that nothing was drawn.
+    bool Delivered() const override { return written_; }
     QString Destination() const override { return path_; }
     QString Error() const override { return error_; }
 
@@ -59,6 +61,7 @@ private:
     QString error_;
     QList<RecordedPage> pages_;
     bool aborted_ = false;
+    bool written_ = false;
 };
 
 }  // namespace v32

@@ -123,6 +123,15 @@ TEST(CliPrint, NothingSelected) {
     ASSERT_EQ(r.exitCode, 0) << qPrintable(r.err);
     EXPECT_EQ(r.json["pages"].toInt(), 0);
     EXPECT_TRUE(readJson(out)["pages"].toArray().isEmpty());
+    // The record was written, so the report names it; an empty PDF is not written and is not named.
+    EXPECT_EQ(r.json["output"].toString(), out);
+    EXPECT_EQ(r.json["status"].toArray().at(0).toString(), "Printed to " + out);
+    const QString pdf = f.dir.file("none.pdf");
+    r = runCli(f.base() << "print" << f.project << "--mode" << "code" << "--file" << "modutil.bas"
+                        << "--output" << pdf);
+    ASSERT_EQ(r.exitCode, 0) << qPrintable(r.err);
+    EXPECT_EQ(r.json["output"].toString(), "");
+    EXPECT_FALSE(QFileInfo::exists(pdf));
 
     r = runCli(f.base() << "print" << f.project << "--mode" << "code" << "--continuous" << "--output" << out);
     ASSERT_EQ(r.exitCode, 0) << qPrintable(r.err);
