@@ -271,3 +271,89 @@ TEST(ObjectsPrinter, LongDescriptionIsContinued) {
     EXPECT_EQ(mark.color, 0x0000FFu);
     EXPECT_EQ(words(pages[1]).at(words(pages[1]).size() - 2), "End");
 }
+
+TEST(IndexPrinter, HeadingsOfUnusualEntries) {
+    ModeFixture f;
+    // A folder named like a form, a name cut at ";" and one at "=", a file listed twice.
+    f.openProject({"Module=u; a.frm\\util.bas", "Form=x=y.frm", "Module=A; b;c.bas", "Form=b.frm", "Module=A; b;c.bas"},
+                  {{"a.frm/util.bas", module({})}, {"x=y.frm", "VERSION 4.00\r\n"}, {"b;c.bas", module({})},
+                   {"b.frm", "VERSION 4.00\r\n"}});
+    f.printMode(BtnIndex);
+    // Every kind an entry names advances its counter; the last kind found gives the label.
+    EXPECT_EQ(f.headings(), (QStringList{"Module 1:   A.FRM\\UTIL.BAS", "Form 2  :   B.FRM", "Module 2:   C.BAS",
+                                         "Module 3:   C.BAS", "Form 3  :   Y.FRM"}));
+}
+
+TEST(ModePrinters, HeaderLineTwoOutsideCodeJobs) {
+    // No procedure name outside Code jobs: with "Sub/Func Name" on and continuous printing off, line 2 is
+    // taken though empty; continuous printing drops it unless HdrLn2 has text.
+    struct Case {
+        int button;
+        const char* title;  // the first body line
+        int subFuncHdr;
+        bool continuous;
+        const char* hdrLn2;
+        double bodyTop;
+    } cases[] = {
+        {BtnIndex, "Project:", 1, false, "", 720},    {BtnIndex, "Project:", 1, true, "", 480},
+        {BtnIndex, "Project:", 1, true, "Two", 720},  {BtnIndex, "Project:", 0, false, "", 480},
+        {BtnProject, "Project File", 1, false, "", 720}, {BtnProject, "Project File", 1, true, "", 480},
+        {BtnProject, "Project File", 0, false, "Two", 720},
+        {BtnObjects, "Object file.", 1, false, "", 720}, {BtnObjects, "Object file.", 1, true, "", 480},
+        {BtnObjects, "Object file.", 1, true, "Two", 720},
+    };
+    for (const Case& c : cases) {
+        ModeFixture f;
+        f.openProject({"Form=f.frm"}, {{"f.frm", "VERSION 4.00\r\nBegin VB.Form F\r\nEnd\r\n"}});
+        f.ws.pages[0].lstFrmBasCls.SelectOnly(0);  // the form, for the Objects job
+        f.ws.CurTab = 2;
+        f.ws.CurList = 0;
+        f.ps().SubFuncHdr = c.subFuncHdr;
+        f.ps().PrntContinuous = c.continuous;
+        f.ps().HdrLn2 = QString::fromLatin1(c.hdrLn2);
+        f.printMode(c.button);
+        const QString where = QStringLiteral("button %1, SubFuncHdr %2, continuous %3, HdrLn2 \"%4\"")
+                                  .arg(c.button).arg(c.subFuncHdr).arg(c.continuous).arg(c.hdrLn2);
+        ASSERT_EQ(f.surface.pages().size(), 1) << qPrintable(where);
+        const RecordedPage& page = f.surface.pages().first();
+        const QList<Text> t = texts(page);
+        ASSERT_GE(t.size(), 2) << qPrintable(where);
+        const qsizetype first = *c.hdrLn2 ? 2 : 1;
+        if (*c.hdrLn2) {
+            EXPECT_EQ(t[1], (Text{1152, 240, c.hdrLn2})) << qPrintable(where);
+        }
+        EXPECT_TRUE(t[first].text.startsWith(QLatin1String(c.title))) << qPrintable(where);
+        EXPECT_EQ(t[first].y, c.bodyTop) << qPrintable(where);
+        EXPECT_EQ(lines(page).first().y, c.bodyTop - 240) << qPrintable(where);  // the rule under the header
+    }
+}
+
+TEST(ObjectsPrinter, WhichLinesEndABlock) {
+    struct Case {
+        const char* name;
+        const char* line;    // the line after "Begin VB.Form F"
+        bool emptyAfter;     // a nested end: one empty line follows
+        bool closes;         // a column-one end: the listing stops after it
+    } cases[] = {
+        {"indented End", "   End", true, false},
+        {"lower-case nested end", "      end", true, false},
+        {"end of a property block", "   EndProperty", true, false},
+        {"tab before End", "\tEnd", false, false},  // only blanks count as indentation
+        {"column-one word starting End", "Endless = 1", false, true},
+        {"column-one END", "END", false, true},
+    };
+    for (const Case& c : cases) {
+        ModeFixture f;
+        f.open(0, "f.frm", crlf({"VERSION 4.00", "Begin VB.Form F", c.line, "   Caption = \"x\"", "End"}));
+        f.printMode(BtnObjects);
+        const RecordedPage& page = f.surface.pages().first();
+        const RecordedItem item = find(page, QString::fromLatin1(c.line));
+        EXPECT_EQ(item.y, 1152 + 2 * 192) << c.name;
+        const RecordedItem next = find(page, "   Caption = \"x\"");
+        if (c.closes) {
+            EXPECT_FALSE(words(page).contains("   Caption = \"x\"")) << c.name;
+        } else {
+            EXPECT_EQ(next.y, item.y + (c.emptyAfter ? 2 : 1) * 192) << c.name;
+        }
+    }
+}

@@ -318,3 +318,22 @@ TEST(CodeJob, CompareFileIsOfferedAfterPrintedCodeOnlyWhenTheNoticeIsOn) {
         }
     }
 }
+
+TEST(CodeJob, FormFirstLineIsCheckedOncePerJob) {
+    // Lines are numbered over the whole job, so only the job's first line read meets the check.
+    for (const bool continuous : {false, true}) {
+        PrintFixture f;
+        f.open(0, "Odd.frm", crlf({"Attribute VB_Name = \"Odd\"", "Sub A ()", "End Sub", "Sub B ()", "End Sub"}));
+        f.select({"Sub A ()", "Sub B ()"});
+        f.io.answers = {Answer::Yes};
+        f.ps().PrntContinuous = continuous;
+        const JobResult r = continuous ? f.printContinuous() : f.print();
+        EXPECT_FALSE(r.discarded) << continuous;
+        ASSERT_EQ(f.io.messages.size(), 1) << continuous;
+        EXPECT_EQ(f.io.messages[0].text, "This may not be a valid VB3 or VB4 file.");
+        QStringList printed;
+        for (const RecordedPage& p : f.surface.pages()) printed += words(p);
+        EXPECT_TRUE(printed.contains("Sub A ()")) << continuous;
+        EXPECT_TRUE(printed.contains("Sub B ()")) << continuous;
+    }
+}

@@ -157,3 +157,34 @@ TEST(FrmDescTracker, EmptyFormFileStopsWithoutWarning) {
     EXPECT_EQ(lineAfterSkip(f, QStringLiteral("Empty.frm")), QStringLiteral("<end>"));
     EXPECT_TRUE(f.io.messages.isEmpty());
 }
+
+TEST(FrmDescTracker, PrintFirstLineCheck) {
+    struct Case {
+        const char* entry;
+        const char* first;
+        bool warns;
+    } cases[] = {
+        {"Form1.frm", "VERSION 4.00", false},
+        {"Form1.frm", "VERSION 2.00", false},
+        {"Form1.frm", "VERSION 5.00", false},
+        {"Form1.frm", "begin VB.Form Form1", false},  // tested upper-cased
+        {"Form1.frm", "BEGIN", false},
+        {"Form1.frm", "version 4.00", true},  // the version line is compared exactly
+        {"Form1.frm", "", true},
+        {"Form1.frm", "  Begin VB.Form Form1", true},  // not in the first column
+        {"Module1.bas", "Garbage", false},
+        {"Class1.cls", "Garbage", false},
+    };
+    for (const Case& c : cases) {
+        ScanFixture f;
+        f.listEntry(0, QString::fromLatin1(c.entry));
+        f.io.answers.push_back(Answer::Yes);
+        TrackPrtFrmDesc(f.ws, QString::fromLatin1(c.first), 1);
+        TrackPrtFrmDesc(f.ws, QStringLiteral("Garbage"), 2);  // only line 1 is checked
+        ASSERT_EQ(f.io.messages.size(), c.warns ? 1 : 0) << c.entry << " / " << c.first;
+        if (c.warns) {
+            EXPECT_EQ(f.io.messages[0].text, kPrintWarning) << c.first;
+        }
+        EXPECT_FALSE(f.ws.trackers.PrtCancel) << c.entry << " / " << c.first;
+    }
+}
