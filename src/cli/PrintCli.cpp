@@ -98,6 +98,9 @@ std::optional<CliFailure> RunPrint(Workspace& ws, CliIo& io, const QStringList& 
     if (!a.entries.isEmpty() || a.all) ProcListClick(ws);
 
     const int button = groupButtonOf(a.mode);
+    // The window offers Objects only for a form or class file that has been clicked.
+    if (button && !ws.toolbar.enabled[button])
+        return usage(QStringLiteral("--mode %1 needs --file naming a form or class file").arg(a.mode));
     if (button) PressGroupButton(ws, button);
     else ReleaseGroupButtons(ws);
     if (a.continuous) {

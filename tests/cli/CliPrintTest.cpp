@@ -184,6 +184,10 @@ TEST(CliPrint, UsageAndFailures) {
         {{"print", f.project, "--mode", "code", "--file", "modutil.bas", "--entry", "Sub Nope ()", "--output",
           f.dir.file("x.pdf")}, 1, "no such entry"},
         {{"print", f.dir.file("none.vbp"), "--mode", "index", "--output", f.dir.file("x.pdf")}, 1, "cannot open project"},
+        // Objects is offered for a clicked form or class file only, as in the window.
+        {{"print", f.project, "--mode", "objects", "--output", f.dir.file("x.json")}, 2, "--mode objects needs --file"},
+        {{"print", f.project, "--mode", "objects", "--file", "modutil.bas", "--output", f.dir.file("x.json")}, 2,
+         "--mode objects needs --file"},
         {{"print", f.project, "--mode", "index", "--printer", "no-such-printer-here"}, 1,
          "Nothing was printed: There is no printer named no-such-printer-here.\n"},
         {{"print", f.project, "--mode", "index", "--output", f.dir.file("no/such/folder/x.pdf")}, 1,
