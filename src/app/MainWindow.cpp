@@ -726,14 +726,26 @@ QString MainWindow::askProjectFile() {
     return lastProjectFile_;
 }
 
+namespace {
+// An open dialog comes forward; one that was closed (and is being deleted) does not count.
+template <typename Dialog>
+Dialog* openDialog(const QPointer<Dialog>& dialog) {
+    return dialog && dialog->isVisible() ? dialog.data() : nullptr;
+}
+
+void bringForward(QWidget* window) {
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+}  // namespace
+
 void MainWindow::showCodeViewer() {
     if (!codeViewer_) {
         codeViewer_ = new CodeViewerWindow(ws_, this);
         RegisterChildWindow(codeViewer_);
     }
-    codeViewer_->show();
-    codeViewer_->raise();
-    codeViewer_->activateWindow();
+    bringForward(codeViewer_);
 }
 
 void MainWindow::runPrintCommand() {
@@ -749,9 +761,7 @@ void MainWindow::showPrintColors() {
         printColors_ = new PrintColorsDialog(ws_, this);
         RegisterChildWindow(printColors_);
     }
-    printColors_->show();
-    printColors_->raise();
-    printColors_->activateWindow();
+    bringForward(printColors_);
 }
 
 void MainWindow::showAbout() {
@@ -759,14 +769,13 @@ void MainWindow::showAbout() {
         about_ = new AboutBox(ProgramVersion(), this);
         RegisterChildWindow(about_);
     }
-    about_->show();
-    about_->raise();
-    about_->activateWindow();
+    bringForward(about_);
 }
 
 PrintColorsDialog* MainWindow::printColorsDialog() const { return printColors_; }
 
 AboutBox* MainWindow::aboutBox() const { return about_; }
+
 void MainWindow::chooseFont(int element) {
     if (element < 0 || element >= FontElementCount)
         return;
@@ -776,20 +785,6 @@ void MainWindow::chooseFont(int element) {
     if (!StoreFontChoice(store_, element, dlg.choice()))
         Ask(NotSavedMessage(store_, QStringLiteral("Fonts")));
 }
-
-namespace {
-// An open dialog comes forward; one that was closed (and is being deleted) does not count.
-template <typename Dialog>
-Dialog* openDialog(const QPointer<Dialog>& dialog) {
-    return dialog && dialog->isVisible() ? dialog.data() : nullptr;
-}
-
-void bringForward(QWidget* window) {
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
-}  // namespace
 
 HdrFtrDialog* MainWindow::hdrFtrDialog() const { return openDialog(hdrFtr_); }
 
@@ -862,12 +857,8 @@ void MainWindow::OnActivate() {
     Sync();
 }
 
-void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
-    if (allowedNow(Command::OpenProject) && !DroppedProjectFile(event->mimeData()).isEmpty())
-        event->acceptProposedAction();
-    else
-        event->ignore();
-}
+// A drag enter is a drag move that has just begun: the same test holds.
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) { dragMoveEvent(event); }
 
 void MainWindow::dragMoveEvent(QDragMoveEvent* event) {
     if (allowedNow(Command::OpenProject) && !DroppedProjectFile(event->mimeData()).isEmpty())

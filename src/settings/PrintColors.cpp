@@ -1,7 +1,5 @@
 #include "settings/PrintColors.h"
 
-#include <cmath>
-#include <limits>
 
 #include "common/Workspace.h"
 #include "settings/PrintSettings.h"
@@ -18,45 +16,21 @@ const QString kDefault = QStringLiteral("Default");
 const QString kClrPrt = QStringLiteral("ClrPrt");
 
 constexpr std::array<ColorElement, kColorLabelCount> kElements = {{
-    {0, "Hdr1", -1},    {1, "ProcN", -1},   {2, "Cmnts", -1},  {3, "Cd", 0},       {4, "Ftr1", -1},
-    {9, "IdxHdr", -1},  {7, "IdxProj", -1}, {6, "IdxFM", -1},  {5, "IdxSF", 1},    {8, "IdxFtr", -1},
-    {12, "ObjHdr", -1}, {16, "ObjF", -1},   {15, "Objs", 3},   {17, "ObjFtr", -1},
-    {10, "PrjHdr", -1}, {11, "PrjF", -1},   {13, "PrjL", 2},   {14, "PrjFtr", -1},
+    {0, "Hdr1", -1, &PrintSettings::Hdr1},       {1, "ProcN", -1, &PrintSettings::ProcN},
+    {2, "Cmnts", -1, &PrintSettings::Cmnts},     {3, "Cd", 0, &PrintSettings::Cd},
+    {4, "Ftr1", -1, &PrintSettings::Ftr1},       {9, "IdxHdr", -1, &PrintSettings::IdxHdr},
+    {7, "IdxProj", -1, &PrintSettings::IdxProj}, {6, "IdxFM", -1, &PrintSettings::IdxFM},
+    {5, "IdxSF", 1, &PrintSettings::IdxSF},      {8, "IdxFtr", -1, &PrintSettings::IdxFtr},
+    {12, "ObjHdr", -1, &PrintSettings::ObjHdr},  {16, "ObjF", -1, &PrintSettings::ObjF},
+    {15, "Objs", 3, &PrintSettings::Objs},       {17, "ObjFtr", -1, &PrintSettings::ObjFtr},
+    {10, "PrjHdr", -1, &PrintSettings::PrjHdr},  {11, "PrjF", -1, &PrintSettings::PrjF},
+    {13, "PrjL", 2, &PrintSettings::PrjL},       {14, "PrjFtr", -1, &PrintSettings::PrjFtr},
 }};
 
 constexpr std::array<const char*, kSwatchCount> kSwatchTags = {
     "&H00FF0000", "&H00800000", "&H0000FF00", "&H00008000", "&H000000FF", "&H00000080", "&H00FFFF00",
     "&H00808000", "&H00FF00FF", "&H00800080", "&H00008080", "&H00000000", "&H00808080",
 };
-
-struct FieldOfKey {
-    const char* key;
-    int PrintSettings::* field;
-};
-constexpr FieldOfKey kFields[] = {
-    {"Hdr1", &PrintSettings::Hdr1},     {"ProcN", &PrintSettings::ProcN},     {"Cmnts", &PrintSettings::Cmnts},
-    {"Cd", &PrintSettings::Cd},         {"Ftr1", &PrintSettings::Ftr1},       {"IdxHdr", &PrintSettings::IdxHdr},
-    {"IdxProj", &PrintSettings::IdxProj}, {"IdxFM", &PrintSettings::IdxFM},   {"IdxSF", &PrintSettings::IdxSF},
-    {"IdxFtr", &PrintSettings::IdxFtr}, {"ObjHdr", &PrintSettings::ObjHdr},   {"ObjF", &PrintSettings::ObjF},
-    {"Objs", &PrintSettings::Objs},     {"ObjFtr", &PrintSettings::ObjFtr},   {"PrjHdr", &PrintSettings::PrjHdr},
-    {"PrjF", &PrintSettings::PrjF},     {"PrjL", &PrintSettings::PrjL},       {"PrjFtr", &PrintSettings::PrjFtr},
-};
-
-// The dialog's own default of a key, from the schema.
-QString dialogDefault(const char* section, const QString& key) {
-    const SettingDef* def = FindSettingDef(QLatin1String(section), key);
-    return def && def->dialogDefault ? QString::fromLatin1(def->dialogDefault) : QStringLiteral("0");
-}
-
-// A stored colour text as a 32-bit value; nullopt when it is not a number that fits.
-std::optional<int> colourNumber(const QString& text) {
-    bool ok = false;
-    const double d = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(d)) return std::nullopt;
-    const double r = std::nearbyint(d);
-    if (r > std::numeric_limits<int>::max() || r < std::numeric_limits<int>::min()) return std::nullopt;
-    return int(r);
-}
 
 void paintLinesFromLabels(PrintColorsState& state) {
     for (const ColorElement& e : kElements)
@@ -108,22 +82,16 @@ QColor ColorOfValue(int value) {
     return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
 }
 
-int* ColorField(PrintSettings& ps, const QString& key) {
-    for (const FieldOfKey& f : kFields)
-        if (key.compare(QLatin1String(f.key), Qt::CaseInsensitive) == 0) return &(ps.*f.field);
-    return nullptr;
-}
-
 PrintColorsState OpenPrintColors(const SettingsStore& store) {
     PrintColorsState state;
     for (const ColorElement& e : kElements) {
         const QString key = QLatin1String(e.key);
         state.labelColor[e.label] =
-            ToInteger(store.ReadSetting(kAppName, kPrntColor, key, dialogDefault("PrntColor", key)));
+            ToInteger(store.ReadSetting(kAppName, kPrntColor, key, DialogDefault(kPrntColor, key)));
     }
     paintLinesFromLabels(state);
     // Only a number that reads as 0 turns colour off: a stray text must not blacken every colour.
-    const auto clrPrt = colourNumber(store.ReadSetting(kAppName, kStartUp, kClrPrt, dialogDefault("StartUp", kClrPrt)));
+    const auto clrPrt = IntegerValue(store.ReadSetting(kAppName, kStartUp, kClrPrt, DialogDefault(kStartUp, kClrPrt)));
     state.colorOn = !clrPrt || *clrPrt != 0;
     state.ChangesSaved = true;
     return state;
@@ -154,7 +122,7 @@ void DropSwatch(PrintColorsState& state, PrintSettings& ps, int label, int swatc
     const ColorElement& e = ColorElementOfLabel(label);
     const int colour = SwatchColor(swatch);
     state.ChangesSaved = false;
-    if (int* field = ColorField(ps, QLatin1String(e.key))) *field = colour;
+    ps.*e.field = colour;
     if (e.line >= 0) state.lineColor[e.line] = colour;
     state.labelColor[label] = colour;
 }
@@ -195,11 +163,11 @@ void GetColorDefaults(PrintColorsState& state, const SettingsStore& store, Print
     for (const auto& [key, text] : pairs) {
         for (const ColorElement& e : kElements) {
             if (key.compare(ColorDefaultKey(e), Qt::CaseInsensitive) != 0) continue;
-            if (const auto value = colourNumber(text))
-                *ColorField(ps, QLatin1String(e.key)) = *value;
+            if (const auto value = IntegerValue(text))
+                ps.*e.field = *value;
         }
     }
-    for (const ColorElement& e : kElements) state.labelColor[e.label] = *ColorField(ps, QLatin1String(e.key));
+    for (const ColorElement& e : kElements) state.labelColor[e.label] = ps.*e.field;
     paintLinesFromLabels(state);
 }
 

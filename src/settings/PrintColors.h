@@ -21,11 +21,12 @@ inline constexpr int kSwatchCount = 13;      // Picture1(0..12)
 inline constexpr int kColorLineCount = 4;    // Line2(0..3)
 
 // One printed element: the label that shows it, its colour key in section PrntColor (also the name
-// of its PrintSettings field) and the vertical line that takes its colour (-1: none).
+// of its PrintSettings field), the vertical line that takes its colour (-1: none) and that field.
 struct ColorElement {
     int label;
     const char* key;
     int line;
+    int PrintSettings::* field;
 };
 
 // The eighteen elements in the order of their default keys: Code, Index, Objects, Project.
@@ -44,9 +45,6 @@ std::optional<int> ColorTagValue(const QString& tag);
 // A stored colour value (0x00BBGGRR) as a QColor. Negative values stand for system colours and give
 // an invalid QColor: the caller shows its own default text colour for them.
 QColor ColorOfValue(int value);
-
-// The PrintSettings colour field named by a colour key (without regard to case); nullptr for others.
-int* ColorField(PrintSettings& ps, const QString& key);
 
 struct PrintColorsState {
     std::array<int, kColorLabelCount> labelColor{};  // text colour of Label1(i)

@@ -139,14 +139,16 @@ QString DialogDefault(const QString& section, const QString& key) {
     return def && def->dialogDefault ? QString::fromLatin1(def->dialogDefault) : QString();
 }
 
-int ToInteger(const QString& text) {
+std::optional<int> IntegerValue(const QString& text) {
     const auto d = toNumber(text);
-    if (!d) return 0;
+    if (!d) return std::nullopt;
     // nearbyint follows the default rounding mode: to nearest, halves to the even neighbour.
     const double r = std::nearbyint(*d);
-    if (r > std::numeric_limits<int>::max() || r < std::numeric_limits<int>::min()) return 0;
+    if (r > std::numeric_limits<int>::max() || r < std::numeric_limits<int>::min()) return std::nullopt;
     return int(r);
 }
+
+int ToInteger(const QString& text) { return IntegerValue(text).value_or(0); }
 
 bool ToBoolean(const QString& text) {
     const QString t = text.trimmed();

@@ -34,6 +34,8 @@ const SettingDef* FindSettingDef(const QString& section, const QString& key);
 QString DialogDefault(const QString& section, const QString& key);
 
 // Conversions of stored texts.
+// A stored number rounded to the nearest integer, halves to even; nullopt when it is not a number that fits.
+std::optional<int> IntegerValue(const QString& text);
 int ToInteger(const QString& text);       // rounded to the nearest, halves to even; not a number: 0
 bool ToBoolean(const QString& text);      // "True"/"False" in any case, or a number
 double MarginToTwips(const QString& text);  // inches times 1440, read as the margins dialog reads them

@@ -74,9 +74,7 @@ public:
     }
 
 protected:
-    void dragEnterEvent(QDragEnterEvent* event) override {
-        if (ColorSwatch::SwatchOfMime(event->mimeData())) event->acceptProposedAction();
-    }
+    void dragEnterEvent(QDragEnterEvent* event) override { dragMoveEvent(event); }
     void dragMoveEvent(QDragMoveEvent* event) override {
         if (ColorSwatch::SwatchOfMime(event->mimeData())) event->acceptProposedAction();
     }
