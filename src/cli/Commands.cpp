@@ -38,6 +38,17 @@ std::optional<CliFailure> OpenProjectForCli(Workspace& ws, const QString& projec
     return std::nullopt;
 }
 
+std::optional<CliFailure> ClickEntryForCli(Workspace& ws, const QString& entry) {
+    ListState& procs = ws.pages[ws.CurList].lstProcFunc;
+    const int index = int(procs.items.indexOf(entry));
+    if (index < 0) return CliFailure{1, QStringLiteral("no such entry in the procedure list: %1").arg(entry)};
+    // A click in the procedure list toggles the entry on and makes it current.
+    procs.current = index;
+    procs.SetSelected(index, true);
+    ProcListClick(ws);
+    return std::nullopt;
+}
+
 std::optional<CliFailure> ClickFileForCli(Workspace& ws, const QString& file) {
     for (int p = 0; p < 3 && p + 2 <= ws.tabs.size(); ++p) {
         ListState& files = ws.pages[p].lstFrmBasCls;
@@ -127,12 +138,7 @@ std::optional<CliFailure> RunCommand(Workspace& ws, CliIo& io, const QString& co
         out.insert("Func", page.lblProjFunc.toInt());
         out.insert("Prop", page.lblProjProp.toInt());
     } else if (command == QLatin1String("view")) {
-        const int index = procs.items.indexOf(args[2]);
-        if (index < 0) return CliFailure{1, QStringLiteral("no such entry in the procedure list: %1").arg(args[2])};
-        // A click in the procedure list toggles the entry on and makes it current.
-        procs.current = index;
-        procs.SetSelected(index, true);
-        ProcListClick(ws);
+        if (auto f = ClickEntryForCli(ws, args[2])) return f;
         const CodeView view = ActivateCodeViewer(ws);
         out.insert("text", joinLines(view.text));
         out.insert("LineCount", view.LineCount);

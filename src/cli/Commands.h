@@ -25,5 +25,7 @@ std::optional<CliFailure> RunCommand(Workspace& ws, CliIo& io, const QString& co
 std::optional<CliFailure> OpenProjectForCli(Workspace& ws, const QString& project);
 // Clicks FILE in its kind's file list: first the kind's tab, then the file, as a user would.
 std::optional<CliFailure> ClickFileForCli(Workspace& ws, const QString& file);
+// Clicks ENTRY in the current procedure list: it is selected and becomes the current entry.
+std::optional<CliFailure> ClickEntryForCli(Workspace& ws, const QString& entry);
 
 }  // namespace v32

@@ -87,15 +87,13 @@ std::optional<CliFailure> RunPrint(Workspace& ws, CliIo& io, const QStringList& 
     if (!a.file.isEmpty())
         if (auto f = ClickFileForCli(ws, a.file)) return f;
 
-    ListState& procs = ws.pages[ws.CurList].lstProcFunc;
-    for (const QString& entry : std::as_const(a.entries)) {
-        const int index = int(procs.items.indexOf(entry));
-        if (index < 0) return CliFailure{1, QStringLiteral("no such entry in the procedure list: %1").arg(entry)};
-        procs.SetSelected(index, true);
-    }
-    if (a.all)
+    for (const QString& entry : std::as_const(a.entries))
+        if (auto f = ClickEntryForCli(ws, entry)) return f;
+    if (a.all) {
+        ListState& procs = ws.pages[ws.CurList].lstProcFunc;
         for (int i = 0; i < procs.count(); ++i) procs.SetSelected(i, true);
-    if (!a.entries.isEmpty() || a.all) ProcListClick(ws);
+        ProcListClick(ws);
+    }
 
     const int button = groupButtonOf(a.mode);
     // The window offers Objects only for a form or class file that has been clicked.
@@ -114,11 +112,10 @@ std::optional<CliFailure> RunPrint(Workspace& ws, CliIo& io, const QStringList& 
     SurfaceOpener open = [&](int mode, QString* error) -> std::unique_ptr<PrinterSurface> {
         if (record) return std::make_unique<RecordingSurface>(output);
         // Paper and title as Print Setup gives them; the destination is the command line's.
-        const JobTarget target = ResolveJobTarget(ws, mode);
-        if (!a.printer.isEmpty()) return PainterSurface::ForPrinter(a.printer, target.page, target.title, error);
-        auto surface = PainterSurface::ForPdf(output, target.page, target.title, error);
-        if (!surface && error) *error = QStringLiteral("%1 cannot be written: %2").arg(output, *error);
-        return surface;
+        JobTarget target = ResolveJobTarget(ws, mode);
+        target.printer = a.printer;
+        target.pdfPath = output;
+        return OpenTargetSurface(target, error);
     };
 
     io.AnswerNextWith(Answer::Yes);

@@ -8,9 +8,8 @@ namespace v32 {
 
 namespace {
 QString readWithSchemaDefault(const Workspace& ws, const char* section, const char* key) {
-    const SettingDef* def = FindSettingDef(QLatin1String(section), QLatin1String(key));
-    const QString fallback = def && def->printDefault ? QString::fromLatin1(def->printDefault) : QString();
-    return ws.store.ReadSetting(kAppName, QLatin1String(section), QLatin1String(key), fallback);
+    return ws.store.ReadSetting(kAppName, QLatin1String(section), QLatin1String(key),
+                                PrintDefault(QLatin1String(section), QLatin1String(key)));
 }
 }  // namespace
 

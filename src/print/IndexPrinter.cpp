@@ -127,8 +127,7 @@ void PrtIndex(PrintJob& job) {
     }
 
     job.BodyTop = s.CurrentY;
-    ++job.PageCount;
-    job.ShowStatus(QStringLiteral("Printing Page ") + QString::number(job.PageCount));
+    job.CountPage();
     PrtFooter(job);
     ws.toolbar.pressed[BtnIndex] = false;
     EnablePrint(ws, false);

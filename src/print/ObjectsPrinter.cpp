@@ -56,8 +56,7 @@ void PrtObjects(PrintJob& job) {
     job.input.Close();
 
     job.BodyTop = s.CurrentY;
-    ++job.PageCount;
-    job.ShowStatus(QStringLiteral("Printing Page ") + QString::number(job.PageCount));
+    job.CountPage();
     PrtFooter(job);
     ws.toolbar.pressed[BtnObjects] = false;
     EnablePrint(ws, false);

@@ -31,9 +31,10 @@ std::unique_ptr<PainterSurface> PainterSurface::ForPdf(const QString& path, cons
     if (!s->file_->Begin()) {
         if (error) {
             const QFileInfo info(path);
-            *error = info.isDir()                    ? QStringLiteral("it is a folder")
-                     : !info.absoluteDir().exists() ? QStringLiteral("its folder does not exist")
-                                                    : QStringLiteral("no file can be created in its folder");
+            const QString why = info.isDir()                    ? QStringLiteral("it is a folder")
+                                : !info.absoluteDir().exists() ? QStringLiteral("its folder does not exist")
+                                                               : QStringLiteral("no file can be created in its folder");
+            *error = QStringLiteral("%1 cannot be written: %2").arg(path, why);
         }
         return nullptr;
     }

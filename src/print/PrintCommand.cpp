@@ -47,14 +47,6 @@ QString PrintConfirmationText(const Workspace& ws) {
     return lines.join(QLatin1Char('\r'));
 }
 
-void ShowPrintError(Workspace& ws, const QString& why) {
-    ws.io.Ask({.text = QStringLiteral("Nothing was printed: ") + why,
-               .title = QStringLiteral("Print Error"),
-               .buttons = Buttons::OK,
-               .icon = Icon::Stop,
-               .defaultAnswer = Answer::OK});
-}
-
 JobChoice CurrentJobChoice(const Workspace& ws) {
     const bool groupDown =
         ws.toolbar.pressed[BtnProject] || ws.toolbar.pressed[BtnObjects] || ws.toolbar.pressed[BtnIndex];

@@ -40,9 +40,6 @@ JobChoice CurrentJobChoice(const Workspace& ws);
 // Print Preview shows, and what printing from the preview delivers.
 JobResult RunCurrentJob(Workspace& ws, PrinterSurface& surface, const JobOptions& options);
 
-// "Nothing was printed: " and why, in a "Print Error" box.
-void ShowPrintError(Workspace& ws, const QString& why);
-
 // The widest of the four header and footer texts in the main window's font, in twips.
 double HdrFtrWidth(const Workspace& ws);
 // Dots that carry a switch label to about the same place after text on every line.

@@ -60,11 +60,6 @@ void printBlock(PrintJob& job, const QString& entry) {
     job.input.Close();
 }
 
-void showPage(PrintJob& job) {
-    ++job.PageCount;
-    job.ShowStatus(QStringLiteral("Printing Page ") + QString::number(job.PageCount));
-}
-
 // Ends or discards the document, then what follows a job.
 JobResult finishJob(PrintJob& job, const JobOptions& options, const ShellState& before) {
     Workspace& ws = job.ws;
@@ -89,18 +84,22 @@ JobResult finishJob(PrintJob& job, const JobOptions& options, const ShellState& 
     ws.panel1 = result.output.isEmpty() ? QString() : QStringLiteral("Printed to ") + result.output;
     if (result.failed) {
         result.error = QStringLiteral("the output could not be written to %1 (%2)").arg(s.Destination(), s.Error());
-        ws.io.Ask({.text = QStringLiteral("Nothing was printed: the output could not be written to ") +
-                           s.Destination() + QStringLiteral(".\r") + s.Error(),
-                   .title = QStringLiteral("Print Error"),
-                   .buttons = Buttons::OK,
-                   .icon = Icon::Stop,
-                   .defaultAnswer = Answer::OK});
+        ShowPrintError(ws, QStringLiteral("the output could not be written to ") + s.Destination() +
+                               QStringLiteral(".\r") + s.Error());
         return result;
     }
     if (!result.discarded && !options.preview && job.codeJob && ws.menu.mnuAutoUpDt) UpdateCmpFile(ws);
     return result;
 }
 }  // namespace
+
+void ShowPrintError(Workspace& ws, const QString& why) {
+    ws.io.Ask({.text = QStringLiteral("Nothing was printed: ") + why,
+               .title = QStringLiteral("Print Error"),
+               .buttons = Buttons::OK,
+               .icon = Icon::Stop,
+               .defaultAnswer = Answer::OK});
+}
 
 JobResult PrtJob(Workspace& ws, PrinterSurface& surface, int mode, const JobOptions& options) {
     const ShellState before(ws);
@@ -124,7 +123,7 @@ JobResult PrtJob(Workspace& ws, PrinterSurface& surface, int mode, const JobOpti
                 printBlock(job, procs.items[i]);
                 PrtFooter(job);
                 surface.NewPage();
-                showPage(job);
+                job.CountPage();
             }
             job.LetEventsRun();
         }
@@ -154,7 +153,7 @@ JobResult PrtContinuous(Workspace& ws, PrinterSurface& surface, const JobOptions
         job.LetEventsRun();
     }
     PrtFooter(job);
-    showPage(job);
+    job.CountPage();
     return finishJob(job, options, before);
 }
 

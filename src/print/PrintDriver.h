@@ -25,6 +25,9 @@ struct JobOptions {
     bool preview = false;
 };
 
+// "Nothing was printed: " and why, in a "Print Error" box.
+void ShowPrintError(Workspace& ws, const QString& why);
+
 // mode: 9 project file, 10 objects, 11 index, anything else code page by page.
 JobResult PrtJob(Workspace& ws, PrinterSurface& surface, int mode, const JobOptions& options = {});
 // Code as one running text.

@@ -11,11 +11,12 @@ const PrintSettings& PrintJob::ps() const { return ws.printSettings; }
 
 void PrintJob::LetEventsRun() { ws.io.ProcessEvents(); }
 
-void PrintJob::ShowStatus(const QString& text) {
-    ws.panel1 = text;
-    // A page count shows at once: the last one of a job (a continuous job's, an index's) is followed
-    // by no other yield before the job ends and the panel is cleared.
-    if (text.startsWith(QLatin1String("Printing Page "))) LetEventsRun();
+void PrintJob::ShowStatus(const QString& text) { ws.panel1 = text; }
+
+void PrintJob::CountPage() {
+    ++PageCount;
+    ShowStatus(QStringLiteral("Printing Page ") + QString::number(PageCount));
+    LetEventsRun();
 }
 
 PrintMode CurrentPrintMode(const Workspace& ws) {

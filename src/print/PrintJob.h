@@ -35,8 +35,11 @@ struct PrintJob {
     const PrintSettings& ps() const;
     // Lets window events run so that Cancel Print can be clicked.
     void LetEventsRun();
-    // Status panel 1; a page count also lets window events run, so that it shows.
+    // Status panel 1.
     void ShowStatus(const QString& text);
+    // Counts a finished page and shows "Printing Page N"; window events run so that every count
+    // shows, the last one of a job too.
+    void CountPage();
 };
 
 // The mode given by the group buttons, Project before Objects before Index; Code when none is down.

@@ -96,9 +96,7 @@ QPageSize SystemPaperSize() {
 PrintSetup LoadPrintSetup(const SettingsStore& store) {
     PrintSetup setup;
     auto read = [&](const char* key) {
-        const SettingDef* def = FindSettingDef(kSection, QLatin1String(key));
-        const QString fallback = def && def->printDefault ? QString::fromLatin1(def->printDefault) : QString();
-        return store.ReadSetting(kAppName, kSection, QLatin1String(key), fallback);
+        return store.ReadSetting(kAppName, kSection, QLatin1String(key), PrintDefault(kSection, QLatin1String(key)));
     };
     setup.destination = read("Destination").trimmed();
     setup.pdfFile = read("PdfFile").trimmed();
@@ -122,12 +120,13 @@ JobTarget ResolveJobTarget(const Workspace& ws, int mode) {
     return target;
 }
 
-std::unique_ptr<PrinterSurface> OpenJobSurface(const Workspace& ws, int mode, QString* error) {
-    const JobTarget target = ResolveJobTarget(ws, mode);
+std::unique_ptr<PrinterSurface> OpenTargetSurface(const JobTarget& target, QString* error) {
     if (!target.printer.isEmpty()) return PainterSurface::ForPrinter(target.printer, target.page, target.title, error);
-    std::unique_ptr<PainterSurface> surface = PainterSurface::ForPdf(target.pdfPath, target.page, target.title, error);
-    if (!surface && error) *error = QStringLiteral("%1 cannot be written: %2").arg(target.pdfPath, *error);
-    return surface;
+    return PainterSurface::ForPdf(target.pdfPath, target.page, target.title, error);
+}
+
+std::unique_ptr<PrinterSurface> OpenJobSurface(const Workspace& ws, int mode, QString* error) {
+    return OpenTargetSurface(ResolveJobTarget(ws, mode), error);
 }
 
 void PreparePrinter(QPrinter& printer, const JobTarget& target) {
@@ -153,9 +152,7 @@ std::unique_ptr<PrinterSurface> OpenDialogPrinterSurface(QPrinter& printer, cons
     const QString path = printer.outputFileName();
     const QPageLayout layout = printer.pageLayout();
     const PageSetup page{layout.pageSize(), layout.orientation() == QPageLayout::Landscape, 1};
-    std::unique_ptr<PainterSurface> surface = PainterSurface::ForPdf(path, page, title, error);
-    if (!surface && error) *error = QStringLiteral("%1 cannot be written: %2").arg(path, *error);
-    return surface;
+    return PainterSurface::ForPdf(path, page, title, error);
 }
 
 }  // namespace v32

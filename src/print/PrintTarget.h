@@ -48,6 +48,9 @@ struct JobTarget {
 };
 JobTarget ResolveJobTarget(const Workspace& ws, int mode);
 
+// Opens the surface for a target: its printer, else its PDF file; null with *error set when it cannot
+// be opened.
+std::unique_ptr<PrinterSurface> OpenTargetSurface(const JobTarget& target, QString* error);
 // Opens the surface a job of this mode prints on; null with *error set when it cannot be opened.
 std::unique_ptr<PrinterSurface> OpenJobSurface(const Workspace& ws, int mode, QString* error);
 

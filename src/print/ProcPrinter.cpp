@@ -54,9 +54,7 @@ void PageBreak(PrintJob& job, const QString& name, const QString& idxLabel, cons
 
     PrtFooter(job);
     s.NewPage();
-    ++job.PageCount;
-    job.ShowStatus(QStringLiteral("Printing Page ") + QString::number(job.PageCount));
-    job.LetEventsRun();
+    job.CountPage();
     PrtHeader(job);
 
     SetProcStyle(job);

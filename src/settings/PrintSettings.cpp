@@ -45,9 +45,8 @@ const FieldRef kFields[] = {
 
 void LoadPrintSettings(const SettingsStore& store, PrintSettings& ps) {
     for (const FieldRef& f : kFields) {
-        const SettingDef* def = FindSettingDef(QLatin1String(f.section), QLatin1String(f.key));
-        const QString fallback = def && def->printDefault ? QString::fromLatin1(def->printDefault) : QString();
-        const QString text = store.ReadSetting(kAppName, QLatin1String(f.section), QLatin1String(f.key), fallback);
+        const QString section = QLatin1String(f.section), key = QLatin1String(f.key);
+        const QString text = store.ReadSetting(kAppName, section, key, PrintDefault(section, key));
         if (f.text) ps.*f.text = text;
         else if (f.integer) ps.*f.integer = ToInteger(text);
         else if (f.boolean) ps.*f.boolean = ToBoolean(text);

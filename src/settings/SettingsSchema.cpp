@@ -134,6 +134,11 @@ const SettingDef* FindSettingDef(const QString& section, const QString& key) {
     return nullptr;
 }
 
+QString PrintDefault(const QString& section, const QString& key) {
+    const SettingDef* def = FindSettingDef(section, key);
+    return def && def->printDefault ? QString::fromLatin1(def->printDefault) : QString();
+}
+
 QString DialogDefault(const QString& section, const QString& key) {
     const SettingDef* def = FindSettingDef(section, key);
     return def && def->dialogDefault ? QString::fromLatin1(def->dialogDefault) : QString();

@@ -30,6 +30,8 @@ std::span<const SettingDef> SettingsSchema();
 // The definition of section/key, matched without regard to case.
 const SettingDef* FindSettingDef(const QString& section, const QString& key);
 
+// The default the print engine reads while section/key is absent.
+QString PrintDefault(const QString& section, const QString& key);
 // The default that the dialog (or command) editing section/key shows while the key is absent.
 QString DialogDefault(const QString& section, const QString& key);
 
