@@ -8,12 +8,13 @@
 
 namespace v32 {
 
-QFont MainWindowFont() {
-    QFont font = QGuiApplication::font();
+QFont CapToDialogFace(QFont font) {
     const qreal points = font.pointSizeF() > 0 ? font.pointSizeF() : 8.25;
     font.setPointSizeF(qMin<qreal>(points, 8.25));
     return font;
 }
+
+QFont MainWindowFont() { return CapToDialogFace(QGuiApplication::font()); }
 
 double MainWindowTextWidth(const QString& text) {
     const QScreen* screen = QGuiApplication::primaryScreen();

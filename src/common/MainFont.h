@@ -6,7 +6,10 @@
 
 namespace v32 {
 
-// The desktop's default face, at most 8.25 points: the window is laid out for an 8-point dialog face.
+// The font at most 8.25 points (a font without a point size gets 8.25): the windows are laid out for
+// an 8-point dialog face.
+QFont CapToDialogFace(QFont font);
+// The desktop's default face, capped so.
 QFont MainWindowFont();
 // The width of text in that font on the screen, in twips, rounded to a whole number.
 double MainWindowTextWidth(const QString& text);

@@ -2,12 +2,12 @@
 
 #include <QWidget>
 
+#include "common/MainFont.h"
+
 namespace v32 {
 
 void UseDialogFace(QWidget* dialog) {
-    QFont f = dialog->font();
-    f.setPointSizeF(qMin<qreal>(f.pointSizeF() > 0 ? f.pointSizeF() : 8.25, 8.25));
-    dialog->setFont(f);
+    dialog->setFont(CapToDialogFace(dialog->font()));
 }
 
 }  // namespace v32
