@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -28,22 +27,11 @@
 using v32::Command;
 using v32::MainWindow;
 using v32::PrintPreviewDialog;
+using v32test::FolderContents;
 using v32test::TempDir;
 using v32test::crlf;
 
 namespace {
-
-// Every file under root with its bytes.
-QMap<QString, QByteArray> folderContents(const QString& root) {
-    QMap<QString, QByteArray> out;
-    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile f(path);
-        out.insert(QDir(root).relativeFilePath(path), f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("?"));
-    }
-    return out;
-}
 
 // Acts on the first window of type T once it shows, while the command that opened it waits for it;
 // `act` must close it. A window that never shows leaves the timer to die with the test.
@@ -168,8 +156,8 @@ TEST_F(PrintSetupPreviewTest, PreviewShowsThePagesOfTheJobAndWritesNoFile) {
     openAndSelect(w);
     const auto& c = w.controls();
     w.workspace().menu.mnuAutoUpDt = true;  // a printed code job would offer compare files now
-    const QMap<QString, QByteArray> projectFiles = folderContents(project.path());
-    const QMap<QString, QByteArray> settingsFiles = folderContents(settingsDir.path());
+    const QMap<QString, QByteArray> projectFiles = FolderContents(project.path());
+    const QMap<QString, QByteArray> settingsFiles = FolderContents(settingsDir.path());
     ASSERT_TRUE(c.mnuPrnt->isEnabled());
     const MessageBoxCounter boxes(&w);
 
@@ -196,8 +184,8 @@ TEST_F(PrintSetupPreviewTest, PreviewShowsThePagesOfTheJobAndWritesNoFile) {
     EXPECT_TRUE(nextEnabled);
     EXPECT_EQ(afterNext, 2);
 
-    EXPECT_EQ(folderContents(project.path()), projectFiles);
-    EXPECT_EQ(folderContents(settingsDir.path()), settingsFiles);
+    EXPECT_EQ(FolderContents(project.path()), projectFiles);
+    EXPECT_EQ(FolderContents(settingsDir.path()), settingsFiles);
     EXPECT_TRUE(c.mnuPrnt->isEnabled());
     EXPECT_EQ(c.lstProcFunc[0]->selectedItems().size(), 3);
     EXPECT_EQ(c.panel1->text(), QString());

@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
-#include <QProcess>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
@@ -27,17 +26,11 @@
 #include "settings/SettingsStore.h"
 
 using v32::MainWindow;
+using v32test::ProgramOutput;
 using v32test::TempDir;
 using v32test::crlf;
 
 namespace {
-
-QString run(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(30000)) return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 class PrintWindowTest : public ::testing::Test {
 protected:
@@ -113,7 +106,7 @@ TEST_F(PrintWindowTest, PrintTwoProceduresToPdf) {
     ASSERT_TRUE(QFileInfo::exists(pdf));
     EXPECT_EQ(w.controls().panel1->text(), "Printed to " + pdf);
 
-    const QString text = run("pdftotext", {"-layout", pdf, "-"});
+    const QString text = ProgramOutput("pdftotext", {"-layout", pdf, "-"});
     const qsizetype answer = text.indexOf("Public Function Answer() As Long");
     const qsizetype hello = text.indexOf("Public Sub Hello()");
     ASSERT_GE(answer, 0) << qPrintable(text);
@@ -121,8 +114,8 @@ TEST_F(PrintWindowTest, PrintTwoProceduresToPdf) {
     EXPECT_TRUE(text.contains("Answer = 42"));
     EXPECT_TRUE(text.contains("' greet"));
     EXPECT_TRUE(text.contains("modutil.bas"));
-    EXPECT_TRUE(run("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+2\\n")));
-    const QStringList fonts = run("pdffonts", {pdf}).split('\n', Qt::SkipEmptyParts).mid(2);
+    EXPECT_TRUE(ProgramOutput("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+2\\n")));
+    const QStringList fonts = ProgramOutput("pdffonts", {pdf}).split('\n', Qt::SkipEmptyParts).mid(2);
     ASSERT_FALSE(fonts.isEmpty());
     for (const QString& f : fonts) {
         EXPECT_TRUE(f.contains("Liberation")) << qPrintable(f);

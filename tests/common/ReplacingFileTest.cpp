@@ -13,15 +13,10 @@
 #include "common/ReplacingFile.h"
 
 using namespace v32;
+using v32test::SortedEntries;
 using v32test::TempDir;
 
 namespace {
-
-QStringList entries(const TempDir& dir) {
-    QStringList names = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    names.sort();
-    return names;
-}
 
 mode_t modeOf(const QString& path) {
     struct stat st {};
@@ -58,7 +53,7 @@ TEST(ReplacingFile, ReplacesTheWholeFileAndKeepsItsPermissions) {
     ASSERT_TRUE(WriteReplacing(target, "new"));
     EXPECT_EQ(dir.read("main.fld"), QByteArray("new"));
     EXPECT_EQ(modeOf(target), mode_t(0640));
-    EXPECT_EQ(entries(dir), QStringList({"main.fld"}));
+    EXPECT_EQ(SortedEntries(dir.path()), QStringList({"main.fld"}));
 }
 
 TEST(ReplacingFile, CreatesAMissingFileWithTheUsualPermissions) {
@@ -69,7 +64,7 @@ TEST(ReplacingFile, CreatesAMissingFileWithTheUsualPermissions) {
     ASSERT_TRUE(ok);
     EXPECT_TRUE(dir.exists("new.bsf"));
     EXPECT_EQ(modeOf(dir.file("new.bsf")), mode_t(0644));
-    EXPECT_EQ(entries(dir), QStringList({"new.bsf"}));
+    EXPECT_EQ(SortedEntries(dir.path()), QStringList({"new.bsf"}));
 }
 
 TEST(ReplacingFile, WritesThroughASymbolicLinkAndKeepsTheLink) {
@@ -79,7 +74,7 @@ TEST(ReplacingFile, WritesThroughASymbolicLinkAndKeepsTheLink) {
     ASSERT_TRUE(WriteReplacing(dir.file("main.fld"), "new"));
     EXPECT_TRUE(QFileInfo(dir.file("main.fld")).isSymLink());
     EXPECT_EQ(dir.read("store/main.fld"), QByteArray("new"));
-    EXPECT_EQ(entries(dir), QStringList({"main.fld", "store"}));
+    EXPECT_EQ(SortedEntries(dir.path()), QStringList({"main.fld", "store"}));
 }
 
 TEST(ReplacingFile, TheTargetChangesOnlyAtCommit) {
@@ -93,11 +88,11 @@ TEST(ReplacingFile, TheTargetChangesOnlyAtCommit) {
         EXPECT_TRUE(IsReplacingTempName(temp)) << qPrintable(temp);
         ASSERT_TRUE(file.Write("half of the new"));
         EXPECT_EQ(dir.read("main.fld"), QByteArray("old"));
-        EXPECT_EQ(entries(dir), QStringList({temp, "main.fld"}));
+        EXPECT_EQ(SortedEntries(dir.path()), QStringList({temp, "main.fld"}));
         // Dropped without a commit: the old file stays and the temporary file goes.
     }
     EXPECT_EQ(dir.read("main.fld"), QByteArray("old"));
-    EXPECT_EQ(entries(dir), QStringList({"main.fld"}));
+    EXPECT_EQ(SortedEntries(dir.path()), QStringList({"main.fld"}));
 }
 
 TEST(ReplacingFile, AFolderOrAMissingFolderCannotBeReplaced) {
@@ -106,7 +101,7 @@ TEST(ReplacingFile, AFolderOrAMissingFolderCannotBeReplaced) {
     EXPECT_FALSE(WriteReplacing(dir.file("sub"), "x"));
     EXPECT_FALSE(WriteReplacing(dir.file("missing/x.fld"), "x"));
     EXPECT_FALSE(WriteReplacing(QString(), "x"));
-    EXPECT_EQ(entries(dir), QStringList({"sub"}));
+    EXPECT_EQ(SortedEntries(dir.path()), QStringList({"sub"}));
 }
 
 TEST(ReplacingFile, ANameAsLongAsTheSystemAllowsStillGetsATemporaryFile) {
@@ -114,7 +109,7 @@ TEST(ReplacingFile, ANameAsLongAsTheSystemAllowsStillGetsATemporaryFile) {
     const QString name = QString(251, QChar(u'n')) + ".fld";
     ASSERT_TRUE(WriteReplacing(dir.file(name), "data"));
     EXPECT_EQ(dir.read(name), QByteArray("data"));
-    EXPECT_EQ(entries(dir), QStringList({name}));
+    EXPECT_EQ(SortedEntries(dir.path()), QStringList({name}));
 }
 
 struct TempNameCase {
@@ -154,12 +149,12 @@ TEST(RemoveStaleTemps, RemovesOnlyTheLeftoversOfKilledWriters) {
     EXPECT_EQ(RemoveStaleTemps(dir.path()), 1);
     const QStringList kept = {".link.varnel32-Link01", ".main.fld.varnel32-Held01", ".sub.varnel32-Folder",
                               "main.fld", "main.fld.Ab3dE9", "notes.varnel32-Ab3dE9"};
-    EXPECT_EQ(entries(dir), kept);
+    EXPECT_EQ(SortedEntries(dir.path()), kept);
 
     // The next write into the folder cleans up the same way.
     const HeldTemp again(dir.file(".x.bld.varnel32-Left02"), false);
     ASSERT_TRUE(WriteReplacing(dir.file("main.fld"), "new"));
-    EXPECT_EQ(entries(dir), kept);
+    EXPECT_EQ(SortedEntries(dir.path()), kept);
     EXPECT_EQ(dir.read("main.fld"), QByteArray("new"));
     EXPECT_EQ(RemoveStaleTemps(dir.file("missing")), 0);
 }

@@ -19,6 +19,7 @@
 #include "TestSupport.h"
 #include "common/ReplacingFile.h"
 
+using v32test::SortedEntries;
 using v32test::TempDir;
 
 namespace {
@@ -49,13 +50,6 @@ struct KillCase {
     std::function<KillSetup(const TempDir& dir, const RunCli& run)> setup;
 };
 
-QStringList entries(const QString& folder) {
-    QStringList names =
-        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    names.sort();
-    return names;
-}
-
 using Snapshot = QList<std::optional<QByteArray>>;  // per replaced file; nullopt: absent
 
 Snapshot take(const TempDir& dir, const QStringList& names) {
@@ -77,7 +71,7 @@ void restore(const TempDir& dir, const QStringList& names, const Snapshot& s) {
 bool waitForNewTemp(const QString& folder, QSet<QString>& seen, QProcess& p) {
     for (;;) {
         bool fresh = false;
-        for (const QString& n : entries(folder))
+        for (const QString& n : SortedEntries(folder))
             if (v32::IsReplacingTempName(n) && !seen.contains(n)) {
                 seen.insert(n);
                 fresh = true;
@@ -116,7 +110,7 @@ TEST_P(KillSafety, EveryFileIsOldOrNewAndNoTemporaryFileOutlivesTheNextRun) {
 
     const KillSetup s = GetParam().setup(dir, run);
     const Snapshot before = take(dir, s.replaced);
-    QStringList expected = entries(dir.path());
+    QStringList expected = SortedEntries(dir.path());
     for (const QString& n : s.replaced)
         if (!expected.contains(n)) expected.append(n);
     expected.sort();
@@ -162,7 +156,7 @@ TEST_P(KillSafety, EveryFileIsOldOrNewAndNoTemporaryFileOutlivesTheNextRun) {
         }
     }
     int leftovers = 0;
-    for (const QString& n : entries(dir.path()))
+    for (const QString& n : SortedEntries(dir.path()))
         if (v32::IsReplacingTempName(n)) ++leftovers;
 
     // The next run goes through and cleans up whatever the killed ones left.
@@ -172,7 +166,7 @@ TEST_P(KillSafety, EveryFileIsOldOrNewAndNoTemporaryFileOutlivesTheNextRun) {
     const Snapshot final = take(dir, s.replaced);
     for (qsizetype i = 0; i < s.replaced.size(); ++i)
         EXPECT_TRUE(isComplete(s, s.replaced[i], final[i], after[i])) << qPrintable(s.replaced[i]);
-    EXPECT_EQ(entries(dir.path()), expected);
+    EXPECT_EQ(SortedEntries(dir.path()), expected);
 
     std::cout << GetParam().name << ": " << kKills << " kills, " << killedWhileWriting
               << " while a file was being written; files left old " << leftOld << ", new " << leftNew

@@ -14,13 +14,6 @@ using namespace v32;
 using namespace v32test;
 
 namespace {
-QString run(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(30000)) return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 PageSetup letter() { return PageSetup{QPageSize(QPageSize::Letter), false, 1}; }
 
 std::unique_ptr<PainterSurface> pdf(const QString& path, PageSetup setup = letter()) {
@@ -80,13 +73,13 @@ TEST(PainterSurface, WritesTextLinesAndOnlyPagesThatHaveSomething) {
     s.reset();
 
     EXPECT_EQ(filesIn(dir), QStringList{"out.pdf"});
-    const QString info = run("pdfinfo", {path});
+    const QString info = ProgramOutput("pdfinfo", {path});
     EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+2\\n"))) << qPrintable(info);
     EXPECT_TRUE(info.contains("612 x 792 pts")) << qPrintable(info);
-    const QString text = run("pdftotext", {path, "-"});
+    const QString text = ProgramOutput("pdftotext", {path, "-"});
     EXPECT_TRUE(text.contains("First page \u00BB text")) << qPrintable(text);
     EXPECT_LT(text.indexOf("' a comment"), text.indexOf("Second page"));
-    const QString fonts = run("pdffonts", {path});
+    const QString fonts = ProgramOutput("pdffonts", {path});
     EXPECT_TRUE(fonts.contains("LiberationSans-Bold")) << qPrintable(fonts);
     EXPECT_TRUE(fonts.contains("LiberationMono-Italic")) << qPrintable(fonts);
     for (const QString& row : fonts.split('\n', Qt::SkipEmptyParts).mid(2))
@@ -94,7 +87,7 @@ TEST(PainterSurface, WritesTextLinesAndOnlyPagesThatHaveSomething) {
 
     // Text placed by the top of its line: a 12-point line starting 1 inch from the printable area's
     // left edge lands 1.25 inches (90 points) from the paper's edge.
-    const QString bbox = run("pdftotext", {"-bbox", "-f", "1", "-l", "1", path, "-"});
+    const QString bbox = ProgramOutput("pdftotext", {"-bbox", "-f", "1", "-l", "1", path, "-"});
     const QRegularExpressionMatch m =
         QRegularExpression("xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>First<").match(bbox);
     ASSERT_TRUE(m.hasMatch()) << qPrintable(bbox);

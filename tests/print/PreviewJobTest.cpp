@@ -1,7 +1,6 @@
 // A preview job: the same pages as the Print command's job, and afterwards the window and the
 // project's folder as they were; a normal job run the same way changes both, as it should.
 #include <QDir>
-#include <QDirIterator>
 #include <QMap>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -18,18 +17,6 @@ const QByteArray kModule = crlf({"Attribute VB_Name = \"modUtil\"", "Sub Main ()
                                  "Function Twice (n As Long) As Long", "    Twice = n * 2", "End Function"});
 const QByteArray kForm = crlf({"VERSION 5.00", "Begin VB.Form frmMain", "   Caption = \"Main\"", "End",
                                "Attribute VB_Name = \"frmMain\"", "Sub Form_Load ()", "End Sub"});
-
-// Every file under the folder with its bytes.
-QMap<QString, QByteArray> folderContents(const QString& root) {
-    QMap<QString, QByteArray> out;
-    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile f(path);
-        out.insert(QDir(root).relativeFilePath(path), f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("?"));
-    }
-    return out;
-}
 
 // What a job may change in the window.
 struct WindowState {
@@ -83,17 +70,17 @@ TEST(PreviewJob, LeavesTheWindowAndTheFolderAsTheyWere) {
         PreviewFixture f;
         f.choose(mode);
         const WindowState before(f.ws);
-        const QMap<QString, QByteArray> files = folderContents(f.dir.path());
+        const QMap<QString, QByteArray> files = FolderContents(f.dir.path());
         const QString settings = f.tw.settingsDir.path();
-        const QMap<QString, QByteArray> settingsFiles = folderContents(settings);
+        const QMap<QString, QByteArray> settingsFiles = FolderContents(settings);
 
         const JobResult r = RunCurrentJob(f.ws, f.surface, JobOptions{.preview = true});
         EXPECT_GE(f.surface.pages().size(), 1);
         EXPECT_FALSE(r.discarded);
         EXPECT_EQ(r.output, QString());
         EXPECT_TRUE(WindowState(f.ws) == before);
-        EXPECT_EQ(folderContents(f.dir.path()), files);
-        EXPECT_EQ(folderContents(settings), settingsFiles);
+        EXPECT_EQ(FolderContents(f.dir.path()), files);
+        EXPECT_EQ(FolderContents(settings), settingsFiles);
         EXPECT_TRUE(f.io.messages.isEmpty());  // no compare file question
         EXPECT_EQ(f.io.cancelPrintShown, (QVector<bool>{true, false}));
         EXPECT_FALSE(f.ws.jobRunning);
@@ -136,12 +123,12 @@ TEST(PreviewJob, ANormalJobStillReleasesDisablesAndUpdates) {
     // Code: the compare file and compare list file of the printed file are created.
     PreviewFixture f;
     f.choose(0);
-    const QMap<QString, QByteArray> before = folderContents(f.dir.path());
+    const QMap<QString, QByteArray> before = FolderContents(f.dir.path());
     RunCurrentJob(f.ws, f.surface, JobOptions{});
-    const QStringList added = QStringList(folderContents(f.dir.path()).keys())
+    const QStringList added = QStringList(FolderContents(f.dir.path()).keys())
                                   .filter(QRegularExpression("\\.b(ld|sf)$", QRegularExpression::CaseInsensitiveOption));
     EXPECT_EQ(added.size(), 2) << qPrintable(added.join(", "));
-    EXPECT_EQ(before.size() + 2, folderContents(f.dir.path()).size());
+    EXPECT_EQ(before.size() + 2, FolderContents(f.dir.path()).size());
 }
 
 TEST(PreviewJob, CancelledPreviewIsDiscardedAndStillGivesTheWindowBack) {

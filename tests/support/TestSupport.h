@@ -8,9 +8,11 @@
 #include <memory>
 
 #include <QByteArray>
+#include <QMap>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QVector>
 
@@ -105,5 +107,12 @@ private:
 
 // Joins lines with CR LF, the line end of files written on Windows.
 QByteArray crlf(std::initializer_list<const char*> lines);
+
+// Every file under root (hidden ones too, in subfolders) with its bytes, by path relative to root.
+QMap<QString, QByteArray> FolderContents(const QString& root);
+// The names in a folder, hidden and system ones too, sorted.
+QStringList SortedEntries(const QString& folder);
+// What a program writes on standard output; "" when it does not finish within 30 seconds.
+QString ProgramOutput(const QString& program, const QStringList& args);
 
 }  // namespace v32test
