@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include "ColorsFixture.h"
 #include "TestSupport.h"
 #include "settings/PrintColors.h"
 #include "settings/PrintSettings.h"
@@ -12,6 +13,8 @@
 using namespace v32;
 using v32test::TempDir;
 using v32test::TestWorkspace;
+using v32test::blockWrites;
+using v32test::labelOf;
 
 namespace {
 
@@ -19,20 +22,6 @@ const QString kApp = kAppName;
 
 QString stored(const SettingsStore& store, const char* section, const QString& key) {
     return store.Value(QLatin1String(section), key).value_or(QStringLiteral("<absent>"));
-}
-
-// The label showing a key.
-int labelOf(const char* key) {
-    for (const ColorElement& e : ColorElements())
-        if (QLatin1String(e.key) == QLatin1String(key)) return e.label;
-    return -1;
-}
-
-// Turns the settings file into a folder, so that every later write fails.
-void blockWrites(const TestWorkspace& tw) {
-    const QString path = tw.store.path();
-    QFile::remove(path);
-    tw.settingsDir.write(QFileInfo(path).fileName() + QStringLiteral("/inner"), "x");
 }
 
 TEST(PrintColors, ElementsCoverEveryLabelAndUseTheSchemaKeys) {

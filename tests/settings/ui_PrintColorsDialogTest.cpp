@@ -16,6 +16,7 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 
+#include "ColorsFixture.h"
 #include "TestSupport.h"
 #include "common/ui/WindowHelpers.h"
 #include "settings/ui/ColorSwatch.h"
@@ -23,18 +24,14 @@
 
 using namespace v32;
 using v32test::TestWorkspace;
+using v32test::blockWrites;
+using v32test::labelOf;
 
 namespace {
 
 const QString kApp = kAppName;
 
 QColor textColour(const QLabel* label) { return label->palette().color(QPalette::WindowText); }
-
-int labelOf(const char* key) {
-    for (const ColorElement& e : ColorElements())
-        if (QLatin1String(e.key) == QLatin1String(key)) return e.label;
-    return -1;
-}
 
 // Drags `data` onto the label as the window system would deliver it: enter, then drop. Returns
 // whether the drop was accepted.
@@ -237,8 +234,7 @@ TEST_F(PrintColorsDialogTest, ASettingsFileThatCannotBeWrittenKeepsTheDialogOpen
     std::unique_ptr<QMimeData> red(ColorSwatch::MakeMimeData(4));
     ASSERT_TRUE(dropOn(dlg.Label1(labelOf("Ftr1")), red.get()));
     // A folder takes the settings file's place.
-    QFile::remove(tw.store.path());
-    tw.settingsDir.write(QFileInfo(tw.store.path()).fileName() + QStringLiteral("/inner"), "x");
+    blockWrites(tw);
 
     clickButton(dlg, 2);
     ASSERT_EQ(tw.io.messages.size(), 1);
