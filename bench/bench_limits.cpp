@@ -8,6 +8,7 @@
 // Counters: input_MB (bytes on disk), peak_MB (peak resident memory the run added), peak_per_input
 // (the two divided), entries (procedure list or file list length).
 #include "QuietIo.h"
+#include "Resident.h"
 #include <benchmark/benchmark.h>
 
 #include <csignal>
@@ -96,13 +97,6 @@ struct Outcome {
     bool listed = false;
 };
 
-long currentRssKb() {
-    QFile f(QStringLiteral("/proc/self/statm"));
-    if (!f.open(QIODevice::ReadOnly)) return 0;
-    const QList<QByteArray> fields = f.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toLong() * (sysconf(_SC_PAGESIZE) / 1024) : 0;
-}
-
 enum class Layer { Engine, Window };
 
 // Clicks the file in the kind page that lists it; false when no page does.
@@ -148,7 +142,7 @@ Outcome runLayer(const Input& in, const Input& small, Layer layer, long& baseKb)
         QuietIo io;
         v32::Workspace ws(store, io);
         openAndList(small, ws);
-        baseKb = currentRssKb();
+        baseKb = ResidentKb();
         return openAndList(in, ws);
     }
     // No offer to create compare files: it would wait for an answer.
@@ -161,7 +155,7 @@ Outcome runLayer(const Input& in, const Input& small, Layer layer, long& baseKb)
     v32::MainWindow window(settings.filePath("settings.ini"));
     window.show();
     openAndList(small, window);
-    baseKb = currentRssKb();
+    baseKb = ResidentKb();
     return openAndList(in, window);
 }
 

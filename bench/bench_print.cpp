@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 
 #include "QuietIo.h"
+#include "Resident.h"
 #include "common/Shell.h"
 #include "common/Workspace.h"
 #include "print/PainterSurface.h"
@@ -39,20 +40,13 @@ namespace {
 constexpr int kModules = 50;
 constexpr int kLinesPerModule = 1000;
 
-double residentMb() {
-    QFile f(QStringLiteral("/proc/self/statm"));
-    if (!f.open(QIODevice::ReadOnly)) return 0;
-    const QList<QByteArray> parts = f.readAll().split(' ');
-    return parts.size() > 1 ? parts[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
-}
-
 // Notes the resident memory once the job has come a given way.
 class SamplingIo : public QuietIo {
 public:
     long long calls = 0, sampleAt = -1;  // the call at which to sample
     double sampled = 0;
     void ProcessEvents() override {
-        if (++calls == sampleAt) sampled = residentMb();
+        if (++calls == sampleAt) sampled = ResidentKb() / 1024.0;
     }
 };
 
@@ -138,7 +132,7 @@ void BM_OursCodeToPdf(benchmark::State& state) {
         o.io.sampleAt = kModules * kLinesPerModule / 10;  // events run about once a line
         pages = printAll(o, out.path(), continuous);
         atTenth = o.io.sampled;
-        atEnd = residentMb();
+        atEnd = ResidentKb() / 1024.0;
     }
     if (pages <= 0) state.SkipWithError("printing failed");
     state.counters["pages"] = pages;
