@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "NoMessageBoxes.h"
 #include "TestSupport.h"
 #include "app/AboutBox.h"
 #include "app/HelpModule.h"
@@ -29,22 +30,6 @@ int openWindowsOf() {
         if (qobject_cast<T*>(w) && w->isVisible()) ++n;
     return n;
 }
-
-// Fails the test instead of hanging when a message box opens where none should.
-struct NoMessageBoxes {
-    explicit NoMessageBoxes(QObject* context) {
-        timer.setInterval(50);
-        QObject::connect(&timer, &QTimer::timeout, context, [this] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                ++seen;
-                modal->close();
-            }
-        });
-        timer.start();
-    }
-    QTimer timer;
-    int seen = 0;
-};
 
 class MainWindowHelpColorsAboutTest : public ::testing::Test {
 protected:

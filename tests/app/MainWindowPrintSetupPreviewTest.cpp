@@ -19,6 +19,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "NoMessageBoxes.h"
 #include "TestSupport.h"
 #include "app/MainWindow.h"
 #include "print/ui/PrintPreviewDialog.h"
@@ -133,19 +134,11 @@ TEST_F(PrintSetupPreviewTest, ItemsNeedAnOpenProjectAndNoJob) {
     EXPECT_FALSE(c.mnuPrtSetup->isEnabled());
     EXPECT_FALSE(c.mnuPrtPreview->isEnabled());
     // Reached anyway while the job runs (a shortcut, a direct call): refused, no dialog.
-    int dialogs = 0;
-    QTimer guard;
-    QObject::connect(&guard, &QTimer::timeout, &w, [&] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            ++dialogs;
-            modal->close();
-        }
-    });
-    guard.start(20);
     // A dialog would hold the call until the guard closed it, counted.
+    NoMessageBoxes guard(&w, 20);
     w.Dispatch(Command::PrintSetup);
     w.Dispatch(Command::PrintPreview);
-    EXPECT_EQ(dialogs, 0);
+    EXPECT_EQ(guard.seen, 0);
     w.workspace().jobRunning = false;
     w.Sync();
     EXPECT_TRUE(c.mnuPrtPreview->isEnabled());
