@@ -4,6 +4,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
 
 #include "TestSupport.h"
 #include "settings/SettingsStore.h"
@@ -24,6 +27,19 @@ struct DialogFixture {
     }
     // The file's bytes: shows that nothing at all was written.
     QByteArray fileBytes() const { return dir.read("conf/Varnel32.ini"); }
+
+    // The dialog as the user sees it, active so that focus events arrive.
+    static void open(QWidget& dlg) {
+        dlg.show();
+        dlg.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    }
+    // A click on the dialog's toolbar button n, with Shift held or not.
+    template <typename Dialog>
+    static void click(Dialog& dlg, int n, bool shift = false) {
+        QTest::mouseClick(dlg.controls().Toolbar1->buttonWidget(n), Qt::LeftButton,
+                          shift ? Qt::ShiftModifier : Qt::NoModifier);
+    }
 
     // From now on the settings file cannot be written: a plain file stands where its folder was.
     // (A read-only file would not stop root.)

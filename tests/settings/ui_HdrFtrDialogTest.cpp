@@ -17,17 +17,6 @@ using v32::HdrFtrDialog;
 namespace {
 
 struct HdrFtrFixture : v32test::DialogFixture {
-    // The dialog as the user sees it, active so that focus events arrive.
-    void open(HdrFtrDialog& dlg) {
-        dlg.show();
-        dlg.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
-    }
-    // A click on toolbar button n, with Shift held or not.
-    static void click(HdrFtrDialog& dlg, int n, bool shift = false) {
-        QTest::mouseClick(dlg.controls().Toolbar1->buttonWidget(n), Qt::LeftButton,
-                          shift ? Qt::ShiftModifier : Qt::NoModifier);
-    }
     static void type(QLineEdit* line, const QString& text) {
         line->selectAll();
         QTest::keyClicks(line, text);

@@ -19,15 +19,6 @@ using v32::MarginsDialog;
 namespace {
 
 struct MarginsFixture : v32test::DialogFixture {
-    void open(MarginsDialog& dlg) {
-        dlg.show();
-        dlg.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
-    }
-    static void click(MarginsDialog& dlg, int n, bool shift = false) {
-        QTest::mouseClick(dlg.controls().Toolbar1->buttonWidget(n), Qt::LeftButton,
-                          shift ? Qt::ShiftModifier : Qt::NoModifier);
-    }
     static QLineEdit* box(const MarginsDialog& dlg, int i) { return dlg.controls().txtPrtMrgn[i]; }
     // Replaces the text of box i (which takes the focus, selecting it), then leaves it with Tab
     // and lets the check run.
