@@ -12,8 +12,6 @@ namespace {
 const QString kMarkEnd = QStringLiteral(" \u00BB");
 const QString kMarkStart = QStringLiteral(" \u00BB ");
 
-double room(const PrintJob& job) { return job.s.ScaleWidth() - (job.ps().LMrgn + job.ps().RMrgn); }
-
 // Tab stops lie every ten widths of the digit zero from the left margin; a tab always moves to the
 // next stop beyond the column it stands in (rounded, halves to even).
 void nextTabStop(PrintJob& job) {
@@ -25,6 +23,8 @@ void nextTabStop(PrintJob& job) {
     s.CurrentX = left + u * double(c - c % 10 + 10);
 }
 }  // namespace
+
+double LineRoom(const PrintJob& job) { return job.s.ScaleWidth() - (job.ps().LMrgn + job.ps().RMrgn); }
 
 int CmntStart(const QString& line) {
     const qsizetype q = line.lastIndexOf(QLatin1String("\")")) + 1;
@@ -70,7 +70,7 @@ void WrapLine(PrintJob& job, const QString& text) {
 void PrtCodeLine(PrintJob& job, const QString& line) {
     PrinterSurface& s = job.s;
     s.CurrentX = job.ps().LMrgn;
-    if (s.TextWidth(line) > room(job)) {
+    if (s.TextWidth(line) > LineRoom(job)) {
         // Too wide: broken in the caller's style, comment and all.
         WrapLine(job, line);
         s.PrintLine();
@@ -95,7 +95,7 @@ void PrtCodeLine(PrintJob& job, const QString& line) {
     s.PrintOpen(line.left(k - 1));
     SetCmntStyle(job);
     const QString comment = line.mid(k - 1);
-    if (s.TextWidth(line) > room(job)) {
+    if (s.TextWidth(line) > LineRoom(job)) {
         WrapLine(job, comment);
         s.PrintLine();
     } else {

@@ -7,6 +7,8 @@
 
 namespace v32 {
 
+// The width between the left and right margins, in twips.
+double LineRoom(const PrintJob& job);
 // Prints line from the left margin and ends it. The caller has put the Code style into force.
 void PrtCodeLine(PrintJob& job, const QString& line);
 // Prints text from the current position, breaking it before a word that would pass the right margin;

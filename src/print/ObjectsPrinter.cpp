@@ -5,13 +5,12 @@
 #include "print/PageFrame.h"
 #include "print/PrintStyles.h"
 #include "print/ProcPrinter.h"
+#include "scan/ProcRecognition.h"
 #include "scan/SelectedFile.h"
 
 namespace v32 {
 
 namespace {
-bool startsWithEnd(QStringView text) { return text.left(3).compare(QLatin1String("END"), Qt::CaseInsensitive) == 0; }
-
 QStringView afterLeadingBlanks(const QString& line) {
     qsizetype i = 0;
     while (i < line.size() && line.at(i) == QLatin1Char(' ')) ++i;
@@ -47,8 +46,8 @@ void PrtObjects(PrintJob& job) {
     while (job.input.ReadLine(line)) {
         s.CurrentX = p.LMrgn;
         s.PrintLine(line);
-        if (startsWithEnd(line)) break;  // the column-one End closes the description
-        if (startsWithEnd(afterLeadingBlanks(line))) s.PrintLine();
+        if (StartsWithEnd(line)) break;  // the column-one End closes the description
+        if (StartsWithEnd(afterLeadingBlanks(line))) s.PrintLine();
         job.BodyTop = s.CurrentY;
         if (PageFull(job)) PageBreak(job, title, QString(), QString(), QString());
         job.LetEventsRun();

@@ -10,12 +10,6 @@
 namespace v32 {
 
 namespace {
-double room(const PrintJob& job) { return job.s.ScaleWidth() - (job.ps().LMrgn + job.ps().RMrgn); }
-
-bool startsWithEndUpper(const QString& line) {
-    return line.left(3).compare(QLatin1String("END"), Qt::CaseInsensitive) == 0;
-}
-
 // Forms saved by VB5 and VB6 carry "VERSION 5.00" where VB4 wrote "VERSION 4.00"; both open a form
 // description that is not part of the declarations.
 bool opensFormDescription(const QString& line) {
@@ -62,7 +56,7 @@ void PageBreak(PrintJob& job, const QString& name, const QString& idxLabel, cons
     s.CurrentX = p.LMrgn;
     if (!IsProcEnd(line)) {
         const QString mark = QStringLiteral("[ ") + name + QStringLiteral(" (continued) ]");
-        if (s.TextWidth(mark) > room(job)) {
+        if (s.TextWidth(mark) > LineRoom(job)) {
             WrapLine(job, mark);
             s.PrintLine();
         } else {
@@ -100,7 +94,7 @@ void PrtProcedure(PrintJob& job, const QString& first, int lineNo) {
     SetProcStyle(job);
     s.SetFontItalic(false);
     s.CurrentX = p.LMrgn;
-    if (s.TextWidth(first) > room(job)) {
+    if (s.TextWidth(first) > LineRoom(job)) {
         WrapLine(job, first);
         s.PrintLine();
     } else {
@@ -141,7 +135,7 @@ void PrtDeclarations(PrintJob& job, const QString& first, int lineNo) {
     TrackPrtFrmDesc(ws, first, lineNo);
     if (opensFormDescription(first)) {
         QString skipped;
-        while (readNext(job, skipped) && !startsWithEndUpper(skipped)) {
+        while (readNext(job, skipped) && !StartsWithEnd(skipped)) {
         }
     } else {
         s.PrintLine(first);

@@ -60,4 +60,6 @@ bool IsProcEnd(const QString& line) {
     return line.startsWith(kEndSub) || line.startsWith(kEndFunction) || line.startsWith(kEndProperty);
 }
 
+bool StartsWithEnd(QStringView text) { return text.left(3).compare(QLatin1String("END"), Qt::CaseInsensitive) == 0; }
+
 }  // namespace v32
