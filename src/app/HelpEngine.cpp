@@ -97,9 +97,13 @@ HelpWindow* HelpEngine::open(QWidget* owner, const QString& helpFile) {
     return slot.get();
 }
 
+QString HelpEngine::notFoundPage(const QString& file) const {
+    return notFoundHtml(file, HelpFolderCandidates(file, programDir_, installedDir_));
+}
+
 void HelpEngine::showContext(HelpWindow* window, const QString& file, int context) {
     if (window->folder().isEmpty()) {
-        window->showHtml(notFoundHtml(file, HelpFolderCandidates(file, programDir_, installedDir_)));
+        window->showHtml(notFoundPage(file));
         return;
     }
     if (const HelpTopic* topic = FindHelpTopic(context))
@@ -130,15 +134,11 @@ void HelpEngine::ContextPopup(QWidget* owner, const QString& helpFile, int conte
     popup_->setSearchPaths(folder.isEmpty() ? QStringList() : QStringList{folder});
     const HelpTopic* topic = FindHelpTopic(context);
     if (folder.isEmpty()) {
-        popup_->setHtml(notFoundHtml(file, HelpFolderCandidates(file, programDir_, installedDir_)));
+        popup_->setHtml(notFoundPage(file));
     } else if (!topic) {
         popup_->setHtml(noTopicHtml(context));
     } else {
-        const QString page = QString::fromLatin1(topic->page);
-        const int hash = page.indexOf(QLatin1Char('#'));
-        QUrl url = QUrl::fromLocalFile(QDir(folder).filePath(hash < 0 ? page : page.left(hash)));
-        if (hash >= 0) url.setFragment(page.mid(hash + 1));
-        popup_->setSource(url);
+        popup_->setSource(HelpPageUrl(folder, QString::fromLatin1(topic->page)));
     }
     const QRect available = availableOf(owner);
     const QSize size(qMin(420, available.width()), qMin(280, available.height()));
@@ -153,7 +153,7 @@ void HelpEngine::PartialKey(QWidget* owner, const QString& helpFile, const QStri
     HelpWindow* w = open(owner, helpFile);
     const QString file = SplitHelpTarget(helpFile).file;
     if (w->folder().isEmpty()) {
-        w->showHtml(notFoundHtml(file, HelpFolderCandidates(file, programDir_, installedDir_)));
+        w->showHtml(notFoundPage(file));
         return;
     }
     w->search(key);

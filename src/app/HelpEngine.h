@@ -58,6 +58,8 @@ public:
 private:
     HelpWindow* open(QWidget* owner, const QString& helpFile);
     QString folderFor(const QString& file) const;
+    // The page that says where the help file was looked for.
+    QString notFoundPage(const QString& file) const;
     void showContext(HelpWindow* window, const QString& file, int context);
 
     QString programDir_;

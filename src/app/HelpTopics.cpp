@@ -111,6 +111,13 @@ bool IsProgramHelpFile(const QString& helpFile) {
     return name.compare(QLatin1String("varnel32.hlp"), Qt::CaseInsensitive) == 0;
 }
 
+QUrl HelpPageUrl(const QString& folder, const QString& page) {
+    const int hash = int(page.indexOf(QLatin1Char('#')));
+    QUrl url = QUrl::fromLocalFile(QDir(folder).filePath(hash < 0 ? page : page.left(hash)));
+    if (hash >= 0) url.setFragment(page.mid(hash + 1));
+    return url;
+}
+
 QStringList HelpFolderCandidates(const QString& helpFile, const QString& programDir, const QString& installedDir) {
     QStringList out;
     auto add = [&out](const QString& folder) {

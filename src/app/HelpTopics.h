@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 namespace v32 {
 
@@ -28,6 +29,9 @@ HelpTarget SplitHelpTarget(const QString& text);
 
 // Whether a help file name (with or without a folder) is this program's help file.
 bool IsProgramHelpFile(const QString& helpFile);
+
+// The file URL of a help page in folder; "page#anchor" gives the anchor as the URL's fragment.
+QUrl HelpPageUrl(const QString& folder, const QString& page);
 
 // The folders searched for the help pages, in order: a folder named with the help file, then next
 // to the program (help/, then ../help for a build tree, then ../share/varnel32/help for a moved

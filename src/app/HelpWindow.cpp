@@ -79,8 +79,7 @@ void HelpWindow::showPage(const QString& page) {
                      .arg(HtmlText(file), HtmlText(QDir::toNativeSeparators(folder_))));
         return;
     }
-    QUrl url = QUrl::fromLocalFile(path);
-    if (hash >= 0) url.setFragment(page.mid(hash + 1));
+    const QUrl url = HelpPageUrl(folder_, page);
     if (madeUp_ && url.matches(browser_->source(), QUrl::RemoveFragment)) {
         // The browser keeps a page it believes is on show; a made-up page has replaced its text.
         madeUp_ = false;
