@@ -7,6 +7,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "print/PrintFaces.h"
 #include "print/ReplacingDevice.h"
 
 namespace v32 {
@@ -102,7 +103,7 @@ PainterSurface::CachedFont& PainterSurface::font() {
     const QString key = f.name + QLatin1Char('|') + QString::number(size) + (f.bold ? u'B' : u'-') + (f.italic ? u'I' : u'-');
     std::unique_ptr<CachedFont>& slot = fonts_[key];
     if (!slot) {
-        QFont q(f.name);
+        QFont q(PrintFace(f.name));
         q.setPointSize(size);
         q.setBold(f.bold);
         q.setItalic(f.italic);

@@ -1,8 +1,9 @@
 #pragma once
 // The printer surface over a real Qt paint device: a PDF file or a system printer. Text is measured
 // with the device's own font metrics and converted to twips; font names go through fontconfig, so
-// "Arial" and "Courier New" come out as their metric-compatible faces. Pages begin lazily at the first
-// drawing after NewPage, so an empty page never reaches the paper.
+// "Arial" and "Courier New" come out as their metric-compatible faces, and a monospaced Windows face
+// the system lacks comes out monospaced (PrintFace). Pages begin lazily at the first drawing after
+// NewPage, so an empty page never reaches the paper.
 #include <memory>
 #include <optional>
 #include <unordered_map>

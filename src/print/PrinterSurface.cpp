@@ -34,10 +34,20 @@ void PrinterSurface::Line(double x1, double y1, double x2, double y2) {
 }
 
 void PrinterSurface::Print(const QString& text, bool endLine) {
-    if (!text.isEmpty()) DrawText(CurrentX, CurrentY, text);
+    const double height = TextHeight(text);
+    if (!text.isEmpty()) {
+        DrawText(CurrentX, CurrentY, text);
+        // A line is known by where it stands: text printed anywhere else begins another one.
+        if (openLineY_ != CurrentY) {
+            openLineY_ = CurrentY;
+            openLineHeight_ = 0;
+        }
+        openLineHeight_ = qMax(openLineHeight_, height);
+    }
     if (endLine) {
-        CurrentY += TextHeight(text);
+        CurrentY += openLineY_ == CurrentY ? qMax(height, openLineHeight_) : height;
         CurrentX = 0;
+        openLineY_ = -1;
     } else if (!text.isEmpty()) {
         CurrentX += TextWidth(text);
     }
@@ -45,6 +55,7 @@ void PrinterSurface::Print(const QString& text, bool endLine) {
 
 void PrinterSurface::NewPage() {
     PageEnded();
+    openLineY_ = -1;
     ++page_;
     CurrentX = 0;
     CurrentY = 0;

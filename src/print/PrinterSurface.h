@@ -46,8 +46,10 @@ public:
 
     // A straight line; afterwards the current position is its end.
     void Line(double x1, double y1, double x2, double y2);
-    // Prints text at the current position. Ended: CurrentX goes to 0 and CurrentY down one line
-    // height; left open: CurrentX moves past the text.
+    // Prints text at the current position. Ended: CurrentX goes to 0 and CurrentY down by the
+    // tallest line height among the fonts that printed text on this line (the font in force at the
+    // end included), so a line of two fonts never overprints the next; left open: CurrentX moves
+    // past the text.
     void Print(const QString& text, bool endLine);
     void PrintOpen(const QString& text) { Print(text, false); }
     void PrintLine(const QString& text = QString()) { Print(text, true); }
@@ -82,6 +84,9 @@ private:
     quint32 foreColor_ = 0;
     int drawWidth_ = 1;
     int page_ = 1;
+    // The line begun at openLineY_ and not yet ended, and the tallest font printed on it so far.
+    double openLineY_ = -1;
+    double openLineHeight_ = 0;
 };
 
 }  // namespace v32

@@ -7,7 +7,11 @@
 #include <QRegularExpression>
 
 #include "TestSupport.h"
+#include <QFont>
+#include <QFontInfo>
+
 #include "print/PainterSurface.h"
+#include "print/PrintFaces.h"
 #include "print/PrintTarget.h"
 
 using namespace v32;
@@ -93,6 +97,47 @@ TEST(PainterSurface, WritesTextLinesAndOnlyPagesThatHaveSomething) {
     ASSERT_TRUE(m.hasMatch()) << qPrintable(bbox);
     EXPECT_NEAR(m.captured(1).toDouble(), 90, 1.5);
     EXPECT_NEAR(m.captured(2).toDouble(), 18, 4);
+}
+
+TEST(PainterSurface, LineAdvancesByTheTallestFontOnIt) {
+    TempDir dir;
+    auto s = pdf(dir.file("a.pdf"));
+    s->SetFont(FontSpec{"Arial", 11, false, false});
+    const double code = s->TextHeight(QString());
+    s->SetFont(FontSpec{"Courier New", 8, false, true});
+    const double comment = s->TextHeight(QString());
+    ASSERT_GT(code, comment);
+
+    s->CurrentY = 1000;
+    s->SetFont(FontSpec{"Arial", 11, false, false});
+    s->PrintOpen("x = 1");
+    s->SetFont(FontSpec{"Courier New", 8, false, true});
+    s->PrintLine(" ' note");
+    EXPECT_DOUBLE_EQ(s->CurrentY, 1000 + code);
+    s->PrintLine("' a line of the comment font alone");
+    EXPECT_DOUBLE_EQ(s->CurrentY, 1000 + code + comment);
+    s->AbortDoc();
+    s->EndDoc();
+}
+
+TEST(PrintFace, MonospacedWindowsFacesTheSystemLacksPrintMonospaced) {
+    for (const char* name : {"Lucida Console", "Consolas", "Fixedsys", "Terminal", "Courier New", "Courier"}) {
+        EXPECT_TRUE(QFontInfo(QFont(PrintFace(name))).fixedPitch()) << name << " prints as " << qPrintable(PrintFace(name));
+    }
+    // Faces the system resolves as they are meant stay as they are.
+    EXPECT_EQ(PrintFace("Arial"), "Arial");
+    EXPECT_EQ(PrintFace("Courier New"), "Courier New");
+
+    // And so on paper.
+    TempDir dir;
+    const QString path = dir.file("mono.pdf");
+    auto s = pdf(path);
+    s->SetFont(FontSpec{"Lucida Console", 10, false, false});
+    s->PrintLine("    x = 1");
+    ASSERT_TRUE(s->EndDoc()) << qPrintable(s->Error());
+    s.reset();
+    const QString fonts = ProgramOutput("pdffonts", {path});
+    EXPECT_TRUE(fonts.contains("Mono") || fonts.contains("LucidaConsole")) << qPrintable(fonts);
 }
 
 TEST(PainterSurface, AbortedOrEmptyDocumentLeavesNoFileAndAnEarlierOneWhole) {

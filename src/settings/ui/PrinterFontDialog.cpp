@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include "print/PrintFaces.h"
+
 namespace v32 {
 
 namespace {
@@ -48,8 +50,9 @@ PrinterFontDialog::PrinterFontDialog(const FontChoice& start, const QString& tit
 
     takeOverSize();
 
-    // A face the system knows only through a substitute (Arial, Courier New) opens on that substitute.
-    QFont font(QFontInfo(QFont(start.name)).family());
+    // A face the system knows only through a substitute (Arial, Courier New, Lucida Console) opens on
+    // the substitute it prints in.
+    QFont font(QFontInfo(QFont(PrintFace(start.name))).family());
     font.setPointSizeF(start.size > 0 ? start.size : 10);
     font.setBold(start.bold);
     font.setItalic(start.italic);
