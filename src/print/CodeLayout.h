@@ -1,6 +1,7 @@
 #pragma once
 // One source line on paper: the code part and a trailing comment in their own styles, and lines too
-// wide for the page broken into continuation lines marked with " »".
+// wide for the page broken into continuation lines marked with " »". Also the pieces every printed
+// line is made of: tab stops, and a body line printed whole or broken.
 #include <QString>
 
 #include "print/PrintJob.h"
@@ -9,13 +10,39 @@ namespace v32 {
 
 // The width between the left and right margins, in twips.
 double LineRoom(const PrintJob& job);
+
+// Tab stops lie every ten widths of the digit zero (in the font in force) from the left margin; a
+// tab at x moves to the next stop beyond the column it stands in (rounded, halves to even).
+double TabStop(PrintJob& job, double x);
+// Where text printed from x ends in the font in force, tabs moving to their stops.
+double TextEnd(PrintJob& job, double x, const QString& text);
+// Prints text from the current position, leaving the line open; each tab moves to its stop, so no
+// tab ever reaches the surface (a painter would use stops of its own).
+void PrintTabbed(PrintJob& job, const QString& text);
+// The width of the blanks (spaces and tabs) that begin text, from the left margin, in the font in force.
+double LeadingIndent(PrintJob& job, const QString& text);
+
+struct WrapOptions {
+    double indent = -1;      // where continuation lines start, from the left margin; < 0: the text's own
+    double tail = 0;         // room kept free after the text's last word (something follows it on the line)
+    double lineHeight = 0;   // the least height a continuation line is given room for
+};
+// Prints text from the current position, breaking it before a word that would pass the right margin
+// so that every printed line, its " »" mark included, ends inside the margin; a word wider than a
+// whole line is broken inside the word. Before each continuation line the page is broken when it has
+// no room. Does not end the last line.
+void WrapLine(PrintJob& job, const QString& text, const WrapOptions& options);
+void WrapLine(PrintJob& job, const QString& text);
+
+// The 1-based position where the line's comment part begins, or 0: the first apostrophe outside a
+// string literal (with the blank before it, when there is one), or Rem where a statement begins.
+int CmntStart(const QString& line);
+// The most a code line's first printed line can take: the taller of the code and comment fonts.
+double CodeLineHeight(PrintJob& job);
 // Prints line from the left margin and ends it. The caller has put the Code style into force.
 void PrtCodeLine(PrintJob& job, const QString& line);
-// Prints text from the current position, breaking it before a word that would pass the right margin;
-// does not end the last line.
-void WrapLine(PrintJob& job, const QString& text);
-// The 1-based position of the space that begins the line's trailing comment, or 0: the last
-// space-apostrophe pair, when it lies after the last closing of a quoted argument.
-int CmntStart(const QString& line);
+// Prints text from the left margin as one body line in the style in force, unaltered, broken only
+// when it is too wide for the page, and ends it.
+void PrtTextLine(PrintJob& job, const QString& text);
 
 }  // namespace v32

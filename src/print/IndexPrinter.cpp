@@ -2,6 +2,7 @@
 #include "common/ListState.h"
 #include "common/Shell.h"
 #include "common/Workspace.h"
+#include "print/CodeLayout.h"
 #include "print/ModePrinters.h"
 #include "print/PageFrame.h"
 #include "print/PrintStyles.h"
@@ -59,21 +60,25 @@ void PrtIndex(PrintJob& job) {
 
     SetProcStyle(job);
     s.SetForeColor(quint32(p.IdxProj));
-    s.PrintLine(QStringLiteral("Project:   ") + projectName);
+    PrtTextLine(job, QStringLiteral("Project:   ") + projectName);
     s.PrintLine();
 
     files.AddMany(ws.project.ProjectFileList);
     const PathResolver resolver(ws.curDir);
-    for (const QString& entry : std::as_const(files.items)) {
+    for (qsizetype n = 0; n < files.items.size(); ++n) {
+        const QString& entry = files.items.at(n);
         SetProcStyle(job);
         s.SetForeColor(quint32(p.IdxFM));
         const QString label = headingLabel(entry, counters);
         s.CurrentX = p.LMrgn;
-        auto breakPage = [&] { PageBreak(job, projectName, label, entry, QString()); };
-        if (PageFull(job)) {
+        auto breakPage = [&] { PageBreak(job, projectName, label, entry, true); };
+        // A line that has no room left goes on to the next page, under the heading continued.
+        job.BreakPage = breakPage;
+        const double headingHeight = s.TextHeight(QString());
+        if (PageFull(job) || s.CurrentY + headingHeight > BodyBottom(job)) {
             breakPage();
         } else {
-            s.PrintLine(kEight + label + QStringLiteral("   ") + entryName(entry));
+            PrtTextLine(job, kEight + label + QStringLiteral("   ") + entryName(entry));
             s.PrintLine();
         }
 
@@ -84,8 +89,7 @@ void PrtIndex(PrintJob& job) {
 
         if (!opened) {
             // The file went away after the project was opened.
-            s.CurrentX = p.LMrgn;
-            s.PrintLine(kTen + QStringLiteral("File could not be found."));
+            PrtTextLine(job, kTen + QStringLiteral("File could not be found."));
         } else {
             ListState functions = sortedList(), properties = sortedList(), subs = sortedList();
             QString line;
@@ -107,24 +111,23 @@ void PrtIndex(PrintJob& job) {
                 job.LetEventsRun();
             }
 
-            s.CurrentX = p.LMrgn;
-            s.PrintLine(kTen + QStringLiteral("Declarations"));
+            PrtTextLine(job, kTen + QStringLiteral("Declarations"));
             for (ListState* group : {&functions, &properties, &subs}) {
                 for (const QString& header : std::as_const(group->items)) {
                     if (header.isEmpty()) continue;
-                    if (PageFull(job)) breakPage();
-                    s.CurrentX = p.LMrgn;
-                    s.PrintLine(kTen + header);
+                    PrtTextLine(job, kTen + header);
                 }
             }
         }
 
         job.BodyTop = s.CurrentY;
-        if (PageFull(job)) breakPage();
+        // No break after the last file: nothing follows to go on the next page.
+        if (PageFull(job) && n + 1 < files.items.size()) breakPage();
         s.PrintLine();
         job.input.Close();
         job.LetEventsRun();
     }
+    job.BreakPage = nullptr;
 
     job.BodyTop = s.CurrentY;
     job.CountPage();

@@ -1,6 +1,7 @@
 // The form description of the selected file.
 #include "common/Shell.h"
 #include "common/Workspace.h"
+#include "print/CodeLayout.h"
 #include "print/ModePrinters.h"
 #include "print/PageFrame.h"
 #include "print/PrintStyles.h"
@@ -35,23 +36,24 @@ void PrtObjects(PrintJob& job) {
 
     SetProcStyle(job);
     s.SetForeColor(quint32(p.ObjF));
-    s.CurrentX = p.LMrgn;
-    s.PrintLine(title);
+    PrtTextLine(job, title);
     s.PrintLine();
 
     SetCodeStyle(job);
     s.SetForeColor(quint32(p.Objs));
     s.CurrentX = p.LMrgn;
+    // A line that finds the page full goes on to the next one, so the last line never leaves a page
+    // holding only the continuation mark.
+    job.BreakPage = [&job, title] { PageBreak(job, title, QString(), QString(), true); };
     QString line;
     while (job.input.ReadLine(line)) {
-        s.CurrentX = p.LMrgn;
-        s.PrintLine(line);
+        PrtTextLine(job, line);
         if (StartsWithEnd(line)) break;  // the column-one End closes the description
         if (StartsWithEnd(afterLeadingBlanks(line))) s.PrintLine();
         job.BodyTop = s.CurrentY;
-        if (PageFull(job)) PageBreak(job, title, QString(), QString(), QString());
         job.LetEventsRun();
     }
+    job.BreakPage = nullptr;
     job.input.Close();
 
     job.BodyTop = s.CurrentY;

@@ -3,17 +3,71 @@
 #include <QLocale>
 
 #include "common/Workspace.h"
+#include "print/CodeLayout.h"
 #include "print/PrintStyles.h"
 
 namespace v32 {
 
 namespace {
-// Prints item so that it ends at the right margin, on the line already begun, and ends the line.
-// Nothing is shortened: an item too wide overprints the text to its left.
-void printRightAligned(PrintJob& job, const QString& item) {
+const QString kEllipsis = QStringLiteral("\u2026");
+
+bool isBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
+
+// text cut to what fits in room from the left margin, ending in "…"; whole when it fits. The full
+// text stays in the settings.
+QString shortened(PrintJob& job, const QString& text, double room) {
+    const double left = job.ps().LMrgn;
+    if (TextEnd(job, left, text) - left <= room) return text;
+    auto cut = [&](qsizetype n) {
+        QString head = text.left(n);
+        while (!head.isEmpty() && isBlank(head.back())) head.chop(1);
+        return head + kEllipsis;
+    };
+    if (job.s.TextWidth(kEllipsis) > room) return QString();
+    qsizetype lo = 0, hi = text.size() - 1;  // the longest head whose cut form fits
+    while (lo < hi) {
+        const qsizetype mid = (lo + hi + 1) / 2;
+        if (TextEnd(job, left, cut(mid)) - left <= room) lo = mid;
+        else hi = mid - 1;
+    }
+    return cut(lo);
+}
+
+// An item wider than the whole line keeps its end after "…": a path is known by its file name.
+QString keepingEnd(PrintJob& job, const QString& item, double room) {
     PrinterSurface& s = job.s;
-    s.CurrentX = s.ScaleWidth() - s.TextWidth(item) - job.ps().RMrgn;
-    s.PrintLine(item);
+    if (s.TextWidth(item) <= room) return item;
+    qsizetype lo = 0, hi = item.size() - 1;
+    while (lo < hi) {
+        const qsizetype mid = (lo + hi + 1) / 2;
+        if (s.TextWidth(kEllipsis + item.right(mid)) <= room) lo = mid;
+        else hi = mid - 1;
+    }
+    return s.TextWidth(kEllipsis) > room ? QString() : kEllipsis + item.right(lo);
+}
+
+// One header or footer line from the left margin, ended: text, and item right-aligned when there is
+// one (it ends at the right margin, on the same line). A text that would run into the item, or past
+// the right margin, is shortened to what fits before it (a blank apart), ending in "…".
+void printFrameLine(PrintJob& job, const QString& text, const QString* item) {
+    PrinterSurface& s = job.s;
+    const double left = job.ps().LMrgn;
+    const double right = s.ScaleWidth() - job.ps().RMrgn;
+    s.CurrentX = left;
+    if (!item) {
+        PrintTabbed(job, shortened(job, text, right - left));
+        s.PrintLine();
+        return;
+    }
+    // A right-aligned item has no tab stops to keep: its tabs print as blanks.
+    const QString shownItem = keepingEnd(job, QString(*item).replace(QLatin1Char('\t'), QLatin1Char(' ')), right - left);
+    const double itemX = right - s.TextWidth(shownItem);
+    QString shownText = text;
+    if (TextEnd(job, left, text) > itemX)
+        shownText = shortened(job, text, itemX - left - (shownItem.isEmpty() ? 0 : s.TextWidth(QStringLiteral(" "))));
+    PrintTabbed(job, shownText);
+    s.CurrentX = itemX;
+    s.PrintLine(shownItem);
 }
 }  // namespace
 
@@ -53,20 +107,10 @@ void PrtHeader(PrintJob& job) {
     s.CurrentX = p.LMrgn;
     s.CurrentY = p.TMrgn;
 
-    if (p.FrmModHdr == 1) {
-        s.PrintOpen(p.HdrLn1);
-        printRightAligned(job, name);
-    } else {
-        s.PrintLine(p.HdrLn1);
-    }
-
-    s.CurrentX = p.LMrgn;
-    if (p.SubFuncHdr == 1 && !p.PrntContinuous) {
-        if (!p.HdrLn2.isEmpty()) s.PrintOpen(p.HdrLn2);
-        printRightAligned(job, procName);
-    } else if (!p.HdrLn2.isEmpty()) {
-        s.PrintLine(p.HdrLn2);
-    }
+    printFrameLine(job, p.HdrLn1, p.FrmModHdr == 1 ? &name : nullptr);
+    // Line 2 is taken for the procedure's name even when both are empty; else only for a text.
+    if (p.SubFuncHdr == 1 && !p.PrntContinuous) printFrameLine(job, p.HdrLn2, &procName);
+    else if (!p.HdrLn2.isEmpty()) printFrameLine(job, p.HdrLn2, nullptr);
 
     s.SetDrawWidth(6);
     s.SetForeColor(0);
@@ -74,6 +118,7 @@ void PrtHeader(PrintJob& job) {
     s.Line(p.LMrgn, s.CurrentY, s.ScaleWidth() - p.RMrgn, s.CurrentY);
     s.PrintLine();
     job.BodyTop = s.CurrentY;
+    job.PageTop = job.BodyTop;
 }
 
 void PrtFooter(PrintJob& job) {
@@ -91,21 +136,10 @@ void PrtFooter(PrintJob& job) {
     s.SetForeColor(ElemColor(job, QStringLiteral("Footer")));
     s.PrintLine();
 
-    s.CurrentX = p.LMrgn;
-    if (p.DatTimFtr == 1) {
-        s.PrintOpen(p.FtrLn1);
-        printRightAligned(job, MediumDate(job.date));
-    } else {
-        s.PrintLine(p.FtrLn1);
-    }
-
-    s.CurrentX = p.LMrgn;
-    if (p.PgNumFtr == 1) {
-        s.PrintOpen(p.FtrLn2);
-        printRightAligned(job, QStringLiteral("Page ") + QString::number(s.Page()));
-    } else {
-        s.PrintLine(p.FtrLn2);
-    }
+    const QString date = MediumDate(job.date);
+    printFrameLine(job, p.FtrLn1, p.DatTimFtr == 1 ? &date : nullptr);
+    const QString page = QStringLiteral("Page ") + QString::number(s.Page());
+    printFrameLine(job, p.FtrLn2, p.PgNumFtr == 1 ? &page : nullptr);
 }
 
 }  // namespace v32

@@ -48,6 +48,7 @@ void printBlock(PrintJob& job, const QString& entry) {
     Workspace& ws = job.ws;
     ws.trackers.BlockDone = false;
     job.FindText = entry;
+    job.Lead = {};
     QString path;
     OpenSelFile(ws, job.input, path);
     const bool declarations = job.FindText == kDeclarationsEntry;

@@ -1,9 +1,12 @@
 #pragma once
 // The state of one print job: the surface it draws on, where the page body goes on, the page count,
 // the entry being printed and the one source file open for reading. Every printing routine takes it.
+#include <functional>
+
 #include <QDate>
 #include <QElapsedTimer>
 #include <QString>
+#include <QStringList>
 
 #include "print/PrinterSurface.h"
 #include "scan/SourceReader.h"
@@ -31,6 +34,19 @@ struct PrintJob {
     SourceFile input;     // the job's one open input file
     int lineNo = 0;       // lines read in the job, over all its entries
     QDate date;           // the date in the footer
+
+    // How the block being printed goes on to a new page when a line has no room left on this one
+    // (footer, new page, header, continuation mark); empty outside a block.
+    std::function<void()> BreakPage;
+    // Where the body of the current page began, under its header and any continuation mark: a line
+    // that has no room there has none anywhere, so the page is not broken for it.
+    double PageTop = 0;
+    // The lines read since the last procedure's end line, less the blank lines directly after it:
+    // they print with the procedure that follows them.
+    struct {
+        QStringList lines;
+        bool afterEnd = false;  // a procedure's end line has been read and no header since
+    } Lead;
 
     const PrintSettings& ps() const;
     // Lets window events run so that Cancel Print can be clicked.

@@ -25,6 +25,50 @@ QString entryTail(const QString& entry) {
 
 // Reads the next line of the job's file; false at its end (the line is then left alone).
 bool readNext(PrintJob& job, QString& line) { return job.input.ReadLine(line); }
+
+bool isBlank(const QString& line) {
+    for (QChar c : line)
+        if (c != QLatin1Char(' ') && c != QLatin1Char('\t')) return false;
+    return true;
+}
+
+// A line read before the procedure's first line. After a procedure's end line every line belongs to
+// the procedure that follows, but for the blank lines directly after that end; a header begins
+// another procedure's lines.
+void noteLeadLine(PrintJob& job, const QString& line) {
+    auto& lead = job.Lead;
+    if (IsProcHeader(line)) {
+        lead.lines.clear();
+        lead.afterEnd = false;
+    } else if (IsProcEnd(line) && !lead.afterEnd) {
+        lead.lines.clear();
+        lead.afterEnd = true;
+    } else if (lead.afterEnd && !(lead.lines.isEmpty() && isBlank(line))) {
+        lead.lines << line;
+    }
+}
+
+// The lines after a procedure's end line when no procedure follows it in the file (the reading stops
+// at the next header otherwise): without the blank lines directly after the end and at the file's end.
+QStringList trailingLines(PrintJob& job) {
+    QStringList lines;
+    QString line;
+    while (readNext(job, line)) {
+        if (IsProcHeader(line)) return {};
+        if (!lines.isEmpty() || !isBlank(line)) lines << line;
+    }
+    while (!lines.isEmpty() && isBlank(lines.last())) lines.removeLast();
+    return lines;
+}
+
+void printCodeLines(PrintJob& job, const QStringList& lines) {
+    for (const QString& line : lines) {
+        SetCodeStyle(job);
+        PrtCodeLine(job, line);
+        job.BodyTop = job.s.CurrentY;
+        job.LetEventsRun();
+    }
+}
 }  // namespace
 
 double FooterLineHeight(PrintJob& job) {
@@ -41,10 +85,32 @@ bool PageFull(const PrintJob& job) {
     return job.s.CurrentY >= job.s.ScaleHeight() - 4 * job.FtrLineHt - job.ps().BMrgn;
 }
 
-void PageBreak(PrintJob& job, const QString& name, const QString& idxLabel, const QString& idxEntry,
-               const QString& line) {
+double BodyBottom(const PrintJob& job) { return job.s.ScaleHeight() - 3 * job.FtrLineHt - job.ps().BMrgn; }
+
+void MakeRoom(PrintJob& job, double height, double above) {
+    PrinterSurface& s = job.s;
+    if (!job.BreakPage || s.CurrentY <= job.PageTop) return;
+    const double y = s.CurrentY + above;
+    const bool full = y >= s.ScaleHeight() - 4 * job.FtrLineHt - job.ps().BMrgn;
+    if (!full && y + height <= BodyBottom(job)) return;
+    const FontSpec font = s.Font();
+    const quint32 colour = s.ForeColor();
+    const double x = s.CurrentX;
+    // The break prints a header and maybe a wrapped mark: it must not break again itself.
+    const std::function<void()> breakPage = job.BreakPage;
+    job.BreakPage = nullptr;
+    breakPage();
+    job.BreakPage = breakPage;
+    s.SetFont(font);
+    s.SetForeColor(colour);
+    s.CurrentX = x;
+}
+
+void PageBreak(PrintJob& job, const QString& name, const QString& idxLabel, const QString& idxEntry, bool mark) {
     PrinterSurface& s = job.s;
     const PrintSettings& p = job.ps();
+    const std::function<void()> breakPage = job.BreakPage;
+    job.BreakPage = nullptr;
 
     PrtFooter(job);
     s.NewPage();
@@ -54,13 +120,14 @@ void PageBreak(PrintJob& job, const QString& name, const QString& idxLabel, cons
     SetProcStyle(job);
     s.SetForeColor(ElemColor(job, QStringLiteral("Procedure")));
     s.CurrentX = p.LMrgn;
-    if (!IsProcEnd(line)) {
-        const QString mark = QStringLiteral("[ ") + name + QStringLiteral(" (continued) ]");
-        if (s.TextWidth(mark) > LineRoom(job)) {
-            WrapLine(job, mark);
+    if (mark) {
+        const QString text = QStringLiteral("[ ") + name + QStringLiteral(" (continued) ]");
+        if (TextEnd(job, p.LMrgn, text) > s.ScaleWidth() - p.RMrgn) {
+            WrapLine(job, text);
             s.PrintLine();
         } else {
-            s.PrintLine(mark);
+            PrintTabbed(job, text);
+            s.PrintLine();
             s.PrintLine();
         }
     }
@@ -70,15 +137,16 @@ void PageBreak(PrintJob& job, const QString& name, const QString& idxLabel, cons
         SetProcStyle(job);
         s.SetForeColor(quint32(p.IdxFM));
         s.CurrentY = job.BodyTop;
-        s.CurrentX = p.LMrgn;
-        s.PrintLine(QStringLiteral("        ") + idxLabel + QStringLiteral("   ") + entryTail(idxEntry).toUpper() +
-                    QStringLiteral(" (continued)"));
+        PrtTextLine(job, QStringLiteral("        ") + idxLabel + QStringLiteral("   ") + entryTail(idxEntry).toUpper() +
+                             QStringLiteral(" (continued)"));
         s.PrintLine();
         job.BodyTop = s.CurrentY;
     }
 
     SetCodeStyle(job);
     s.SetForeColor(ElemColor(job, QStringLiteral("Code")));
+    job.PageTop = job.BodyTop;
+    job.BreakPage = breakPage;
 }
 
 void PrtProcedure(PrintJob& job, const QString& first, int lineNo) {
@@ -89,34 +157,59 @@ void PrtProcedure(PrintJob& job, const QString& first, int lineNo) {
     job.FtrLineHt = FooterLineHeight(job);
     TrackPrtFrmDesc(ws, first, lineNo);
     if (ws.trackers.BlockDone) return;
-    if (!first.contains(job.FindText)) return;
+    if (!first.contains(job.FindText)) {
+        noteLeadLine(job, first);
+        return;
+    }
+
+    const QString blockName = first;  // the first line, as read, names the block
+    const QStringList lead = job.Lead.lines;
+    const double codeHeight = CodeLineHeight(job);
 
     SetProcStyle(job);
     s.SetFontItalic(false);
     s.CurrentX = p.LMrgn;
-    if (s.TextWidth(first) > LineRoom(job)) {
-        WrapLine(job, first);
+    const double firstHeight = s.TextHeight(QString());
+    const bool wrapped = TextEnd(job, p.LMrgn, first) > s.ScaleWidth() - p.RMrgn;
+    // In a continuous job an empty line parts the block from the one above: above its leading lines
+    // when it has some, else above its first line unless that is wrapped.
+    const bool emptyLine = p.PrntContinuous && (!lead.isEmpty() || !wrapped);
+    const double emptyHeight = emptyLine ? firstHeight : 0;
+
+    // Before the block starts, its first two lines must have room on this page; else it starts on the
+    // next one, where nothing of it is continued yet.
+    job.BreakPage = [&job, blockName] { PageBreak(job, blockName, QString(), QString(), false); };
+    const double line1 = lead.isEmpty() ? firstHeight : codeHeight;
+    const double line2 = lead.size() == 1 ? firstHeight : codeHeight;
+    MakeRoom(job, line2, emptyHeight + line1);
+    job.BreakPage = [&job, blockName] { PageBreak(job, blockName, QString(), QString(), true); };
+    if (emptyLine) {
         s.PrintLine();
-    } else {
-        if (p.PrntContinuous) {
-            s.PrintLine();
-            s.CurrentX = p.LMrgn;
-        }
-        s.PrintLine(first);
+        s.CurrentX = p.LMrgn;
     }
 
-    const QString blockName = first;
-    QString line = first;
-    do {
+    printCodeLines(job, lead);
+
+    SetProcStyle(job);
+    s.SetFontItalic(false);
+    PrtTextLine(job, first);
+
+    QString line;
+    bool more = readNext(job, line);
+    while (more) {
         SetCodeStyle(job);
-        // At the end of the file there is nothing more to read (a read there would print the last
-        // line a second time).
-        if (!readNext(job, line)) break;
         PrtCodeLine(job, line);
-        if (PageFull(job)) PageBreak(job, blockName, QString(), QString(), line);
         job.BodyTop = s.CurrentY;
         job.LetEventsRun();
-    } while (!IsProcEnd(line) && !job.input.AtEnd());
+        if (IsProcEnd(line)) {
+            printCodeLines(job, trailingLines(job));
+            break;
+        }
+        // At the end of the file there is nothing more to read (a read there would print the last
+        // line a second time).
+        more = readNext(job, line);
+    }
+    job.BreakPage = nullptr;
     ws.trackers.BlockDone = true;
 }
 
@@ -126,9 +219,14 @@ void PrtDeclarations(PrintJob& job, const QString& first, int lineNo) {
     const PrintSettings& p = job.ps();
 
     job.FtrLineHt = FooterLineHeight(job);
+    const double codeHeight = CodeLineHeight(job);
     SetProcStyle(job);
+    // The heading and the line under it start the section on the next page when they have no room here.
+    job.BreakPage = [&job] { PageBreak(job, kDeclarationsEntry, QString(), QString(), false); };
     s.CurrentX = p.LMrgn;
-    s.PrintLine(kDeclarationsEntry);
+    MakeRoom(job, codeHeight, s.TextHeight(QString()));
+    job.BreakPage = [&job] { PageBreak(job, kDeclarationsEntry, QString(), QString(), true); };
+    PrtTextLine(job, kDeclarationsEntry);
     s.CurrentX = p.LMrgn;
 
     SetCodeStyle(job);
@@ -138,20 +236,19 @@ void PrtDeclarations(PrintJob& job, const QString& first, int lineNo) {
         while (readNext(job, skipped) && !StartsWithEnd(skipped)) {
         }
     } else {
-        s.PrintLine(first);
+        PrtTextLine(job, first);
     }
 
     QString line;
-    while (!job.input.AtEnd()) {
+    while (readNext(job, line)) {
         SetCodeStyle(job);
-        readNext(job, line);
         if (IsProcHeader(line)) break;
         s.CurrentX = p.LMrgn;
         PrtCodeLine(job, line);
-        if (PageFull(job)) PageBreak(job, kDeclarationsEntry, QString(), QString(), line);
         job.BodyTop = s.CurrentY;
         job.LetEventsRun();
     }
+    job.BreakPage = nullptr;
     ws.trackers.BlockDone = true;
 }
 

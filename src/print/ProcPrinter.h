@@ -8,7 +8,10 @@
 namespace v32 {
 
 // The driver passes every line it reads with its line number in the job until BlockDone is set.
-// Lines before the procedure's first line (the first to contain FindText) are passed over.
+// The procedure starts at its first line (the first to contain FindText); the lines between the
+// previous procedure's end line and it (comments, commented-out code) print before it, and after the
+// file's last procedure the lines that follow its end line print after it. The driver empties
+// job.Lead before each block.
 void PrtProcedure(PrintJob& job, const QString& line, int lineNo);
 // Called with the file's first line; prints the whole declarations section and sets BlockDone.
 void PrtDeclarations(PrintJob& job, const QString& line, int lineNo);
@@ -17,10 +20,16 @@ void PrtDeclarations(PrintJob& job, const QString& line, int lineNo);
 double FooterLineHeight(PrintJob& job);
 // The body has reached the line kept free above the footer.
 bool PageFull(const PrintJob& job);
-// Ends the page and starts the next with its header and, unless line ends a procedure, the mark
-// "[ name (continued) ]". In Index mode the file heading follows with " (continued)".
-void PageBreak(PrintJob& job, const QString& name, const QString& idxLabel, const QString& idxEntry,
-               const QString& line);
+// Where the footer begins (its rule): no body line may reach below it.
+double BodyBottom(const PrintJob& job);
+// Before a body line of the given height that starts `above` below the current position: when the
+// page is full there or the line would reach into the footer, the block goes on to a new page first
+// (job.BreakPage), unless nothing has been printed on this page's body yet. The font, colour and
+// CurrentX in force stay as they were.
+void MakeRoom(PrintJob& job, double height, double above = 0);
+// Ends the page and starts the next with its header and, when mark is set (the block goes on), the
+// mark "[ name (continued) ]". In Index mode the file heading follows with " (continued)".
+void PageBreak(PrintJob& job, const QString& name, const QString& idxLabel, const QString& idxEntry, bool mark);
 
 // The name under which a continued declarations section is marked.
 inline const QString kDeclarationsEntry = QStringLiteral("(declarations)");

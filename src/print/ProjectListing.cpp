@@ -1,14 +1,15 @@
 // The project file listing.
 #include "common/Shell.h"
 #include "common/Workspace.h"
+#include "print/CodeLayout.h"
 #include "print/ModePrinters.h"
 #include "print/PageFrame.h"
 #include "print/PrintStyles.h"
 #include "print/ProcPrinter.h"
 #include "print/PrintTarget.h"
+#include "scan/ProcRecognition.h"
 
 namespace v32 {
-
 
 void PrtProjFile(PrintJob& job) {
     Workspace& ws = job.ws;
@@ -27,25 +28,24 @@ void PrtProjFile(PrintJob& job) {
 
     SetProcStyle(job);
     s.SetForeColor(quint32(p.PrjF));
-    s.CurrentX = p.LMrgn;
-    s.PrintLine(title);
+    PrtTextLine(job, title);
     s.PrintLine();
 
     SetCodeStyle(job);
     s.SetForeColor(quint32(p.PrjL));
-    if (!opened) {
-        s.CurrentX = p.LMrgn;
-        s.PrintLine(QStringLiteral("File could not be found."));
-    }
+    if (!opened) PrtTextLine(job, QStringLiteral("File could not be found."));
+    // A project file longer than a page goes on to the next one instead of into the footer: a line
+    // that finds the page full breaks it first, so the last line never leaves a page of its own.
     QString line;
-    while (job.input.ReadLine(line)) {
-        s.CurrentX = p.LMrgn;
-        s.PrintLine(line);
-        // A project file longer than a page goes on to the next one instead of into the footer.
+    job.BreakPage = [&job, &line, title] { PageBreak(job, title, QString(), QString(), !IsProcEnd(line)); };
+    QString next;
+    while (job.input.ReadLine(next)) {
+        PrtTextLine(job, next);
+        line = next;  // the last line printed, for the break before the next one
         job.BodyTop = s.CurrentY;
-        if (PageFull(job)) PageBreak(job, title, QString(), QString(), line);
         job.LetEventsRun();
     }
+    job.BreakPage = nullptr;
     job.input.Close();
 
     job.BodyTop = s.CurrentY;

@@ -26,17 +26,33 @@ struct LayoutFixture : PrintFixture {
 };
 }  // namespace
 
-TEST(CmntStart, FindsTheLastSpaceApostropheAfterTheLastQuotedArgument) {
+TEST(CmntStart, FindsTheCommentAsTheLanguageDoes) {
+    // The first apostrophe outside a string literal (with the blank before it), or Rem as a statement.
     struct Case {
         const char* line;
         int expected;
     } cases[] = {
         {"x = 1 ' note", 6},
-        {"Call Show(\"a ' b\")", 0},                 // the pair lies inside the quoted argument
-        {"x = f(\"a\") ' one ' two", 17},             // the second pair after the closing
+        {"'starts with the mark", 1},
+        {"x = 1 '", 6},
+        {"Call Show(\"a ' b\")", 0},                      // inside the literal
         {"Call Show(\"a ' b\") ' real", 19},
+        {"x = f(\"a\") ' one ' two", 11},                 // the first one outside a literal
+        {"    ' MsgBox \"Error \" & n & \")\"", 4},      // a quoted closing parenthesis inside the comment
+        {"s = \"it\"\"s ' here\" ' there", 19},           // a doubled quote stays inside the literal
+        {"x = 1\t' after a tab", 7},
+        {"    Rem old style", 5},
+        {"REM upper case", 1},
+        {"Rem", 1},
+        {"x = 1: Rem after a colon", 8},
+        {"Start: Rem after a label", 8},
+        {"10 Rem after a line number", 4},
+        {"If x Then Rem after Then", 11},
+        {"s = \"Rem inside\"", 0},
+        {"strRem = 1", 0},
+        {"Remark = 1", 0},
+        {"x = Rem", 0},                                    // not where a statement begins
         {"no comment here", 0},
-        {"'starts with the mark", 0},                // no space before it
         {"", 0},
     };
     for (const Case& c : cases) EXPECT_EQ(CmntStart(QString::fromLatin1(c.line)), c.expected) << c.line;
@@ -52,10 +68,11 @@ TEST(PrtCodeLine, SplitsCodeAndCommentIntoTheirStyles) {
         {"    ' indented", "   ", " ' indented"},
         {"' whole line", "", "' whole line"},
         {"Call Show(\"a ' b\")", "Call Show(\"a ' b\")", ""},
-        {"x = f(\"a\") ' one ' two", "x = f(\"a\") ' one", " ' two"},
+        {"x = f(\"a\") ' one ' two", "x = f(\"a\")", " ' one ' two"},
+        {"    ' MsgBox \"Error \" & n & \")\"", "   ", " ' MsgBox \"Error \" & n & \")\""},
         {"    Rem old style", "    ", "Rem old style"},
-        {"s = \"Rem inside\"", "s = \"", "Rem inside\""},
-        {"x = 1 ' Rem both", "x = 1", " ' Rem both"},  // the earlier start holds the other
+        {"s = \"Rem inside\"", "s = \"Rem inside\"", ""},
+        {"x = 1 ' Rem both", "x = 1", " ' Rem both"},
         {"Rem it's ' done", "", "Rem it's ' done"},
     };
     for (const Case& c : cases) {
@@ -99,29 +116,31 @@ TEST(PrtCodeLine, LineAsWideAsTheRoomIsNotWrapped) {
     EXPECT_EQ(words(f.page()), QStringList{"aaaa bbbb cccc dddd "});
 }
 
-TEST(PrtCodeLine, WideLineWrapsInTheCallersStyleWithMarks) {
+TEST(PrtCodeLine, WideLineKeepsTheCallersStyleForTheCodeAndItsOwnForTheComment) {
     LayoutFixture f(20);
     f.ps().CodeItal = true;
     SetCodeStyle(f.job);
     PrtCodeLine(f.job, QStringLiteral("aaaa bbbb cccc dddd eeee ' c"));
+    // The right margin is at 3360: "dddd" would leave no room for the mark after it.
     EXPECT_EQ(texts(f.page()), (QList<Text>{{1440, 1000, "aaaa"},
                                             {1824, 1000, " "},
                                             {1920, 1000, "bbbb"},
                                             {2304, 1000, " "},
                                             {2400, 1000, "cccc"},
                                             {2784, 1000, " "},
-                                            {2880, 1000, "dddd"},
-                                            {3264, 1000, " "},
-                                            {3360, 1000, " \u00BB"},
+                                            {2880, 1000, " \u00BB"},
                                             {1440, 1192, " \u00BB "},
-                                            {1728, 1192, "eeee"},
+                                            {1728, 1192, "dddd"},
                                             {2112, 1192, " "},
-                                            {2208, 1192, "'"},
-                                            {2304, 1192, " "},
-                                            {2400, 1192, "c"}}));
-    // Too wide for the page, the line keeps the code style, italic included; the comment is not set apart.
+                                            {2208, 1192, "eeee"},
+                                            {2592, 1192, " "},
+                                            {2688, 1192, "'"},
+                                            {2784, 1192, " "},
+                                            {2880, 1192, "c"}}));
+    // Too wide for the page, the code keeps the caller's style, italic included; the comment its own.
     for (const RecordedItem& it : f.page().items) {
-        EXPECT_EQ(it.font.name, "Arial");
+        const bool comment = it.y == 1192 && it.x >= 2592;
+        EXPECT_EQ(it.font.name, comment ? "Courier New" : "Arial") << qPrintable(it.text) << " at " << it.x;
         EXPECT_TRUE(it.font.italic);
     }
     EXPECT_EQ(f.surface.CurrentY, 1000 + 2 * 192);
@@ -148,13 +167,71 @@ TEST(WrapLine, FirstWordThatDoesNotFitWhereTheTextBegins) {
                                             {kLeft + 18 * kChar, 1192, "x"}}));
 }
 
-TEST(WrapLine, WordWiderThanTheRoomRunsPastTheMargin) {
+TEST(WrapLine, WordWiderThanALineIsBrokenInsideIt) {
+    struct Case {
+        int room;       // characters of the code font
+        QString text;
+    } cases[] = {
+        {10, QStringLiteral("ab ") + QString(30, 'w')},
+        {105, QStringLiteral("s = \"") + QString(300, 'x') + QStringLiteral("\"")},  // a long string constant
+        {20, QString(300, 'y')},
+    };
+    for (const Case& c : cases) {
+        LayoutFixture f(c.room);
+        f.surface.CurrentX = kLeft;
+        WrapLine(f.job, c.text);
+        f.surface.PrintLine();
+        const double margin = kLeft + c.room * kChar;
+        int lines = 0;
+        for (const RecordedItem& it : f.page().items) {
+            EXPECT_LE(endX(it), margin) << qPrintable(it.text) << " room " << c.room;
+            if (it.text == " \u00BB ") {
+                EXPECT_EQ(it.x, kLeft);  // the text has no indentation of its own
+                ++lines;
+            }
+        }
+        EXPECT_GT(lines, 1) << c.room;
+        EXPECT_EQ(unwrapped(f.page()), QStringList{c.text}) << c.room;
+    }
+
+    // Ten characters of room, the mark two: five of the word fit on each line after " » ".
     LayoutFixture f(10);
     f.surface.CurrentX = kLeft;
     WrapLine(f.job, QStringLiteral("ab ") + QString(30, 'w'));
     const QList<Text> t = texts(f.page());
-    ASSERT_EQ(t.size(), 5);
-    EXPECT_EQ(t[4], (Text{kLeft + 3 * kChar, 1192, QString(30, 'w')}));
+    ASSERT_GE(t.size(), 6);
+    EXPECT_EQ(t[2], (Text{kLeft + 3 * kChar, 1000, QString(5, 'w')}));
+    EXPECT_EQ(t[3], (Text{kLeft + 8 * kChar, 1000, " \u00BB"}));
+    EXPECT_EQ(t[4], (Text{kLeft, 1192, " \u00BB "}));
+    EXPECT_EQ(t[5], (Text{kLeft + 3 * kChar, 1192, QString(5, 'w')}));
+}
+
+TEST(WrapLine, TextAndMarksEndInsideTheRightMargin) {
+    // The mark " »" takes two characters: a line is broken before a word that would leave it no room.
+    struct Case {
+        int size;     // of the code font
+        int room;     // in characters of an 8-point font
+        QString text;
+    } cases[] = {
+        {8, 20, QStringLiteral("aaaa bbbb cccc ddddd eeee")},  // "ddddd" would end at the margin, its mark past it
+        {8, 20, QStringLiteral("aaaa bbbb cccc dddd    eeee")},  // blanks run up to the margin
+        {14, 105, QStringLiteral("    Call Report(\"A line long enough to wrap\", Total, Count, Average, Minimum, Maximum, "
+                                 "Median, Deviation)")},
+        {14, 105, QStringLiteral("x = 1\tAnother\tTabbed\tLine\tWith\tMany\tStops\tAcross\tThe\tWhole\tPage")},
+    };
+    for (const Case& c : cases) {
+        LayoutFixture f(c.room);
+        f.ps().CodeSz = c.size;
+        SetCodeStyle(f.job);
+        PrtCodeLine(f.job, c.text);
+        const double margin = RecordingSurface::kWidth - f.ps().RMrgn;
+        bool wrapped = false;
+        for (const RecordedItem& it : f.page().items) {
+            EXPECT_LE(endX(it), margin) << qPrintable(it.text) << " in " << qPrintable(c.text);
+            wrapped = wrapped || it.text == " \u00BB";
+        }
+        EXPECT_TRUE(wrapped) << qPrintable(c.text);
+    }
 }
 
 TEST(WrapLine, TabsLineFeedsAndControlCharacters) {
@@ -195,4 +272,94 @@ TEST(PrtCodeLine, CommentTooWideInItsOwnStyleWrapsFromTheCodePart) {
     EXPECT_EQ(t[1], (Text{kLeft + 5 * kChar, 1000, " "}));
     EXPECT_EQ(t[2], (Text{kLeft + 5 * kChar + 144, 1000, "'"}));
     EXPECT_TRUE(words(f.page()).contains(" \u00BB"));
+}
+
+TEST(PrtCodeLine, WrappedCommentKeepsItsStyleAndTheLinesIndentation) {
+    struct Case {
+        const char* line;
+        double indent;  // where continuation lines start, in code-font characters
+    } cases[] = {
+        {"        ' A comment long enough to need a second line of its own here", 8},
+        {"    x = 1 ' A trailing comment that also needs a second line here", 4},
+        {"' A whole-line comment at the margin that needs a second line", 0},
+    };
+    for (const Case& c : cases) {
+        LayoutFixture f(40);
+        f.ps().CmntSz = 10;  // the comment font differs from the code font, and is wider
+        PrtCodeLine(f.job, QString::fromLatin1(c.line));
+        const QList<RecordedItem>& items = f.page().items;
+        bool continued = false;
+        for (const RecordedItem& it : items) {
+            if (it.y == 1000) continue;
+            if (!continued) {
+                EXPECT_EQ(it.text, " \u00BB ") << c.line;
+                EXPECT_EQ(it.x, kLeft + c.indent * kChar) << c.line;
+                continued = true;
+            }
+            EXPECT_EQ(it.font.name, "Courier New") << c.line << " " << qPrintable(it.text);
+            EXPECT_TRUE(it.font.italic) << c.line;
+            EXPECT_EQ(it.font.size, 10) << c.line;
+        }
+        EXPECT_TRUE(continued) << c.line;
+        EXPECT_EQ(unwrapped(f.page()).join(QString()).remove(' '), QString::fromLatin1(c.line).remove(' '));
+    }
+}
+
+TEST(PrtCodeLine, LineAdvancesByTheTallestFontOnIt) {
+    struct Case {
+        int code, comment;   // font sizes
+        const char* line;
+        double advance;      // to the next line
+    } cases[] = {
+        {11, 8, "x = 1 ' note", 11 * 24},      // a smaller comment font must not let the next line overprint
+        {8, 11, "x = 1 ' note", 11 * 24},
+        {11, 8, "' whole line", 8 * 24},       // only the comment font is used
+        {11, 8, "x = 1", 11 * 24},
+    };
+    for (const Case& c : cases) {
+        LayoutFixture f;
+        f.ps().CodeSz = c.code;
+        f.ps().CmntSz = c.comment;
+        SetCodeStyle(f.job);
+        PrtCodeLine(f.job, QString::fromLatin1(c.line));
+        EXPECT_EQ(f.surface.CurrentY, 1000 + c.advance) << c.line << " code " << c.code << " comment " << c.comment;
+    }
+
+    // A wrapped commented line: its first printed line holds both fonts, the next only the comment's.
+    LayoutFixture f(30);
+    f.ps().CodeSz = 11;
+    SetCodeStyle(f.job);
+    PrtCodeLine(f.job, QStringLiteral("x = 1 ' a comment that runs on past the margin and on past it again"));
+    QList<double> ys;
+    for (const RecordedItem& it : f.page().items)
+        if (ys.isEmpty() || ys.last() != it.y) ys << it.y;
+    ASSERT_GE(ys.size(), 3);
+    EXPECT_EQ(ys[1], 1000 + 11 * 24);
+    EXPECT_EQ(ys[2], ys[1] + 8 * 24);
+}
+
+TEST(TabStops, TheSameOnFittingAndWrappedLines) {
+    // Stops every ten widths of "0" in the font of the text before the tab, from the left margin.
+    struct Case {
+        QString line;
+        const char* word;   // the word after the tab
+        double x;           // where it starts
+        int cmntSz;
+        bool wraps;
+    } cases[] = {
+        {"0123456789\tX", "X", kLeft + 20 * kChar, 8, false},
+        {"0123456789\tX " + QStringLiteral("tail ").repeated(25), "X", kLeft + 20 * kChar, 8, true},
+        {"\t\t\t\t\t\tsix", "six", kLeft + 60 * kChar, 8, false},
+        {"\t\t\t\t\t\t\t\teight", "eight", kLeft + 80 * kChar, 8, false},
+        {"x = 1 ' a\tb", "b", kLeft + 10 * 120, 10, false},  // in the comment: measured in its 10-point font
+    };
+    for (const Case& c : cases) {
+        LayoutFixture f;
+        f.ps().CmntSz = c.cmntSz;
+        PrtCodeLine(f.job, c.line);
+        const RecordedItem it = find(f.page(), QString::fromLatin1(c.word));
+        EXPECT_EQ(it.x, c.x) << qPrintable(c.line);
+        EXPECT_EQ(words(f.page()).contains(" \u00BB"), c.wraps) << qPrintable(c.line);
+        for (const RecordedItem& item : f.page().items) EXPECT_FALSE(item.text.contains('\t')) << qPrintable(c.line);
+    }
 }

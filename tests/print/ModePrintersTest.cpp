@@ -168,14 +168,15 @@ TEST(ProjectListing, EveryLineAsStoredUnderItsTitle) {
     const QList<Text> t = texts(page);
     EXPECT_EQ(t[0].text, f.ws.lblProject);  // the header names the project file
     EXPECT_EQ(t[1], (Text{1152, 720, "Project File"}));
-    QStringList printed;
-    for (const Text& x : t.mid(2, t.size() - 3)) printed << x.text;
+    // The line wider than the page (161 characters of 96 twips in 10368) is broken, inside its one word.
+    const QStringList printed = unwrapped(page);
     QStringList expected = lines;
     expected.removeAll(QString());
-    EXPECT_EQ(printed, expected);
-    // Blank lines take their line; the last stored line lands eleven code lines below the first.
+    EXPECT_EQ(printed.mid(2, printed.size() - 3), expected);
+    // Blank lines take their line, the wide one two; the last stored line lands twelve code lines
+    // below the first.
     EXPECT_EQ(find(page, "Type=Exe").y, 1152);
-    EXPECT_EQ(find(page, "[MS Transaction Server]").y, 1152 + 11 * 192);
+    EXPECT_EQ(find(page, "[MS Transaction Server]").y, 1152 + 12 * 192);
     EXPECT_EQ(find(page, "Type=Exe").font.size, 8);
     EXPECT_FALSE(f.ws.toolbar.pressed[BtnProject]);
     EXPECT_FALSE(f.ws.menu.mnuPrnt);
@@ -347,7 +348,8 @@ TEST(ObjectsPrinter, WhichLinesEndABlock) {
         f.open(0, "f.frm", crlf({"VERSION 4.00", "Begin VB.Form F", c.line, "   Caption = \"x\"", "End"}));
         f.printMode(BtnObjects);
         const RecordedPage& page = f.surface.pages().first();
-        const RecordedItem item = find(page, QString::fromLatin1(c.line));
+        // A tab moves to its stop: the text after it is the item.
+        const RecordedItem item = find(page, QString::fromLatin1(c.line).remove('\t'));
         EXPECT_EQ(item.y, 1152 + 2 * 192) << c.name;
         const RecordedItem next = find(page, "   Caption = \"x\"");
         if (c.closes) {
@@ -355,5 +357,74 @@ TEST(ObjectsPrinter, WhichLinesEndABlock) {
         } else {
             EXPECT_EQ(next.y, item.y + (c.emptyAfter ? 2 : 1) * 192) << c.name;
         }
+    }
+}
+
+TEST(ModePrinters, LinesTooWideAreWrappedInsideTheMargin) {
+    // Index headings and entries, project lines and description lines wider than the page are broken
+    // like code lines, a word wider than a line inside the word; nothing passes the right margin.
+    const QString reference = "Reference=*\\G{00020430-0000-0000-C000-000000000046}#2.0#0#..\\..\\WINDOWS\\SYSTEM\\"
+                              "STDOLE2.TLB#OLE Automation" + QString(" and a description that goes on").repeated(4);
+    const QString word = "Word=" + QString(300, 'w');
+    const QString longName = QString(120, 'n') + ".bas";
+    const QString header = "Public Function Total (" + QString("ByVal Value As Long, ").repeated(8) + "Last As Long)";
+    const QString caption = "   Caption = \"" + QString("A caption that is far too long ").repeated(5) + "\"";
+    struct Case {
+        int button;
+        QStringList expected;  // printed lines, each whole once joined again
+    } cases[] = {
+        {BtnProject, {reference, word}},
+        {BtnObjects, {caption}},
+        {BtnIndex, {kEight + "Module 1:   " + longName.toUpper(), kTen + header}},
+    };
+    for (const Case& c : cases) {
+        ModeFixture f;
+        f.openProject({"Form=f.frm", "Module=n; " + longName, reference, word},
+                      {{"f.frm", crlf({"VERSION 4.00", "Begin VB.Form F", caption.toLatin1().constData(), "End"})},
+                       {longName, module({header.toLatin1().constData(), "End Function"})}});
+        f.ws.pages[0].lstFrmBasCls.SelectOnly(0);
+        f.ws.CurTab = 2;
+        f.ws.CurList = 0;
+        f.printMode(c.button);
+        QStringList printed;
+        for (const RecordedPage& page : f.surface.pages()) {
+            printed += unwrapped(page);
+            for (const RecordedItem& it : page.items)
+                if (it.kind == RecordedItem::Text) {
+                    EXPECT_LE(endX(it), 11520) << c.button << " " << qPrintable(it.text);
+                }
+        }
+        for (const QString& line : c.expected) EXPECT_TRUE(printed.contains(line)) << c.button << " " << qPrintable(line);
+        EXPECT_TRUE(f.allWords().contains(" \u00BB ")) << c.button;
+    }
+}
+
+TEST(ModePrinters, NoPageAfterTheLastLine) {
+    // The last line is the first to reach the full page (14256): nothing follows it, so no page
+    // holding only the header, a continuation mark and the footer comes out.
+    QStringList project;
+    for (int i = 1; i <= 68; ++i) project << QStringLiteral("Line%1=%1").arg(i);
+    project << "Module=m.bas";  // the 69th line, from 14208 to 14400
+    QByteArray form = "VERSION 4.00\r\nBegin VB.Form F\r\n";
+    for (int i = 1; i <= 67; ++i) form += "   Prop" + QByteArray::number(i) + " = 1\r\n";  // no closing End
+    QByteArray subs = "Attribute VB_Name = \"m\"\r\n";
+    for (int i = 1; i <= 65; ++i) subs += "Sub S" + QByteArray::number(100 + i) + " ()\r\nEnd Sub\r\n";
+    struct Case {
+        int button;
+        const char* last;  // the last body line
+    } cases[] = {
+        {BtnProject, "Module=m.bas"},
+        {BtnObjects, "   Prop67 = 1"},
+        {BtnIndex, "          Sub S165 ()"},
+    };
+    for (const Case& c : cases) {
+        ModeFixture f;
+        f.openProject(project, {{"m.bas", subs}});
+        if (c.button == BtnObjects) f.open(0, "f.frm", form);
+        f.printMode(c.button);
+        ASSERT_EQ(f.surface.pages().size(), 1) << c.button;
+        const QStringList w = words(f.surface.pages()[0]);
+        EXPECT_EQ(w.at(w.size() - 2), c.last) << c.button;
+        EXPECT_GE(find(f.surface.pages()[0], c.last).y + 192, 14256) << c.button;
     }
 }

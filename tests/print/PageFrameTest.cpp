@@ -186,3 +186,56 @@ TEST(ElemColor, ModeOrderAndUnknownNames) {
     EXPECT_EQ(ElemColor(f.job, "Header"), 0u);
     EXPECT_EQ(ElemColor(f.job, "code"), 0u);
 }
+
+TEST(PageFrame, LinesTooLongAreShortenedBeforeTheRightAlignedItem) {
+    // The header font takes 120 twips a character, the footer font 108; the right margin is at 10800.
+    const QString h200(200, 'h');
+    const QString ellipsis = QStringLiteral("\u2026");
+    struct Case {
+        const char* name;
+        int line;  // 1, 2: header lines; 3, 4: footer lines
+        QString text;
+        bool item;
+        QList<Text> expected;
+    } cases[] = {
+        // "util.bas" starts at 9840; the text ends a blank before it, at 9720: 68 characters and "…".
+        {"header line 1 with the file name", 1, h200, true,
+         {{1440, 360, QString(68, 'h') + ellipsis}, {9840, 360, "util.bas"}}},
+        // Without a right-aligned item the text ends at the right margin: 77 characters and "…".
+        {"header line 2 without the procedure name", 2, h200, false, {{1440, 600, QString(77, 'h') + ellipsis}}},
+        // The date starts at 9612: 73 characters and "…" end at 9504.
+        {"footer line 1 with the date", 3, h200, true,
+         {{1440, 14688, QString(73, 'h') + ellipsis}, {9612, 14688, "05-Dec-2026"}}},
+        {"footer line 2 with the page number", 4, h200, true,
+         {{1440, 14904, QString(78, 'h') + ellipsis}, {10152, 14904, "Page 1"}}},
+        // Cut at a blank, the text does not end in a blank before "…".
+        {"cut at a blank", 1, QString("abc ").repeated(50), true,
+         {{1440, 360, QString("abc ").repeated(16) + "abc" + ellipsis}, {9840, 360, "util.bas"}}},
+        {"a text that ends right at the item is left whole", 1, QString(70, 'h'), true,
+         {{1440, 360, QString(70, 'h')}, {9840, 360, "util.bas"}}},
+    };
+    for (const Case& c : cases) {
+        FrameFixture f;
+        f.ps().BMrgn = 0;
+        f.ps().FrmModHdr = c.line == 1 && c.item;
+        f.ps().SubFuncHdr = 0;
+        f.ps().DatTimFtr = c.line == 3 && c.item;
+        f.ps().PgNumFtr = c.line == 4 && c.item;
+        (c.line == 1 ? f.ps().HdrLn1 : c.line == 2 ? f.ps().HdrLn2 : c.line == 3 ? f.ps().FtrLn1 : f.ps().FtrLn2) = c.text;
+        if (c.line <= 2) PrtHeader(f.job);
+        else PrtFooter(f.job);
+        QList<Text> printed;
+        for (const Text& t : texts(f.page()))
+            if (c.line <= 2 ? t.y == (c.line == 1 ? 360 : 600) : t.y == (c.line == 3 ? 14688 : 14904)) printed << t;
+        EXPECT_EQ(printed, c.expected) << c.name;
+    }
+
+    // A name wider than the whole line keeps its end; the text then has no room at all.
+    FrameFixture f;
+    PressGroupButton(f.ws, BtnProject);
+    f.ws.lblProject = "/home/user/" + QString(100, 'p') + "/ledger.vbp";
+    f.ps().HdrLn1 = "Acme";
+    PrtHeader(f.job);
+    EXPECT_EQ(texts(f.page()).first(), (Text{1440, 360, ellipsis + f.ws.lblProject.right(77)}));
+    EXPECT_EQ(f.ps().HdrLn1, "Acme");  // the settings keep the full text
+}

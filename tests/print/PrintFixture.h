@@ -73,4 +73,32 @@ inline v32::RecordedItem find(const v32::RecordedPage& page, const QString& text
     return {};
 }
 
+// Where a text item ends on the recording surface (a character is FontSize x 12 twips wide), and
+// the height of its line there.
+inline double endX(const v32::RecordedItem& it) { return it.x + double(it.text.size()) * it.font.size * 12; }
+inline double lineHeight(const v32::RecordedItem& it) { return double(it.font.size) * 24; }
+
+// The text of a page's body as printed, wrapped lines joined again: the " »" that ends a line and
+// the " » " that starts the next are left out. Lines are told apart by their y.
+inline QStringList unwrapped(const v32::RecordedPage& page) {
+    QStringList out;
+    double y = -1;
+    bool continues = false;
+    for (const auto& it : page.items) {
+        if (it.kind != v32::RecordedItem::Text) continue;
+        if (it.text == QStringLiteral(" \u00BB")) {
+            continues = true;
+            continue;
+        }
+        if (it.y != y) {
+            if (!(continues && it.text == QStringLiteral(" \u00BB "))) out << QString();
+            y = it.y;
+            continues = false;
+            if (it.text == QStringLiteral(" \u00BB ")) continue;
+        }
+        out.last() += it.text;
+    }
+    return out;
+}
+
 }  // namespace v32test

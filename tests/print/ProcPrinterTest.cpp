@@ -154,17 +154,31 @@ TEST(CodeJob, LastLineOfTheFileAsProcedureHeaderPrintsOnce) {
 }
 
 TEST(PageBreak, PageFullRightAfterTheEndLine) {
-    PrintFixture f;
-    // 69 code lines and the end line: the end line is the 70th body line, the first at or below 14256.
-    f.open(1, "modLong.bas", longModule(69));
-    f.select({"Sub Long ()"});
-    const JobResult r = f.print();
-    const QList<RecordedPage>& pages = f.surface.pages();
+    // Page per procedure: 69 code lines and the end line, the 70th body line and the first to reach
+    // 14256. No page follows that would hold only the header and the footer.
+    PrintFixture page;
+    page.open(1, "modLong.bas", longModule(69));
+    page.select({"Sub Long ()"});
+    const JobResult r = page.print();
+    ASSERT_EQ(page.surface.pages().size(), 1);
+    EXPECT_EQ(find(page.surface.pages()[0], "End Sub").y, 936 + 69 * 192);
+    EXPECT_EQ(r.PageCount, 1);
+
+    // Continuous: the end line ends at 14352, so the next procedure starts the next page, under the
+    // header, with its empty line and no continuation mark.
+    PrintFixture continuous;
+    continuous.ps().PrntContinuous = true;
+    continuous.open(1, "modLong.bas", longModule(69));
+    continuous.select({"Sub Long ()", "Sub Other ()"});
+    continuous.printContinuous();
+    const QList<RecordedPage>& pages = continuous.surface.pages();
     ASSERT_EQ(pages.size(), 2);
-    EXPECT_EQ(find(pages[0], "End Sub").y, 936 + 69 * 192);
-    // The next page: its header, no continuation mark, and then only the footer.
-    EXPECT_EQ(words(pages[1]), (QStringList{"modlong.bas", "Sub Long ", "05-Dec-2026"}));
-    EXPECT_EQ(r.PageCount, 2);
+    EXPECT_EQ(find(pages[0], "End Sub").y, 912 + 69 * 192);
+    EXPECT_EQ(texts(pages[1]), (QList<Text>{{10200, 0, "modlong.bas"},
+                                            {kLeft, 480 + 216, "Sub Other ()"},
+                                            {kLeft, 912, "    y = 1"},
+                                            {kLeft, 1104, "End Sub"},
+                                            {10332, 14688, "05-Dec-2026"}}));
 }
 
 TEST(PageBreak, ContinuedProcedureShowsTheMarkThenAnEmptyLine) {
@@ -246,6 +260,173 @@ TEST(ContinuousJob, BlockStartingLowOnThePageBreaksAfterItsFirstBodyLine) {
     EXPECT_EQ(t[1], (Text{kLeft, 480, "[ Sub Other () (continued) ]"}));
     EXPECT_EQ(t[2], (Text{kLeft, 912, "End Sub"}));
     EXPECT_EQ(r.PageCount, 2);
+}
+
+namespace {
+// Body text never reaches the footer: every text above the footer rule ends above it, and none
+// starts on a full page (at or below 14256 less the bottom margin); below the rule only the footer.
+void expectBodyClearOfFooter(const PrintFixture& f) {
+    const double rule = 15120 - 3 * 216 - f.ws.printSettings.BMrgn;
+    const double full = rule - 216;
+    for (const RecordedPage& page : f.surface.pages())
+        for (const RecordedItem& it : page.items) {
+            if (it.kind != RecordedItem::Text) continue;
+            if (it.y >= rule) {
+                EXPECT_EQ(it.text, "05-Dec-2026") << "page " << page.number;
+            } else {
+                EXPECT_LE(it.y + lineHeight(it), rule) << qPrintable(it.text) << " page " << page.number;
+                EXPECT_LT(it.y, full) << qPrintable(it.text) << " page " << page.number;
+            }
+        }
+}
+}  // namespace
+
+TEST(ContinuousJob, ProcedureStartsOnTheNextPageWhenItsFirstLinesHaveNoRoom) {
+    // Sub Long ends at 912 + (body + 1) x 192; Sub Other's empty line, first line and first body
+    // line follow, 216 + 216 + 192. The page is full from 14256 on, the footer rule at 14472.
+    struct Case {
+        int body;
+        bool nextPage;
+    } cases[] = {
+        {68, true},   // the first line would cross the footer rule, its body line stand beside the date
+        {67, true},   // the first line fits, its first body line would start on a full page
+        {66, false},  // both fit: the block starts here and breaks after its first body line
+    };
+    for (const Case& c : cases) {
+        PrintFixture f;
+        f.ps().PrntContinuous = true;
+        f.open(1, "modLong.bas", longModule(c.body));
+        f.select({"Sub Long ()", "Sub Other ()"});
+        f.printContinuous();
+        const QList<RecordedPage>& pages = f.surface.pages();
+        ASSERT_EQ(pages.size(), 2) << c.body;
+        EXPECT_EQ(words(pages[0]).contains("Sub Other ()"), !c.nextPage) << c.body;
+        if (c.nextPage) {
+            EXPECT_EQ(find(pages[1], "Sub Other ()").y, 480 + 216) << c.body;
+            EXPECT_FALSE(words(pages[1]).contains("[ Sub Other () (continued) ]")) << c.body;
+        }
+        expectBodyClearOfFooter(f);
+    }
+}
+
+TEST(PageBreak, WrappedLineGoesOnToTheNextPageWhenThePageFills) {
+    // The long line comes at 936 + 67 x 192 = 13800 and wraps into five printed lines of 192: the
+    // third would start on a full page, so the page breaks there, in the middle of the line.
+    const QByteArray wide = "    Call Report(" + QByteArray("Argument, ").repeated(40) + "Last)";
+    QByteArray file = "Sub Long ()\r\n";
+    for (int i = 1; i <= 67; ++i) file += "    x = " + QByteArray::number(i) + "\r\n";
+    file += wide + "\r\n    y = 1\r\nEnd Sub\r\n";
+    for (int size : {8, 14}) {
+        PrintFixture f;
+        f.ps().CodeSz = size;
+        f.open(1, "modLong.bas", file);
+        f.select({"Sub Long ()"});
+        f.print();
+        const QList<RecordedPage>& pages = f.surface.pages();
+        ASSERT_GE(pages.size(), 2) << size;
+        expectBodyClearOfFooter(f);
+        // Every piece of the line is printed once, and the pieces continue under the mark.
+        QString printed;
+        for (const RecordedPage& page : pages)
+            for (const QString& w : words(page))
+                if (w.contains("Argument") || w.startsWith("Call") || w.startsWith("Last")) printed += w;
+        EXPECT_EQ(printed, QString::fromLatin1(wide).remove(' ')) << size;
+        const QStringList next = words(pages.last());
+        if (size == 8) {
+            ASSERT_GE(next.size(), 4);
+            EXPECT_EQ(next[2], "[ Sub Long () (continued) ]");
+            EXPECT_EQ(next[3], " \u00BB ");  // the line goes on, marked as continued
+        }
+    }
+}
+
+TEST(CodeJob, LinesBetweenProceduresPrintWithTheProcedureThatFollows) {
+    // Comment blocks, a commented-out procedure and blank lines between procedures, and a note after
+    // the last one.
+    const QByteArray file = crlf({"Attribute VB_Name = \"m\"", "Option Explicit", "' About First", "Sub First ()",
+                                  "    a = 1", "End Sub", "", "", "' Retired, kept for reference:",
+                                  "' Sub Retired ()", "'     b = 0", "' End Sub", "", "' About Second",
+                                  "Sub Second ()", "    b = 1", "End Sub", "", "' A note after the last procedure",
+                                  "", ""});
+    const QStringList declarations{"(declarations)", "Attribute VB_Name = \"m\"", "Option Explicit", "' About First"};
+    const QStringList first{"Sub First ()", "    a = 1", "End Sub"};
+    const QStringList second{"' Retired, kept for reference:", "' Sub Retired ()", "'     b = 0", "' End Sub",
+                             "' About Second", "Sub Second ()", "    b = 1", "End Sub",
+                             "' A note after the last procedure"};
+
+    PrintFixture f;
+    f.open(1, "m.bas", file);
+    f.select({"(declarations)", "Sub First ()", "Sub Second ()"});
+    f.print();
+    const QList<RecordedPage>& pages = f.surface.pages();
+    ASSERT_EQ(pages.size(), 3);
+    auto body = [](const RecordedPage& page) {
+        QStringList w = words(page);
+        return w.mid(2, w.size() - 3);  // without the file name, the procedure name and the date
+    };
+    EXPECT_EQ(words(pages[0]).mid(1, words(pages[0]).size() - 2), declarations);
+    EXPECT_EQ(body(pages[1]), first);
+    EXPECT_EQ(body(pages[2]), second);
+    EXPECT_EQ(words(pages[2])[1], "Sub Second ");  // the header still names the procedure
+    // The leading lines start the body; the blank line among them keeps its place; the procedure's
+    // first line follows in its own style.
+    EXPECT_EQ(find(pages[2], "' Retired, kept for reference:").y, kBody);
+    EXPECT_EQ(find(pages[2], "' About Second").y, kBody + 5 * 192);
+    const RecordedItem header = find(pages[2], "Sub Second ()");
+    EXPECT_EQ(header.y, kBody + 6 * 192);
+    EXPECT_TRUE(header.font.bold);
+    EXPECT_EQ(find(pages[2], "' About Second").font.name, "Courier New");
+
+    // Continuous: the empty line that parts two procedures stands above the leading lines.
+    PrintFixture c;
+    c.ps().PrntContinuous = true;
+    c.open(1, "m.bas", file);
+    c.select({"(declarations)", "Sub First ()", "Sub Second ()"});
+    c.printContinuous();
+    ASSERT_EQ(c.surface.pages().size(), 1);
+    const RecordedPage& page = c.surface.pages()[0];
+    QStringList all = words(page);
+    EXPECT_EQ(all.mid(1, all.size() - 2), declarations + first + second);
+    EXPECT_EQ(find(page, "' Retired, kept for reference:").y, find(page, "End Sub").y + 192 + 216);
+}
+
+TEST(CodeJob, WhichLinesGoWithAProcedure) {
+    // The lines printed for "Sub B ()", less its own header, body and end line.
+    struct Case {
+        const char* name;
+        QByteArray file;
+        QStringList before, after;
+    } cases[] = {
+        {"blank lines directly after the previous end are left out, later ones kept",
+         crlf({"Sub A ()", "End Sub", "", " ", "' one", "", "' two", "Sub B ()", "End Sub", "Sub C ()", "End Sub"}),
+         {"' one", "' two"}, {}},
+        {"a first procedure has none: the lines before it are the declarations",
+         crlf({"' declarations", "Sub B ()", "End Sub", "Sub C ()", "End Sub"}), {}, {}},
+        {"lines after a procedure without an end line are its own",
+         crlf({"Sub A ()", "' inside A", "Sub B ()", "End Sub", "Sub C ()", "End Sub"}), {}, {}},
+        {"the last procedure takes the lines after its end, without the blank ones around them",
+         crlf({"Sub A ()", "End Sub", "Sub B ()", "End Sub", "", "' note", "", "' more", "", ""}), {},
+         {"' note", "", "' more"}},
+        {"lines after the end lead the next procedure, not this one",
+         crlf({"Sub B ()", "End Sub", "' about C", "Sub C ()", "End Sub"}), {}, {}},
+        {"a stray end line among them is printed too",
+         crlf({"Sub A ()", "End Sub", "' one", "End Sub", "' two", "Sub B ()", "End Sub"}),
+         {"' one", "End Sub", "' two"}, {}},
+    };
+    for (const Case& c : cases) {
+        PrintFixture f;
+        f.open(1, "m.bas", c.file);
+        f.select({"Sub B ()"});
+        f.print();
+        ASSERT_EQ(f.surface.pages().size(), 1) << c.name;
+        QStringList body = unwrapped(f.surface.pages()[0]);
+        body = body.mid(2, body.size() - 3);
+        const QStringList expected = c.before + QStringList{"Sub B ()", "End Sub"} + c.after;
+        QStringList expectedRows;
+        for (const QString& l : expected)
+            if (!l.isEmpty()) expectedRows << l;
+        EXPECT_EQ(body, expectedRows) << c.name;
+    }
 }
 
 TEST(CodeJob, NothingSelected) {
