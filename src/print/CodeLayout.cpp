@@ -104,9 +104,12 @@ void WrapLine(PrintJob& job, const QString& text, const WrapOptions& options) {
     const double limit = rightLimit(job);
     const double space = s.TextWidth(QStringLiteral(" "));
     const double markEnd = s.TextWidth(kMarkEnd);
-    // Continuation lines start at the text's indentation, but never so far in that little fits after it.
-    const double indent =
-        qMin(options.indent < 0 ? LeadingIndent(job, text) : options.indent, LineRoom(job) / 2);
+    // Continuation lines start at the text's indentation, but never so far in that fewer than twenty
+    // digits (or half the line) fit after it.
+    const double room = LineRoom(job);
+    const double kept = qMin(20 * s.TextWidth(QStringLiteral("0")), room / 2);
+    const double deepest = qMax(0.0, room - s.TextWidth(kMarkStart) - markEnd - kept);
+    const double indent = qMin(options.indent < 0 ? LeadingIndent(job, text) : options.indent, deepest);
     const double continued = p.LMrgn + indent + s.TextWidth(kMarkStart);  // where their text begins
 
     // Every word but the last on a printed line left room for the mark, so the mark fits where the
