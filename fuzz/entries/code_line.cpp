@@ -1,8 +1,8 @@
 // The code line layout on the recording surface: the first four bytes set the left and right margins
 // and the code and comment font sizes, the rest is one source line (any bytes). Whatever the line and
 // the measures, it prints without end, every visible character of it comes out once and in order
-// (the continuation marks aside), nothing starts left of the margin, and the position ends below the
-// line at the left edge.
+// (the continuation marks aside), nothing starts left of the margin, nothing ends past the right one
+// when the room holds a dozen characters, and the position ends below the line at the left edge.
 #include "FuzzEntry.h"
 #include "FuzzSupport.h"
 #include "print/CodeLayout.h"
@@ -48,10 +48,14 @@ V32_FUZZ_ENTRY(code_line) {
     V32_CHECK(surface.CurrentX == 0, "the line was not ended");
     V32_CHECK(surface.CurrentY > 1000, "the line took no room");
     QString printed;
+    const double right = RecordingSurface::kWidth - p.RMrgn;
+    const bool roomy = right - p.LMrgn >= 12 * 12.0 * qMax(p.CodeSz, p.CmntSz);
     for (const RecordedPage& page : surface.pages())
         for (const RecordedItem& it : page.items) {
             V32_CHECK(it.kind == RecordedItem::Text && !it.text.isEmpty(), "an empty or unexpected item");
             V32_CHECK(it.x >= p.LMrgn, "an item starts left of the margin");
+            V32_CHECK(!roomy || it.text.trimmed().isEmpty() || it.x + it.text.size() * 12.0 * it.font.size <= right,
+                      "an item ends past the right margin");
             V32_CHECK(it.y >= 1000 && it.y < surface.CurrentY, "an item lies outside the line's rows");
             printed += it.text;
         }

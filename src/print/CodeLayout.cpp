@@ -116,7 +116,7 @@ void WrapLine(PrintJob& job, const QString& text, const WrapOptions& options) {
     // blanks after that word would have gone.
     bool freshLine = false;  // nothing but the " » " of a continuation line on this line yet
     auto breakLine = [&] {
-        s.CurrentX = qMin(s.CurrentX, limit - markEnd);
+        s.CurrentX = qMax(p.LMrgn, qMin(s.CurrentX, limit - markEnd));
         s.PrintLine(kMarkEnd);
         MakeRoom(job, qMax(s.TextHeight(QString()), options.lineHeight));
         s.CurrentX = p.LMrgn + indent;
