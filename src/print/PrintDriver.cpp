@@ -43,22 +43,47 @@ void startJob(PrintJob& job) {
     job.codeJob = false;
 }
 
-// Reads the selected file for one entry and hands its lines to the block printer.
+// A code job reads its file once, at its start: every entry prints from what was on disk then, even
+// when the file changes or goes away while the job runs.
+void readCodeFile(PrintJob& job) {
+    QString path;
+    OpenSelFile(job.ws, job.input, path);
+    job.starts.Find(job.input, job.ws.pages[job.ws.CurList].lstProcFunc.items);
+}
+
+// Moves the file on to where the block of job.FindText begins, counting the lines passed over: the
+// block printer skips every line before the procedure's first line but the job's first line (the
+// form check) and the lines since the last header (they may print before the procedure).
+void skipToBlock(PrintJob& job) {
+    const BlockStart* start = job.starts.Of(job.FindText);
+    if (!start || start->fromLine == 0) return;
+    int skipped = start->fromLine;
+    if (job.lineNo == 0) {
+        QString first;
+        if (!job.input.ReadLine(first)) return;
+        PrtProcedure(job, first, ++job.lineNo);
+        if (job.ws.trackers.BlockDone) return;
+        --skipped;
+    }
+    job.lineNo += skipped;
+    job.input.Seek(start->fromPos);
+}
+
+// Hands the lines of the job's file to the block printer for one entry.
 void printBlock(PrintJob& job, const QString& entry) {
     Workspace& ws = job.ws;
     ws.trackers.BlockDone = false;
     job.FindText = entry;
     job.Lead = {};
-    QString path;
-    OpenSelFile(ws, job.input, path);
+    job.input.Rewind();
     const bool declarations = job.FindText == kDeclarationsEntry;
+    if (!declarations) skipToBlock(job);
     QString line;
     while (!ws.trackers.BlockDone && job.input.ReadLine(line)) {
         ++job.lineNo;
         if (declarations) PrtDeclarations(job, line, job.lineNo);
         else PrtProcedure(job, line, job.lineNo);
     }
-    job.input.Close();
 }
 
 // Ends or discards the document, then what follows a job.
@@ -113,6 +138,7 @@ JobResult PrtJob(Workspace& ws, PrinterSurface& surface, int mode, const JobOpti
     case 11: PrtIndex(job); break;
     default: {
         job.codeJob = true;
+        readCodeFile(job);
         const ListState& procs = ws.pages[ws.CurList].lstProcFunc;
         for (int i = 0; i < procs.count(); ++i) {
             if (procs.selected.value(i)) {
@@ -128,6 +154,7 @@ JobResult PrtJob(Workspace& ws, PrinterSurface& surface, int mode, const JobOpti
             }
             job.LetEventsRun();
         }
+        job.input.Close();
         break;
     }
     }
@@ -141,6 +168,7 @@ JobResult PrtContinuous(Workspace& ws, PrinterSurface& surface, const JobOptions
     // Each job counts its own pages: every page break adds one, and the last page one more.
     job.PageCount = 0;
     job.codeJob = true;
+    readCodeFile(job);
     surface.PrintLine();
     PrtHeader(job);
     const ListState& procs = ws.pages[ws.CurList].lstProcFunc;
@@ -153,6 +181,7 @@ JobResult PrtContinuous(Workspace& ws, PrinterSurface& surface, const JobOptions
         }
         job.LetEventsRun();
     }
+    job.input.Close();
     PrtFooter(job);
     job.CountPage();
     return finishJob(job, options, before);

@@ -25,6 +25,9 @@ public:
     // The raw bytes of the next line without reading it (for byte tests).
     QByteArray PeekRawLine() const;
     void Rewind() { pos_ = 0; }
+    // Where the next line begins, to come back to it with Seek.
+    qsizetype Pos() const { return pos_; }
+    void Seek(qsizetype pos) { pos_ = qBound(qsizetype(0), pos, data_.size()); }
 
 private:
     QByteArray data_;
