@@ -1,6 +1,5 @@
 #include "print/PrintTarget.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -10,6 +9,7 @@
 #include "print/PainterSurface.h"
 #include "print/PrintCommand.h"
 #include "project/PathFunctions.h"
+#include "scan/SourceReader.h"
 #include "settings/SettingsSchema.h"
 #include "settings/SettingsStore.h"
 
@@ -19,10 +19,10 @@ namespace {
 const QString kSection = QStringLiteral("PrintSetup");
 
 QString firstWordOf(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    while (!f.atEnd()) {
-        const QString line = QString::fromLocal8Bit(f.readLine()).trimmed();
+    QByteArray bytes;
+    if (!ReadFileBytes(path, bytes)) return {};  // never waits, whatever PAPERCONF names
+    for (const QByteArray& raw : bytes.split('\n')) {
+        const QString line = QString::fromLocal8Bit(raw).trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
         return line.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
     }
