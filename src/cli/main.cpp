@@ -11,6 +11,7 @@
 
 #include "cli/CliIo.h"
 #include "cli/Commands.h"
+#include "common/NativeName.h"
 #include "common/Shell.h"
 #include "common/Workspace.h"
 #include "settings/SettingsStore.h"
@@ -32,8 +33,9 @@ void quietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& m
     }
 }
 
+// File names in a message go out as the bytes they are on disk, as other tools print them.
 int fail(int code, const QString& message) {
-    std::fprintf(stderr, "varnel32-cli: %s\n", qPrintable(message));
+    std::fprintf(stderr, "varnel32-cli: %s\n", v32::EncodeNativeName(message).constData());
     if (code == 2) std::fputs(kUsage, stderr);
     return code;
 }
@@ -46,7 +48,10 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(quietQtMessages);
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Varnel32"));
-    QStringList args = app.arguments().mid(1);
+    // Not app.arguments(): it turns bytes that are not UTF-8 into U+FFFD, and a file name given
+    // with such bytes would be written under another name.
+    QStringList args;
+    for (int i = 1; i < argc; ++i) args << v32::DecodeNativeName(QByteArray(argv[i]));
 
     QString settingsPath = v32::SettingsStore::DefaultPath();
     bool answerYes = false;

@@ -116,13 +116,15 @@ JobTarget ResolveJobTarget(const Workspace& ws, int mode) {
     const bool pdf = setup.destination.compare(QLatin1String("PDF"), Qt::CaseInsensitive) == 0;
     if (setup.destination.isEmpty()) target.printer = QPrinterInfo::defaultPrinterName();
     else if (!pdf) target.printer = setup.destination;
-    target.pdfPath = setup.pdfFile.isEmpty() ? DefaultPdfPath(ws, mode) : setup.pdfFile;
+    target.pdfInProject = setup.pdfFile.isEmpty();
+    target.pdfPath = target.pdfInProject ? DefaultPdfPath(ws, mode) : setup.pdfFile;
     return target;
 }
 
 std::unique_ptr<PrinterSurface> OpenTargetSurface(const JobTarget& target, QString* error) {
     if (!target.printer.isEmpty()) return PainterSurface::ForPrinter(target.printer, target.page, target.title, error);
-    return PainterSurface::ForPdf(target.pdfPath, target.page, target.title, error);
+    return PainterSurface::ForPdf(target.pdfPath, target.page, target.title, error,
+                                  target.pdfInProject ? LinkPolicy::Refuse : LinkPolicy::Follow);
 }
 
 std::unique_ptr<PrinterSurface> OpenJobSurface(const Workspace& ws, int mode, QString* error) {

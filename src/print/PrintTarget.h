@@ -43,6 +43,9 @@ PrintSetup LoadPrintSetup(const SettingsStore& store);
 struct JobTarget {
     QString printer;  // a printer's name; "": a PDF file
     QString pdfPath;  // the PDF file it goes to when it goes to no printer
+    // The PDF is named after the project, in its folder: a name the project's folder may hold a
+    // symbolic link under, so it is never written through one. A name the user chose is followed.
+    bool pdfInProject = false;
     PageSetup page;
     QString title;    // the document's name: "<project file> - <kind>"
 };
