@@ -44,6 +44,7 @@
 #include "scan/ui/CodeViewerWindow.h"
 #include "settings/ui/PrintColorsDialog.h"
 #include "settings/FontSettings.h"
+#include "settings/SettingsCheck.h"
 #include "settings/SettingsWrites.h"
 #include "settings/ui/HdrFtrDialog.h"
 #include "settings/ui/MarginsDialog.h"
@@ -854,6 +855,7 @@ void MainWindow::showEvent(QShowEvent* event) {
 
 void MainWindow::OnActivate() {
     ActivateMainWindow(ws_);
+    ReportSettingsWarnings(ws_, DefaultPrintArea(store_));
     Sync();
 }
 

@@ -14,6 +14,8 @@
 #include "common/NativeName.h"
 #include "common/Shell.h"
 #include "common/Workspace.h"
+#include "print/PrintTarget.h"
+#include "settings/SettingsCheck.h"
 #include "settings/SettingsStore.h"
 
 namespace {
@@ -81,14 +83,17 @@ int main(int argc, char** argv) {
     const QString command = args.takeFirst();
 
     v32::SettingsStore store(settingsPath);
-    if (!store.readable()) return fail(1, QStringLiteral("cannot read the settings file %1").arg(settingsPath));
     v32::CliIo io(answerYes);
     v32::Workspace ws(store, io);
     ws.printDate = footerDate;
     io.WatchStatus(&ws.panel1);
-    // As the main window: load, then the first activation restores the switches and recent items.
+    // As the main window: load, then the first activation restores the switches and recent items and
+    // tells what is wrong with the settings file (one that cannot be read leaves the defaults, as in
+    // the window).
     v32::LoadMainWindow(ws);
     v32::ActivateMainWindow(ws);
+    for (const QString& warning : v32::ReportSettingsWarnings(ws, v32::DefaultPrintArea(store)))
+        std::fprintf(stderr, "varnel32-cli: %s\n", v32::EncodeNativeName(warning).constData());
 
     QJsonObject out;
     const auto failure = v32::RunCommand(ws, io, command, args, out);

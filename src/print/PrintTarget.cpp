@@ -108,6 +108,13 @@ PrintSetup LoadPrintSetup(const SettingsStore& store) {
     return setup;
 }
 
+PrintArea DefaultPrintArea(const SettingsStore& store) {
+    const PrintSetup setup = LoadPrintSetup(store);
+    const PageSetup page{setup.paper.isValid() ? setup.paper : SystemPaperSize(), setup.landscape, setup.copies};
+    const QRectF points = PageLayoutFor(page).paintRect(QPageLayout::Point);
+    return PrintArea{points.width() * 20, points.height() * 20};
+}
+
 JobTarget ResolveJobTarget(const Workspace& ws, int mode) {
     const PrintSetup setup = LoadPrintSetup(ws.store);
     JobTarget target;

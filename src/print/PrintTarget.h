@@ -9,6 +9,7 @@
 
 #include "print/PainterSurface.h"
 #include "print/PrinterSurface.h"
+#include "settings/SettingsCheck.h"
 
 class QPrinter;
 
@@ -38,6 +39,10 @@ struct PrintSetup {
     int copies = 1;
 };
 PrintSetup LoadPrintSetup(const SettingsStore& store);
+
+// The printable area of the paper Print Setup chose (else the system's paper), as the page-room
+// check of the settings measures it.
+PrintArea DefaultPrintArea(const SettingsStore& store);
 
 // Where a job of this mode goes now, by the Print Setup choice and the system's printers.
 struct JobTarget {
