@@ -781,6 +781,9 @@ void MainWindow::chooseFont(int element) {
     if (element < 0 || element >= FontElementCount)
         return;
     PrinterFontDialog dlg(ReadFontChoice(store_, element), FontDialogTitle(element), this);
+    dlg.SetRoomCheck(this, [this, element](double size) {
+        return FontLeavesRoom(store_, element, size, DefaultPrintArea(store_));
+    });
     if (dlg.exec() != QDialog::Accepted)
         return;  // Cancel keeps the element's font as it was
     if (!StoreFontChoice(store_, element, dlg.choice()))
