@@ -336,6 +336,11 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"CompareNameOfAnotherSource",
                     [](CompareFixture& f, const QString&) { f.addFile("main.bld", "Sub Other()\r\nEnd Sub\r\n"); },
                     "main.bld", "the project lists it as a source file"},
+        HostileCase{"CompareNameOfTheProjectFile",
+                    [](CompareFixture& f, const QString&) {
+                        f.ws.project.ProjPath = f.dir.write("main.bld", "Module=M; main.bas\r\n");
+                    },
+                    "main.bld", "it is the project file"},
         // A folder part with ".BAS" in it makes any file a code module of the project.
         HostileCase{"ListNameOfAnotherSource",
                     [](CompareFixture& f, const QString&) {
