@@ -66,7 +66,8 @@ void setDefault(PrintSettings& ps, const Part& p) {
     else ps.*p.points = int(defaultOf(p));
 }
 
-QString joinedKeys(const QStringList& items) {
+// "a", "a and b", "a, b and c".
+QString listed(const QStringList& items) {
     if (items.size() <= 1) return items.join(QString());
     return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + items.last();
 }
@@ -138,7 +139,7 @@ QStringList SettingsWarnings(const SettingsStore& store, const PrintArea& area) 
         QStringList numbers;
         for (int n : std::as_const(lines)) numbers << QString::number(n);
         out << QStringLiteral("The settings file %1 has lines that were not understood (%2 %3): defaults are used instead.")
-                   .arg(file, lines.size() == 1 ? QStringLiteral("line") : QStringLiteral("lines"), joinedKeys(numbers));
+                   .arg(file, lines.size() == 1 ? QStringLiteral("line") : QStringLiteral("lines"), listed(numbers));
     }
 
     PrintSettings ps;
@@ -150,7 +151,7 @@ QStringList SettingsWarnings(const SettingsStore& store, const PrintArea& area) 
         out << (replaced.size() == 1
                     ? QStringLiteral("The setting %1 leaves no room on the page for a line of text: its default is used.")
                     : QStringLiteral("The settings %1 leave no room on the page for a line of text: their defaults are used."))
-                   .arg(joinedKeys(items));
+                   .arg(listed(items));
     }
     return out;
 }
