@@ -44,6 +44,7 @@
 #include "scan/ui/CodeViewerWindow.h"
 #include "settings/ui/PrintColorsDialog.h"
 #include "settings/FontSettings.h"
+#include "settings/SettingsCheck.h"
 #include "settings/SettingsWrites.h"
 #include "settings/ui/HdrFtrDialog.h"
 #include "settings/ui/MarginsDialog.h"
@@ -780,6 +781,9 @@ void MainWindow::chooseFont(int element) {
     if (element < 0 || element >= FontElementCount)
         return;
     PrinterFontDialog dlg(ReadFontChoice(store_, element), FontDialogTitle(element), this);
+    dlg.SetRoomCheck(this, [this, element](double size) {
+        return FontLeavesRoom(store_, element, size, DefaultPrintArea(store_));
+    });
     if (dlg.exec() != QDialog::Accepted)
         return;  // Cancel keeps the element's font as it was
     if (!StoreFontChoice(store_, element, dlg.choice()))
@@ -854,6 +858,7 @@ void MainWindow::showEvent(QShowEvent* event) {
 
 void MainWindow::OnActivate() {
     ActivateMainWindow(ws_);
+    ReportSettingsWarnings(ws_, DefaultPrintArea(store_));
     Sync();
 }
 

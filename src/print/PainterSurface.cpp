@@ -1,12 +1,11 @@
 #include "print/PainterSurface.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "common/NativeName.h"
 #include "print/PrintFaces.h"
 #include "print/ReplacingDevice.h"
 
@@ -26,24 +25,18 @@ QPageLayout PageLayoutFor(const PageSetup& setup) {
 }
 
 std::unique_ptr<PainterSurface> PainterSurface::ForPdf(const QString& path, const PageSetup& setup,
-                                                       const QString& title, QString* error) {
+                                                       const QString& title, QString* error, LinkPolicy links) {
     std::unique_ptr<PainterSurface> s(new PainterSurface);
-    s->file_ = std::make_unique<ReplacingDevice>(path);
+    s->file_ = std::make_unique<ReplacingDevice>(path, links);
     if (!s->file_->Begin()) {
-        if (error) {
-            const QFileInfo info(path);
-            const QString why = info.isDir()                    ? QStringLiteral("it is a folder")
-                                : !info.absoluteDir().exists() ? QStringLiteral("its folder does not exist")
-                                                               : QStringLiteral("no file can be created in its folder");
-            *error = QStringLiteral("%1 cannot be written: %2").arg(path, why);
-        }
+        if (error) *error = QStringLiteral("%1 cannot be written: %2").arg(DisplayName(path), s->file_->ErrorText());
         return nullptr;
     }
     s->pdf_ = std::make_unique<QPdfWriter>(s->file_.get());
     s->pdf_->setCreator(QStringLiteral("Varnel 32"));
     s->pdf_->setTitle(title);
     s->pdf_->setPageLayout(PageLayoutFor(setup));
-    s->destination_ = path;
+    s->destination_ = DisplayName(path);
     s->setUp(s->pdf_.get());
     return s;
 }
@@ -180,7 +173,7 @@ bool PainterSurface::EndDoc() {
             return !failed_ || aborted_;
         }
         if (!file_->Commit()) {
-            error_ = QStringLiteral("the file could not be written completely (is the disk full?)");
+            error_ = QStringLiteral("the file could not be written completely: ") + file_->ErrorText();
             return false;
         }
         return true;

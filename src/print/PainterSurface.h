@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QString>
 
+#include "common/ReplacingFile.h"
 #include "print/PrinterSurface.h"
 
 class QPagedPaintDevice;
@@ -38,9 +39,9 @@ class PainterSurface : public PrinterSurface {
 public:
     // A PDF at path, written to a temporary file beside it and renamed into place at EndDoc; an
     // aborted or failed document leaves no file and never touches an earlier one. Null (with
-    // *error set) when the folder cannot be written.
+    // *error set) when it cannot be written. links: Refuse for a name the program makes itself.
     static std::unique_ptr<PainterSurface> ForPdf(const QString& path, const PageSetup& setup, const QString& title,
-                                                  QString* error);
+                                                  QString* error, LinkPolicy links = LinkPolicy::Follow);
     // The named system printer.
     static std::unique_ptr<PainterSurface> ForPrinter(const QString& printerName, const PageSetup& setup,
                                                       const QString& title, QString* error);

@@ -9,6 +9,7 @@
 
 #include "print/PainterSurface.h"
 #include "print/PrinterSurface.h"
+#include "settings/SettingsCheck.h"
 
 class QPrinter;
 
@@ -39,10 +40,17 @@ struct PrintSetup {
 };
 PrintSetup LoadPrintSetup(const SettingsStore& store);
 
+// The printable area of the paper Print Setup chose (else the system's paper), as the page-room
+// check of the settings measures it.
+PrintArea DefaultPrintArea(const SettingsStore& store);
+
 // Where a job of this mode goes now, by the Print Setup choice and the system's printers.
 struct JobTarget {
     QString printer;  // a printer's name; "": a PDF file
     QString pdfPath;  // the PDF file it goes to when it goes to no printer
+    // The PDF is named after the project, in its folder: a name the project's folder may hold a
+    // symbolic link under, so it is never written through one. A name the user chose is followed.
+    bool pdfInProject = false;
     PageSetup page;
     QString title;    // the document's name: "<project file> - <kind>"
 };

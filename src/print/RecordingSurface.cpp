@@ -63,8 +63,10 @@ bool RecordingSurface::EndDoc() {
     if (aborted_) return true;
     // Written beside the target and renamed into place: an earlier record is never left half-written.
     // Without a path the record stays in memory, where it is read.
-    if (!path_.isEmpty() && !WriteReplacing(path_, QJsonDocument(ToJson()).toJson(QJsonDocument::Compact))) {
-        error_ = QStringLiteral("the file could not be written");
+    QString why;
+    if (!path_.isEmpty() && !WriteReplacing(path_, QJsonDocument(ToJson()).toJson(QJsonDocument::Compact),
+                                            LinkPolicy::Follow, &why)) {
+        error_ = QStringLiteral("the file could not be written: ") + why;
         return false;
     }
     written_ = true;

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+#include "common/NativeName.h"
 #include "print/PrinterSurface.h"
 
 namespace v32 {
@@ -43,7 +44,7 @@ public:
     int PagesOutput() const override { return int(pages_.size()); }
     // A record is written even without pages: it then says that nothing was drawn.
     bool Delivered() const override { return written_; }
-    QString Destination() const override { return path_; }
+    QString Destination() const override { return DisplayName(path_); }
     QString Error() const override { return error_; }
 
     const QList<RecordedPage>& pages() const { return pages_; }

@@ -130,9 +130,8 @@ TEST(PrintSetupStore, PaperNames) {
 
 TEST(PrintSetupStore, CancelledSetupAndUnwritableStoreKeepWhatWasThere) {
     ProjectWorkspace f;
-    // A settings file that cannot be parsed is never written over.
-    const QByteArray broken("[Printer\nHdrLn1=kept\n=\n");
-    const QString path = f.tw.settingsDir.write("broken.ini", broken);
+    // A settings file that cannot be read is never written over: here a folder stands in its place.
+    const QString path = f.tw.settingsDir.write("broken.ini/inner", "kept").chopped(6);
     SettingsStore store(path);
     Workspace ws(store, f.io);
     ws.project = f.ws.project;
@@ -141,7 +140,7 @@ TEST(PrintSetupStore, CancelledSetupAndUnwritableStoreKeepWhatWasThere) {
     ASSERT_EQ(f.io.messages.size(), 1);
     EXPECT_EQ(f.io.messages[0].title, "Print Setup");
     EXPECT_TRUE(f.io.messages[0].text.contains(path)) << qPrintable(f.io.messages[0].text);
-    EXPECT_EQ(f.tw.settingsDir.read("broken.ini"), broken);
+    EXPECT_EQ(f.tw.settingsDir.read("broken.ini/inner"), QByteArray("kept"));
 
     EXPECT_TRUE(StorePrintSetupChoice(f.ws, choice, kOffered));
     EXPECT_EQ(f.io.messages.size(), 1);
