@@ -104,8 +104,9 @@ void PrtIndex(PrintJob& job) {
                         job.BodyTop = s.CurrentY;
                     }
                 }
-                job.LetEventsRun();
+                if (!job.LetEventsRun()) break;
             }
+            if (job.Cancelled()) break;
 
             s.CurrentX = p.LMrgn;
             s.PrintLine(kTen + QStringLiteral("Declarations"));
@@ -123,7 +124,7 @@ void PrtIndex(PrintJob& job) {
         if (PageFull(job)) breakPage();
         s.PrintLine();
         job.input.Close();
-        job.LetEventsRun();
+        if (!job.LetEventsRun()) break;
     }
 
     job.BodyTop = s.CurrentY;

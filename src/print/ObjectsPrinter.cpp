@@ -50,7 +50,7 @@ void PrtObjects(PrintJob& job) {
         if (StartsWithEnd(afterLeadingBlanks(line))) s.PrintLine();
         job.BodyTop = s.CurrentY;
         if (PageFull(job)) PageBreak(job, title, QString(), QString(), QString());
-        job.LetEventsRun();
+        if (!job.LetEventsRun()) break;
     }
     job.input.Close();
 

@@ -115,7 +115,7 @@ void PrtProcedure(PrintJob& job, const QString& first, int lineNo) {
         PrtCodeLine(job, line);
         if (PageFull(job)) PageBreak(job, blockName, QString(), QString(), line);
         job.BodyTop = s.CurrentY;
-        job.LetEventsRun();
+        if (!job.LetEventsRun()) break;
     } while (!IsProcEnd(line) && !job.input.AtEnd());
     ws.trackers.BlockDone = true;
 }
@@ -150,7 +150,7 @@ void PrtDeclarations(PrintJob& job, const QString& first, int lineNo) {
         PrtCodeLine(job, line);
         if (PageFull(job)) PageBreak(job, kDeclarationsEntry, QString(), QString(), line);
         job.BodyTop = s.CurrentY;
-        job.LetEventsRun();
+        if (!job.LetEventsRun()) break;
     }
     ws.trackers.BlockDone = true;
 }

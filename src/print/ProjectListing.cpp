@@ -44,7 +44,7 @@ void PrtProjFile(PrintJob& job) {
         // A project file longer than a page goes on to the next one instead of into the footer.
         job.BodyTop = s.CurrentY;
         if (PageFull(job)) PageBreak(job, title, QString(), QString(), line);
-        job.LetEventsRun();
+        if (!job.LetEventsRun()) break;
     }
     job.input.Close();
 
