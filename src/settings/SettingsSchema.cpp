@@ -83,6 +83,7 @@ constexpr auto kSchema = std::to_array<SettingDef>({
     {"PrintSetup", "PaperSize", K::Text, "", ""},
     {"PrintSetup", "Orientation", K::Text, "Portrait", "Portrait"},
     {"PrintSetup", "Copies", K::Text, "1", "1"},
+    {"PrintSetup", "Duplex", K::Text, "None", "None"},
     // Window: the main window's size when it is not maximized, in twips below the menu bar, and
     // whether it is maximized. Absent: the designed size.
     {"Window", "Width", K::Text, "", ""},
