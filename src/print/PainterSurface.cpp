@@ -24,6 +24,31 @@ QPageLayout PageLayoutFor(const PageSetup& setup) {
                        QPageLayout::Point);
 }
 
+int PrinterDuplexMode(Duplex duplex) {
+    switch (duplex) {
+    case Duplex::LongSide: return QPrinter::DuplexLongSide;
+    case Duplex::ShortSide: return QPrinter::DuplexShortSide;
+    case Duplex::None: break;
+    }
+    return QPrinter::DuplexNone;
+}
+
+Duplex DuplexOfPrinterMode(int mode) {
+    switch (mode) {
+    case QPrinter::DuplexLongSide:
+    case QPrinter::DuplexAuto: return Duplex::LongSide;
+    case QPrinter::DuplexShortSide: return Duplex::ShortSide;
+    default: return Duplex::None;
+    }
+}
+
+void ApplyPageSetup(QPrinter& printer, const PageSetup& setup) {
+    printer.setFullPage(false);
+    printer.setPageLayout(PageLayoutFor(setup));
+    printer.setCopyCount(qMax(1, setup.copies));
+    printer.setDuplex(QPrinter::DuplexMode(PrinterDuplexMode(setup.duplex)));
+}
+
 std::unique_ptr<PainterSurface> PainterSurface::ForPdf(const QString& path, const PageSetup& setup,
                                                        const QString& title, QString* error, LinkPolicy links) {
     std::unique_ptr<PainterSurface> s(new PainterSurface);
@@ -52,9 +77,7 @@ std::unique_ptr<PainterSurface> PainterSurface::ForPrinter(const QString& printe
     s->ownPrinter_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     s->printer_ = s->ownPrinter_.get();
     s->printer_->setDocName(title);
-    s->printer_->setFullPage(false);
-    s->printer_->setPageLayout(PageLayoutFor(setup));
-    s->printer_->setCopyCount(qMax(1, setup.copies));
+    ApplyPageSetup(*s->printer_, setup);
     s->destination_ = printerName;
     s->setUp(s->printer_);
     return s;

@@ -26,12 +26,21 @@ namespace v32 {
 
 class ReplacingDevice;
 
-// Paper, orientation and copies for a document.
+// Printing on both sides of the sheet, turned over the long or the short edge.
+enum class Duplex { None, LongSide, ShortSide };
+
+// Paper, orientation, copies and sides for a document.
 struct PageSetup {
     QPageSize paper = QPageSize(QPageSize::A4);
     bool landscape = false;
-    int copies = 1;  // printers only
+    int copies = 1;                 // printers only
+    Duplex duplex = Duplex::None;   // printers only
 };
+// The printer's own setting for a duplex choice, and back.
+int PrinterDuplexMode(Duplex duplex);
+Duplex DuplexOfPrinterMode(int mode);
+// Gives a printer the page layout, copies and sides of a setup.
+void ApplyPageSetup(QPrinter& printer, const PageSetup& setup);
 // The page layout every document gets: the paper and orientation, less a quarter inch on every side.
 QPageLayout PageLayoutFor(const PageSetup& setup);
 

@@ -105,6 +105,7 @@ PrintSetup LoadPrintSetup(const SettingsStore& store) {
     bool ok = false;
     const int copies = read("Copies").trimmed().toInt(&ok);
     setup.copies = ok && copies >= 1 && copies <= 999 ? copies : 1;
+    setup.duplex = DuplexByText(read("Duplex"));
     return setup;
 }
 
@@ -115,10 +116,26 @@ PrintArea DefaultPrintArea(const SettingsStore& store) {
     return PrintArea{points.width() * 20, points.height() * 20};
 }
 
+QString DuplexText(Duplex duplex) {
+    switch (duplex) {
+    case Duplex::LongSide: return QStringLiteral("LongSide");
+    case Duplex::ShortSide: return QStringLiteral("ShortSide");
+    case Duplex::None: break;
+    }
+    return QStringLiteral("None");
+}
+
+Duplex DuplexByText(const QString& text) {
+    for (Duplex d : {Duplex::LongSide, Duplex::ShortSide})
+        if (text.trimmed().compare(DuplexText(d), Qt::CaseInsensitive) == 0) return d;
+    return Duplex::None;
+}
+
 JobTarget ResolveJobTarget(const Workspace& ws, int mode) {
     const PrintSetup setup = LoadPrintSetup(ws.store);
     JobTarget target;
-    target.page = PageSetup{setup.paper.isValid() ? setup.paper : SystemPaperSize(), setup.landscape, setup.copies};
+    target.page = PageSetup{setup.paper.isValid() ? setup.paper : SystemPaperSize(), setup.landscape, setup.copies,
+                            setup.duplex};
     target.title = QFileInfo(ws.project.ProjPath).fileName() + QStringLiteral(" - ") + JobKindName(mode);
     const bool pdf = setup.destination.compare(QLatin1String("PDF"), Qt::CaseInsensitive) == 0;
     if (setup.destination.isEmpty()) target.printer = QPrinterInfo::defaultPrinterName();
@@ -147,9 +164,7 @@ void PreparePrinter(QPrinter& printer, const JobTarget& target) {
         printer.setOutputFileName(target.pdfPath);
     }
     printer.setDocName(target.title);
-    printer.setFullPage(false);
-    printer.setPageLayout(PageLayoutFor(target.page));
-    printer.setCopyCount(qMax(1, target.page.copies));
+    ApplyPageSetup(printer, target.page);
 }
 
 void PrepareCurrentJobPrinter(QPrinter& printer, const Workspace& ws) {

@@ -83,6 +83,12 @@ constexpr auto kSchema = std::to_array<SettingDef>({
     {"PrintSetup", "PaperSize", K::Text, "", ""},
     {"PrintSetup", "Orientation", K::Text, "Portrait", "Portrait"},
     {"PrintSetup", "Copies", K::Text, "1", "1"},
+    {"PrintSetup", "Duplex", K::Text, "None", "None"},
+    // Window: the main window's size when it is not maximized, in twips below the menu bar, and
+    // whether it is maximized. Absent: the designed size.
+    {"Window", "Width", K::Text, "", ""},
+    {"Window", "Height", K::Text, "", ""},
+    {"Window", "Maximized", K::Text, "False", "False"},
     // Default: the dialogs' saved defaults; read back only as a whole section, no default values.
     {"Default", "FrmModHdrD", K::Switch, nullptr, nullptr},
     {"Default", "SubFuncHdrD", K::Switch, nullptr, nullptr},
