@@ -73,7 +73,9 @@ QRect HelpEngine::ScreenRect(const QRect& available, int x, int y, int dx, int d
                  qMax(scale(dx, available.width()), 160), qMax(scale(dy, available.height()), 120));
 }
 
-QString HelpEngine::folderFor(const QString& file) const { return FindHelpFolder(file, programDir_, installedDir_); }
+QString HelpEngine::folderFor(const QString& file) const {
+    return FindHelpFolder(file, programDir_, installedDir_, ProgramBuildTree());
+}
 
 HelpWindow* HelpEngine::open(QWidget* owner, const QString& helpFile) {
     const HelpTarget target = SplitHelpTarget(helpFile);
@@ -98,7 +100,7 @@ HelpWindow* HelpEngine::open(QWidget* owner, const QString& helpFile) {
 }
 
 QString HelpEngine::notFoundPage(const QString& file) const {
-    return notFoundHtml(file, HelpFolderCandidates(file, programDir_, installedDir_));
+    return notFoundHtml(file, HelpFolderCandidates(file, programDir_, installedDir_, ProgramBuildTree()));
 }
 
 void HelpEngine::showContext(HelpWindow* window, const QString& file, int context) {

@@ -118,7 +118,16 @@ QUrl HelpPageUrl(const QString& folder, const QString& page) {
     return url;
 }
 
-QStringList HelpFolderCandidates(const QString& helpFile, const QString& programDir, const QString& installedDir) {
+BuildTree ProgramBuildTree() {
+#if defined(VARNEL32_BUILD_DIR) && defined(VARNEL32_BUILD_HELP_DIR)
+    return {QStringLiteral(VARNEL32_BUILD_DIR), QStringLiteral(VARNEL32_BUILD_HELP_DIR)};
+#else
+    return {};
+#endif
+}
+
+QStringList HelpFolderCandidates(const QString& helpFile, const QString& programDir, const QString& installedDir,
+                                 const BuildTree& build) {
     QStringList out;
     auto add = [&out](const QString& folder) {
         if (folder.isEmpty()) return;
@@ -136,14 +145,18 @@ QStringList HelpFolderCandidates(const QString& helpFile, const QString& program
         add(programDir + QStringLiteral("/help"));
         add(programDir + QStringLiteral("/../help"));
         add(programDir + QStringLiteral("/../share/varnel32/help"));
+        // A build folder outside its source tree: the pages are those of the sources it was built from.
+        if (!build.buildDir.isEmpty() && QDir(programDir).canonicalPath() == QDir(build.buildDir).canonicalPath())
+            add(build.helpDir);
     }
     add(installedDir);
     return out;
 }
 
-QString FindHelpFolder(const QString& helpFile, const QString& programDir, const QString& installedDir) {
+QString FindHelpFolder(const QString& helpFile, const QString& programDir, const QString& installedDir,
+                       const BuildTree& build) {
     if (!IsProgramHelpFile(helpFile)) return {};
-    for (const QString& folder : HelpFolderCandidates(helpFile, programDir, installedDir))
+    for (const QString& folder : HelpFolderCandidates(helpFile, programDir, installedDir, build))
         if (QFileInfo(folder + QStringLiteral("/index.html")).isFile()) return folder;
     return {};
 }
@@ -165,6 +178,17 @@ HelpPage ParseHelpPage(const QString& file, const QString& html) {
     HelpPage page;
     page.file = file;
     if (const auto m = titleRx.match(html); m.hasMatch()) page.title = unescape(m.captured(1));
+    // The text is what the page shows: its body without tags (the whole text when it has no body).
+    static const QRegularExpression headRx(QStringLiteral("<head\\b.*?</head>"),
+                                           QRegularExpression::CaseInsensitiveOption |
+                                               QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression tagRx(QStringLiteral("<[^>]*>"));
+    QString body = html;
+    body.remove(headRx);
+    body.replace(tagRx, QStringLiteral(" "));
+    body.replace(QLatin1String("&nbsp;"), QLatin1String(" "));
+    body.replace(QLatin1String("&mdash;"), QString(QChar(0x2014)));
+    page.text = unescape(body);
     if (const auto m = metaRx.match(html); m.hasMatch()) {
         // Entities first: "&amp;" holds a ";" that does not separate keywords.
         for (const QString& k : unescape(m.captured(1)).split(QLatin1Char(';'))) {
@@ -200,12 +224,31 @@ QList<HelpMatch> SearchHelp(const QList<HelpPage>& pages, const QString& key) {
     return out;
 }
 
+QList<HelpMatch> SearchHelpText(const QList<HelpPage>& pages, const QString& key) {
+    QList<HelpMatch> out;
+    const QStringList words = key.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.isEmpty()) return out;
+    QStringList parts;
+    for (const QString& w : words) parts << QRegularExpression::escape(w);
+    // Each word of the key begins a word of the text; the last may go on ("Liber" finds "Liberation").
+    const QRegularExpression rx(QStringLiteral("(?<!\\w)") + parts.join(QStringLiteral("\\s+")) + QStringLiteral("\\w*"),
+                                QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    for (const HelpPage& page : pages)
+        if (const auto m = rx.match(page.text); m.hasMatch()) out << HelpMatch{m.captured(0), page.file, page.title};
+    std::stable_sort(out.begin(), out.end(), [](const HelpMatch& a, const HelpMatch& b) {
+        return a.title.compare(b.title, Qt::CaseInsensitive) < 0;
+    });
+    return out;
+}
+
 QString HtmlText(const QString& text) { return text.toHtmlEscaped(); }
 
-QString SearchResultsHtml(const QList<HelpMatch>& matches, const QString& key) {
+QString SearchResultsHtml(const QList<HelpMatch>& matches, const QString& key, const QList<HelpMatch>& mentions) {
     const QString k = key.trimmed();
     QString html = QStringLiteral("<html><head><title>Search</title></head><body><h1>Search</h1>");
-    if (matches.isEmpty()) {
+    if (matches.isEmpty() && mentions.isEmpty()) {
+        html += QStringLiteral("<p>Nothing in the help matches \"%1\".</p>").arg(HtmlText(k));
+    } else if (matches.isEmpty()) {
         html += QStringLiteral("<p>No topic has a keyword beginning with \"%1\".</p>").arg(HtmlText(k));
     } else {
         html += k.isEmpty() ? QStringLiteral("<p>Every keyword of the help:</p>")
@@ -214,6 +257,13 @@ QString SearchResultsHtml(const QList<HelpMatch>& matches, const QString& key) {
         for (const HelpMatch& m : matches)
             html += QStringLiteral("<li><a href=\"%1\">%2</a> &mdash; %3</li>")
                         .arg(HtmlText(m.file), HtmlText(m.keyword), HtmlText(m.title));
+        html += QStringLiteral("</ul>");
+    }
+    if (!mentions.isEmpty()) {
+        html += QStringLiteral("<p>Pages that mention \"%1\":</p><ul>").arg(HtmlText(k));
+        for (const HelpMatch& m : mentions)
+            html += QStringLiteral("<li><a href=\"%1\">%2</a> &mdash; %3</li>")
+                        .arg(HtmlText(m.file), HtmlText(m.title), HtmlText(m.keyword));
         html += QStringLiteral("</ul>");
     }
     html += QStringLiteral("<p><a href=\"index.html\">Contents</a></p></body></html>");

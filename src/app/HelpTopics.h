@@ -33,12 +33,23 @@ bool IsProgramHelpFile(const QString& helpFile);
 // The file URL of a help page in folder; "page#anchor" gives the anchor as the URL's fragment.
 QUrl HelpPageUrl(const QString& folder, const QString& page);
 
+// The build tree a program was built in: its build folder and the help folder of its source tree.
+struct BuildTree {
+    QString buildDir;
+    QString helpDir;
+};
+// This program's build tree, as its build recorded it.
+BuildTree ProgramBuildTree();
+
 // The folders searched for the help pages, in order: a folder named with the help file, then next
 // to the program (help/, then ../help for a build tree, then ../share/varnel32/help for a moved
-// installation), then the installed folder given by the build.
-QStringList HelpFolderCandidates(const QString& helpFile, const QString& programDir, const QString& installedDir);
+// installation), then, for a program run from the folder it was built in, the help folder of its
+// source tree, then the installed folder given by the build.
+QStringList HelpFolderCandidates(const QString& helpFile, const QString& programDir, const QString& installedDir,
+                                 const BuildTree& build = {});
 // The first candidate that holds index.html; empty when none does or the file is not ours.
-QString FindHelpFolder(const QString& helpFile, const QString& programDir, const QString& installedDir);
+QString FindHelpFolder(const QString& helpFile, const QString& programDir, const QString& installedDir,
+                       const BuildTree& build = {});
 
 // Topics by context number.
 struct HelpTopic {
@@ -51,14 +62,15 @@ inline constexpr int kFixedTopic = 64000;  // the topic the help module's fixed-
 std::span<const HelpTopic> HelpTopics();
 const HelpTopic* FindHelpTopic(int context);
 
-// A page of the help folder with its title and search keywords (<meta name="keywords">, separated
-// by ";").
+// A page of the help folder with its title, search keywords (<meta name="keywords">, separated
+// by ";") and the words of its body.
 struct HelpPage {
     QString file;
     QString title;
     QStringList keywords;
+    QString text;  // the body as plain text, blanks collapsed
 };
-// Title and keywords of one page's HTML text.
+// Title, keywords and text of one page's HTML text.
 HelpPage ParseHelpPage(const QString& file, const QString& html);
 // Every .html page of a folder, sorted by file name.
 QList<HelpPage> ReadHelpPages(const QString& folder);
@@ -71,8 +83,13 @@ struct HelpMatch {
     QString title;
 };
 QList<HelpMatch> SearchHelp(const QList<HelpPage>& pages, const QString& key);
-// The page of one search: the matches as links, or a line saying there are none.
-QString SearchResultsHtml(const QList<HelpMatch>& matches, const QString& key);
+// Search in the pages' text: the pages with a word that begins with the key (the key's words in
+// a row when it has several), ignoring case, by title; `keyword` holds the words as found. An empty
+// key finds nothing.
+QList<HelpMatch> SearchHelpText(const QList<HelpPage>& pages, const QString& key);
+// The page of one search: the keyword matches and the pages that mention the key as links, or a
+// line saying there are none.
+QString SearchResultsHtml(const QList<HelpMatch>& matches, const QString& key, const QList<HelpMatch>& mentions = {});
 
 // A help macro such as JumpContext(20) or Contents(); several may be joined by ";".
 struct HelpMacro {

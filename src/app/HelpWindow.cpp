@@ -32,7 +32,7 @@ HelpWindow::HelpWindow(const QString& name, QWidget* parent) : QWidget(parent, Q
     searchBox_ = new QLineEdit(toolbar_);
     searchBox_->setPlaceholderText(QStringLiteral("Search"));
     searchBox_->setClearButtonEnabled(true);
-    searchBox_->setToolTip(QStringLiteral("Type the beginning of a keyword and press Enter"));
+    searchBox_->setToolTip(QStringLiteral("Type a keyword or a word of the pages and press Enter"));
     toolbar_->addWidget(searchBox_);
 
     auto* find = new QAction(this);
@@ -111,7 +111,7 @@ void HelpWindow::search(const QString& key) {
             return;
         }
     }
-    showHtml(SearchResultsHtml(matches, key));
+    showHtml(SearchResultsHtml(matches, key, SearchHelpText(pages_, key)));
 }
 
 void HelpWindow::focusSearch() {

@@ -1,6 +1,6 @@
 #pragma once
 // One window of the help engine: the help pages in a QTextBrowser, with Contents, Back, Forward and
-// a search box over the pages' keywords.
+// a search box over the pages' keywords and text.
 #include <QList>
 #include <QWidget>
 
@@ -30,7 +30,7 @@ public:
     // Shows a page made up on the spot (messages of the help engine, search results).
     void showHtml(const QString& html);
     // Search by key: one topic whose keyword is the key shows at once, otherwise the list of
-    // keywords beginning with it.
+    // keywords beginning with it and of the pages whose text has a word beginning with it.
     void search(const QString& key);
     // Puts the cursor in the search box.
     void focusSearch();

@@ -26,6 +26,7 @@
 #include "app/HelpTopics.h"
 #include "common/ui/Icons.h"
 #include "app/ProjectDrop.h"
+#include "app/StatusPanel.h"
 #include "app/TitleArt.h"
 #include "app/VersionInfo.h"
 #include "common/ui/WindowHelpers.h"
@@ -34,6 +35,7 @@
 #include "compare/ChangeScan.h"
 #include "compare/CompareFiles.h"
 #include "print/PrintCommand.h"
+#include "print/PrintJob.h"
 #include "print/PrintTarget.h"
 #include "print/ui/PrintPreviewCommand.h"
 #include "print/ui/PrinterDialog.h"
@@ -44,6 +46,8 @@
 #include "scan/ui/CodeViewerWindow.h"
 #include "settings/ui/PrintColorsDialog.h"
 #include "settings/FontSettings.h"
+#include "settings/SettingsCheck.h"
+#include "settings/SettingsSchema.h"
 #include "settings/SettingsWrites.h"
 #include "settings/ui/HdrFtrDialog.h"
 #include "settings/ui/MarginsDialog.h"
@@ -61,6 +65,7 @@ constexpr int kStatusHeight = 330;
 constexpr int kPanel1Width = 4750;
 constexpr int kPanel2Width = 1000;
 constexpr int kPageTopOffset = 300;  // pages start this far into the tab strip's client area
+const QString kWindowSection = QStringLiteral("Window");  // the window's size in the settings file
 
 struct ButtonDef {
     int number;
@@ -150,9 +155,6 @@ MainWindow::MainWindow(const QString& settingsPath, QWidget* parent)
     setObjectName(QStringLiteral("Varnel32"));
     setWindowTitle(QStringLiteral("Varnel 32"));
     setWindowIcon(ProgramIcon());
-    // Fixed single border: no maximize box.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     ws_.curDir = QDir::currentPath();
     setAcceptDrops(true);  // a project file dropped on the window opens
 
@@ -161,8 +163,12 @@ MainWindow::MainWindow(const QString& settingsPath, QWidget* parent)
     buildCentral();
     buildStatusBar();
 
-    // The layout is designed for the client area under the menu bar; the menu bar comes on top.
-    setFixedSize(TwipsX(this, kFormWidth), menuBar()->sizeHint().height() + TwipsY(this, kFormHeight));
+    // The layout is designed for the client area under the menu bar; the menu bar comes on top. The
+    // window opens at that size, or at the size it was left at, and never gets smaller than it.
+    setMinimumSize(TwipsX(this, kFormWidth), menuBar()->sizeHint().height() + TwipsY(this, kFormHeight));
+    resize(minimumSize());
+    centralWidget()->installEventFilter(this);
+    restoreWindowSize();
 
     // Load: the Project list scrolls sideways to its widest row; so do the procedure lists.
     projectList_ = std::make_unique<CListBox>(*this);
@@ -178,6 +184,7 @@ MainWindow::MainWindow(const QString& settingsPath, QWidget* parent)
         procLists_[p]->SetHScroll(true);
     }
     placePages();
+    designPage_ = ui_.pages->size();
     connectLists();
 
     LoadMainWindow(ws_);
@@ -262,6 +269,8 @@ void MainWindow::buildMenus() {
     ui_.mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuSep2"));
     ui_.mnuExt = item(ui_.mnuFile, "mnuExt", QStringLiteral("&Exit"), Command::Exit);
     ui_.mnuExt->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    // Ctrl+Q ends the program from any of its windows (the Cancel Print window too), as on any desktop.
+    ui_.mnuExt->setShortcutContext(Qt::ApplicationShortcut);
     ui_.mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuSep3"));
     for (int i = 0; i < 4; ++i) {
         QAction* a = item(ui_.mnuFile, "mnuFileArray", QString(), Command::RecentProject, i);
@@ -325,6 +334,9 @@ void MainWindow::buildCentral() {
     labelFont.setPointSizeF(9.75);
     ui_.lblProject->setFont(labelFont);
     ui_.lblProject->setGeometry(formRect(105, 420, 5580, 330));
+    // The central widget's size at the designed window size: what it grows from.
+    designCentral_ = QSize(TwipsX(this, kFormWidth),
+                           TwipsY(this, kFormHeight) - TwipsY(this, kToolbarHeight) - TwipsY(this, kStatusHeight));
 
     tabStripFrame_ = new QWidget(central);
     tabStripFrame_->setObjectName(QStringLiteral("TabStrip1Frame"));
@@ -394,10 +406,10 @@ void MainWindow::buildCentral() {
 void MainWindow::buildStatusBar() {
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("StatusBar1"));
-    bar->setSizeGripEnabled(false);
+    bar->setSizeGripEnabled(true);
     bar->setFixedHeight(TwipsY(this, kStatusHeight));
     bar->setContentsMargins(0, 0, 3, 0);
-    ui_.panel1 = new QLabel(bar);
+    ui_.panel1 = new StatusPanel(bar);
     ui_.panel1->setObjectName(QStringLiteral("Panel1"));
     ui_.panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     ui_.panel1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -427,6 +439,66 @@ void MainWindow::placePages() {
     const int top = qMax(client.top() + TwipsY(this, kPageTopOffset), tabHeight - overlap + frame);
     ui_.pages->setGeometry(client.left(), top, client.width(), client.bottom() + 1 - top);
     ui_.TabStrip1->raise();
+}
+
+void MainWindow::layoutCentral() {
+    // What the window has grown by since its designed size goes to the project label and the tab
+    // strip across, and to the tab strip down; within the pages, to the lists. A kind page shares
+    // its height between the file list and the procedure list as designed (1035 to 1425).
+    const QSize grown = (centralWidget()->size() - designCentral_).expandedTo(QSize(0, 0));
+    const int dx = grown.width(), dy = grown.height();
+    auto formRect = [this](int l, int t, int w, int h) { return TwipsRect(this, l, t - kToolbarHeight, w, h); };
+    ui_.lblProject->setGeometry(formRect(105, 420, 5580, 330).adjusted(0, 0, dx, 0));
+    tabStripFrame_->setGeometry(formRect(105, 840, 5580, 3690).adjusted(0, 0, dx, dy));
+    placePages();
+
+    const QSize page = (ui_.pages->size() - designPage_).expandedTo(QSize(0, 0));
+    const int px = page.width(), py = page.height();
+    ui_.lstProject->setGeometry(TwipsRect(this, 105, 210, 5250, 2790).adjusted(0, 0, px, py));
+    ui_.titleArt->setGeometry(TwipsRect(this, 105 + 555, 210 + 570, 5250 - 1110, 2790 - 1140).translated(px / 2, py / 2));
+    const int filesGrow = py * 1035 / (1035 + 1425);
+    for (int k = 0; k < 3; ++k) {
+        ui_.lstFrmBasCls[k]->setGeometry(TwipsRect(this, 105, 420, 5250, 1035).adjusted(0, 0, px, filesGrow));
+        ui_.lstProcFunc[k]->setGeometry(TwipsRect(this, 105, 1575, 5250, 1425).adjusted(0, filesGrow, px, py));
+    }
+    // The lists scroll sideways only as far as their entries reach past their width.
+    const int listWidth = PixelsToTwipsX(this, ui_.lstProject->width());
+    if (projectList_) projectList_->SetWidth(listWidth);
+    for (const auto& list : procLists_)
+        if (list) list->SetWidth(listWidth);
+    syncProjectLabel();
+}
+
+void MainWindow::restoreWindowSize() {
+    const SettingsStore& st = store_;
+    auto number = [&st](const char* key) {
+        bool ok = false;
+        const int v = st.ReadSetting(kAppName, kWindowSection, QLatin1String(key), QString()).trimmed().toInt(&ok);
+        return ok ? v : 0;
+    };
+    QSize size(TwipsX(this, number("Width")), TwipsY(this, number("Height")) + menuBar()->sizeHint().height());
+    // A size from another screen never opens the window larger than this one.
+    if (const QScreen* s = screen()) size = size.boundedTo(s->availableGeometry().size());
+    resize(size.expandedTo(minimumSize()));
+    if (ToBoolean(st.ReadSetting(kAppName, kWindowSection, QStringLiteral("Maximized"), QStringLiteral("False"))))
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void MainWindow::saveWindowSize() {
+    // The size the window has when it is not maximized, in twips, below the menu bar as designed.
+    const QRect normal = isMaximized() ? normalGeometry() : geometry();
+    QList<QPair<QString, QString>> values{
+        {QStringLiteral("Maximized"), BooleanText(isMaximized())}};
+    if (normal.isValid()) {
+        values.prepend({QStringLiteral("Height"),
+                        QString::number(PixelsToTwipsY(this, normal.height() - menuBar()->sizeHint().height()))});
+        values.prepend({QStringLiteral("Width"), QString::number(PixelsToTwipsX(this, normal.width()))});
+    }
+    // Written only when it changed, so that a window never resized leaves the settings file alone.
+    // Nothing is said when the file cannot be written: the program is ending.
+    for (const auto& [key, text] : values)
+        if (store_.ReadSetting(kAppName, kWindowSection, key, QString()) != text)
+            store_.WriteSetting(kAppName, kWindowSection, key, text);
 }
 
 void MainWindow::connectLists() {
@@ -540,6 +612,8 @@ void MainWindow::onProjectListSelection() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == centralWidget() && event->type() == QEvent::Resize)
+        layoutCentral();
     if (event->type() == QEvent::MouseButtonPress) {
         if (watched == ui_.Toolbar1) {
             // A press on the toolbar itself, not on a button, clears the message panel.
@@ -618,11 +692,16 @@ void MainWindow::Dispatch(Command command, int index) {
     switch (command) {
     case Command::OpenProject: {
         const QString fileName = askProjectFile();
-        if (!fileName.isEmpty())
+        if (!fileName.isEmpty()) {
+            closeCodeViewer();
             v32::OpenProject(ws_, fileName);
+        }
         break;
     }
-    case Command::RecentProject: v32::OpenRecent(ws_, index); break;
+    case Command::RecentProject:
+        closeCodeViewer();
+        v32::OpenRecent(ws_, index);
+        break;
     case Command::UpdateCmpFiles: v32::UpdateCmpFile(ws_); break;
     case Command::ClearAll: v32::ClearAll(ws_); break;
     case Command::SelectAll: v32::SelectAll(ws_); break;
@@ -666,6 +745,7 @@ bool MainWindow::OpenProjectFile(const QString& fileName) {
         Sync();
         return false;
     }
+    closeCodeViewer();
     const bool ok = v32::OpenProject(ws_, fileName);
     Sync();
     return ok;
@@ -748,6 +828,11 @@ void MainWindow::showCodeViewer() {
     bringForward(codeViewer_);
 }
 
+void MainWindow::closeCodeViewer() {
+    // It showed a procedure of the project that is going; View Code opens it afresh.
+    if (codeViewer_) codeViewer_->close();
+}
+
 void MainWindow::runPrintCommand() {
     const PrintCommandResult result =
         v32::PrintCommand(ws_, [this](int mode, QString* error) { return OpenJobSurface(ws_, mode, error); });
@@ -780,6 +865,9 @@ void MainWindow::chooseFont(int element) {
     if (element < 0 || element >= FontElementCount)
         return;
     PrinterFontDialog dlg(ReadFontChoice(store_, element), FontDialogTitle(element), this);
+    dlg.SetRoomCheck(this, [this, element](double size) {
+        return FontLeavesRoom(store_, element, size, DefaultPrintArea(store_));
+    });
     if (dlg.exec() != QDialog::Accepted)
         return;  // Cancel keeps the element's font as it was
     if (!StoreFontChoice(store_, element, dlg.choice()))
@@ -854,6 +942,7 @@ void MainWindow::showEvent(QShowEvent* event) {
 
 void MainWindow::OnActivate() {
     ActivateMainWindow(ws_);
+    ReportSettingsWarnings(ws_, DefaultPrintArea(store_));
     Sync();
 }
 
@@ -880,7 +969,10 @@ void MainWindow::dropEvent(QDropEvent* event) {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     // Exit and the close box end the program without asking; the program's other windows go with it.
+    // A print job under way ends as a cancelled one does: at its next line, with nothing written.
     unloading_ = true;
+    if (ws_.jobRunning) RequestCancelPrint(ws_);
+    saveWindowSize();
     help_->HelpQuit();
     closeHdrFtrDialog();
     closeMarginsDialog();
@@ -1055,10 +1147,7 @@ void MainWindow::syncTabs() {
 void MainWindow::syncPages() {
     const bool job = ws_.jobRunning;
 
-    const QString& project = ws_.lblProject;
-    const int room = ui_.lblProject->contentsRect().width() - 2 * ui_.lblProject->margin() - 6;
-    ui_.lblProject->setText(ui_.lblProject->fontMetrics().elidedText(project, Qt::ElideMiddle, qMax(room, 0)));
-    ui_.lblProject->setToolTip(project);
+    syncProjectLabel();
 
     if (ws_.frontPage >= 0 && ws_.frontPage < ui_.pages->count())
         ui_.pages->setCurrentIndex(ws_.frontPage);
@@ -1080,8 +1169,15 @@ void MainWindow::syncPages() {
         ui_.lstProcFunc[k]->setEnabled(!job);
     }
 
-    ui_.panel1->setText(ws_.panel1);
+    ui_.panel1->setMessage(ws_.panel1);
     ui_.panel2->setText(ws_.panel2);
+}
+
+void MainWindow::syncProjectLabel() {
+    const QString& project = ws_.lblProject;
+    const int room = ui_.lblProject->contentsRect().width() - 2 * ui_.lblProject->margin() - 6;
+    ui_.lblProject->setText(ui_.lblProject->fontMetrics().elidedText(project, Qt::ElideMiddle, qMax(room, 0)));
+    ui_.lblProject->setToolTip(project);
 }
 
 void MainWindow::syncList(QListWidget* widget, CListBox* box, const ListState& state, quint64& shownVersion) {

@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QPointer>
 
+#include "app/StatusPanel.h"
 #include "common/UserIo.h"
 #include "common/Workspace.h"
 #include "print/ui/CancelPrintWindow.h"
@@ -85,7 +86,7 @@ public:
         std::array<QLabel*, 3> lblProjProp{};
         std::array<QListWidget*, 3> lstFrmBasCls{};
         std::array<QListWidget*, 3> lstProcFunc{};
-        QLabel* panel1 = nullptr;
+        StatusPanel* panel1 = nullptr;
         QLabel* panel2 = nullptr;
 
         QMenu* mnuFile = nullptr;
@@ -180,6 +181,9 @@ private:
     void buildCentral();
     void buildStatusBar();
     void placePages();
+    void layoutCentral();
+    void restoreWindowSize();
+    void saveWindowSize();
     void connectLists();
 
     void onTabActivated(int index);
@@ -191,6 +195,7 @@ private:
 
     QString askProjectFile();
     void showCodeViewer();
+    void closeCodeViewer();
     void runPrintCommand();
     void showPrintColors();
     void showAbout();
@@ -206,6 +211,7 @@ private:
     void syncMenus();
     void syncTabs();
     void syncPages();
+    void syncProjectLabel();
     void syncList(QListWidget* widget, CListBox* box, const ListState& state, quint64& shownVersion);
 
     SettingsStore store_;
@@ -213,6 +219,8 @@ private:
     Controls ui_;
     QWidget* tabStripFrame_ = nullptr;  // TabStrip1's frame around its pages
     QWidget* tabPane_ = nullptr;
+    QSize designCentral_;  // the central widget at the designed window size
+    QSize designPage_;     // a tab page at the designed window size
 
     std::unique_ptr<CListBox> projectList_;              // client lstProject
     std::array<std::unique_ptr<CListBox>, 3> procLists_; // clients lstProcFunc(0..2)

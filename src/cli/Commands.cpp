@@ -1,5 +1,6 @@
 #include "cli/Commands.h"
 
+#include "cli/CliIo.h"
 #include "cli/PrintCli.h"
 
 #include <QDir>
@@ -148,7 +149,13 @@ std::optional<CliFailure> RunCommand(Workspace& ws, CliIo& io, const QString& co
         ScanChanges(ws);
         out.insert("changed", toJson(procs.SelectedItems()));
     } else {
-        UpdateCmpFile(ws);
+        const CmpUpdate result = UpdateCmpFile(ws);
+        out.insert("updated", result == CmpUpdate::Written);
+        if (result == CmpUpdate::Failed) {
+            const QJsonArray& messages = io.messages();
+            const QString why = messages.isEmpty() ? QString() : messages.last().toObject().value("text").toString();
+            return CliFailure{1, why.isEmpty() ? QStringLiteral("the compare file could not be written") : why};
+        }
     }
     return std::nullopt;
 }

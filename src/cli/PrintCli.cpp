@@ -1,10 +1,13 @@
 // The batch front end's print command: the clicks a user would make, then Print answered Yes.
 #include "cli/PrintCli.h"
 
-#include <QFileInfo>
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 
 #include "cli/CliIo.h"
+#include "common/NativeName.h"
+#include "common/ReplacingFile.h"
 #include "common/Shell.h"
 #include "common/Workspace.h"
 #include "print/PainterSurface.h"
@@ -28,6 +31,19 @@ struct PrintArgs {
 
 std::optional<CliFailure> usage(const QString& why) {
     return CliFailure{2, QStringLiteral("%1\nusage: varnel32-cli print %2").arg(why, QLatin1String(kShape))};
+}
+
+// The text after the last "." of the name's last part, in lower case. Worked on the text alone: the
+// name may hold bytes that are not UTF-8 (common/NativeName.h), which a file-system call would alter.
+QString suffixOf(const QString& path) {
+    const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? QString() : name.mid(dot + 1).toLower();
+}
+
+QString absolutePath(const QString& path) {
+    if (path.isEmpty() || path.startsWith(QLatin1Char('/'))) return path;
+    return DecodeNativeName(QFile::encodeName(QDir::currentPath())) + QLatin1Char('/') + path;
 }
 
 std::optional<CliFailure> parse(const QStringList& args, PrintArgs& a) {
@@ -66,7 +82,7 @@ std::optional<CliFailure> parse(const QStringList& args, PrintArgs& a) {
     if (a.project.isEmpty()) return usage(QStringLiteral("no project given"));
     if (!modes.contains(a.mode)) return usage(QStringLiteral("--mode takes code, index, project or objects"));
     if (a.output.isEmpty() == a.printer.isEmpty()) return usage(QStringLiteral("give one of --output or --printer"));
-    const QString suffix = QFileInfo(a.output).suffix().toLower();
+    const QString suffix = suffixOf(a.output);
     if (!a.output.isEmpty() && suffix != QLatin1String("pdf") && suffix != QLatin1String("json"))
         return usage(QStringLiteral("--output names a .pdf or a .json file"));
     return std::nullopt;
@@ -107,14 +123,23 @@ std::optional<CliFailure> RunPrint(Workspace& ws, CliIo& io, const QStringList& 
         ws.printSettings.PrntContinuous = true;
     }
 
-    const bool record = QFileInfo(a.output).suffix().compare(QLatin1String("json"), Qt::CaseInsensitive) == 0;
-    const QString output = a.output.isEmpty() ? QString() : QFileInfo(a.output).absoluteFilePath();
+    const bool record = suffixOf(a.output) == QLatin1String("json");
+    const QString output = absolutePath(a.output);
     SurfaceOpener open = [&](int mode, QString* error) -> std::unique_ptr<PrinterSurface> {
-        if (record) return std::make_unique<RecordingSurface>(output);
+        if (record) {
+            // Checked before the job, as a PDF is: a job must not fail only at its end.
+            QString why;
+            if (!CanReplace(output, LinkPolicy::Follow, &why)) {
+                *error = QStringLiteral("%1 cannot be written: %2").arg(DisplayName(output), why);
+                return nullptr;
+            }
+            return std::make_unique<RecordingSurface>(output);
+        }
         // Paper and title as Print Setup gives them; the destination is the command line's.
         JobTarget target = ResolveJobTarget(ws, mode);
         target.printer = a.printer;
         target.pdfPath = output;
+        target.pdfInProject = false;  // the user named it
         return OpenTargetSurface(target, error);
     };
 

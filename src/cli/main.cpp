@@ -11,8 +11,11 @@
 
 #include "cli/CliIo.h"
 #include "cli/Commands.h"
+#include "common/NativeName.h"
 #include "common/Shell.h"
 #include "common/Workspace.h"
+#include "print/PrintTarget.h"
+#include "settings/SettingsCheck.h"
 #include "settings/SettingsStore.h"
 
 namespace {
@@ -32,8 +35,9 @@ void quietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& m
     }
 }
 
+// File names in a message go out as the bytes they are on disk, as other tools print them.
 int fail(int code, const QString& message) {
-    std::fprintf(stderr, "varnel32-cli: %s\n", qPrintable(message));
+    std::fprintf(stderr, "varnel32-cli: %s\n", v32::EncodeNativeName(message).constData());
     if (code == 2) std::fputs(kUsage, stderr);
     return code;
 }
@@ -46,7 +50,10 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(quietQtMessages);
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Varnel32"));
-    QStringList args = app.arguments().mid(1);
+    // Not app.arguments(): it turns bytes that are not UTF-8 into U+FFFD, and a file name given
+    // with such bytes would be written under another name.
+    QStringList args;
+    for (int i = 1; i < argc; ++i) args << v32::DecodeNativeName(QByteArray(argv[i]));
 
     QString settingsPath = v32::SettingsStore::DefaultPath();
     bool answerYes = false;
@@ -76,14 +83,17 @@ int main(int argc, char** argv) {
     const QString command = args.takeFirst();
 
     v32::SettingsStore store(settingsPath);
-    if (!store.readable()) return fail(1, QStringLiteral("cannot read the settings file %1").arg(settingsPath));
     v32::CliIo io(answerYes);
     v32::Workspace ws(store, io);
     ws.printDate = footerDate;
     io.WatchStatus(&ws.panel1);
-    // As the main window: load, then the first activation restores the switches and recent items.
+    // As the main window: load, then the first activation restores the switches and recent items and
+    // tells what is wrong with the settings file (one that cannot be read leaves the defaults, as in
+    // the window).
     v32::LoadMainWindow(ws);
     v32::ActivateMainWindow(ws);
+    for (const QString& warning : v32::ReportSettingsWarnings(ws, v32::DefaultPrintArea(store)))
+        std::fprintf(stderr, "varnel32-cli: %s\n", v32::EncodeNativeName(warning).constData());
 
     QJsonObject out;
     const auto failure = v32::RunCommand(ws, io, command, args, out);

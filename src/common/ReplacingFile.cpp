@@ -1,6 +1,9 @@
 #include "common/ReplacingFile.h"
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -8,9 +11,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
+#include <QStringList>
+
+#include "common/NativeName.h"
 
 namespace v32 {
 
@@ -18,10 +22,11 @@ namespace {
 
 const QString kTag = QStringLiteral(".varnel32-");
 constexpr int kRandomChars = 6;
-constexpr qsizetype kNameMax = 255;  // bytes in one file name
+constexpr qsizetype kNameMax = 255;  // bytes in one file name where the system does not say
+constexpr int kMaxLinks = 40;        // as many links as the system follows in one path
 constexpr char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
-QByteArray native(const QString& path) { return QFile::encodeName(path); }
+QByteArray native(const QString& path) { return EncodeNativeName(path); }
 
 bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
@@ -30,18 +35,58 @@ bool isAsciiAlnum(QChar c) {
     return (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z');
 }
 
-// Saving through a symbolic link replaces the file it points to and keeps the link.
+QString systemText(int err) { return QString::fromLocal8Bit(std::strerror(err)); }
+
+QString currentDir() {
+    char buf[PATH_MAX];
+    return ::getcwd(buf, sizeof buf) ? DecodeNativeName(QByteArray(buf)) : QStringLiteral("/");
+}
+
+QString absolute(const QString& path) {
+    if (path.startsWith(QLatin1Char('/'))) return path;
+    const QString cwd = currentDir();
+    return cwd.endsWith(QLatin1Char('/')) ? cwd + path : cwd + QLatin1Char('/') + path;
+}
+
+QString folderOf(const QString& path) {
+    const qsizetype cut = path.lastIndexOf(QLatin1Char('/'));
+    return cut <= 0 ? QStringLiteral("/") : path.left(cut);
+}
+
+QString nameOf(const QString& path) { return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1); }
+
+bool isLink(const QString& path) {
+    struct stat st {};
+    return ::lstat(native(path).constData(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+// Saving through a symbolic link replaces the file it points to and keeps the link; a link that
+// points nowhere yet makes the file where it points.
 QString finalTarget(const QString& target) {
-    const QFileInfo info(target);
-    if (!info.isSymLink()) return target;
-    const QString canonical = info.canonicalFilePath();  // empty while the link points nowhere
-    return canonical.isEmpty() ? info.symLinkTarget() : canonical;
+    if (!isLink(target)) return target;
+    if (char* real = ::realpath(native(target).constData(), nullptr)) {
+        const QString out = DecodeNativeName(QByteArray(real));
+        std::free(real);
+        return out;
+    }
+    QString path = target;
+    for (int i = 0; i < kMaxLinks && isLink(path); ++i) {
+        char buf[PATH_MAX];
+        const ssize_t n = ::readlink(native(path).constData(), buf, sizeof buf - 1);
+        if (n <= 0) break;
+        const QString to = DecodeNativeName(QByteArray(buf, n));
+        path = to.startsWith(QLatin1Char('/')) ? to : folderOf(path) + QLatin1Char('/') + to;
+    }
+    return path;
 }
 
 // ".<name>.varnel32-XXXXXX", with the name shortened where the whole would not fit in one file name.
-QString tempNameFor(QString name) {
+QString tempNameFor(QString name, qsizetype nameMax) {
     const qsizetype fixed = 1 + kTag.size() + kRandomChars;
-    while (!name.isEmpty() && native(name).size() + fixed > kNameMax) name.chop(1);
+    while (!name.isEmpty() && native(name).size() + fixed > nameMax) {
+        const bool pair = name.size() >= 2 && name.back().isLowSurrogate() && name.at(name.size() - 2).isHighSurrogate();
+        name.chop(pair ? 2 : 1);
+    }
     QString out = QLatin1Char('.') + name + kTag;
     for (int i = 0; i < kRandomChars; ++i)
         out += QLatin1Char(kChars[QRandomGenerator::global()->bounded(int(sizeof kChars - 1))]);
@@ -66,37 +111,60 @@ bool removeIfAbandoned(const QString& path) {
 
 }  // namespace
 
-ReplacingFile::ReplacingFile(QString target) : target_(std::move(target)) {}
+ReplacingFile::ReplacingFile(QString target, LinkPolicy links) : target_(std::move(target)), links_(links) {}
 
 ReplacingFile::~ReplacingFile() { Discard(); }
 
+bool ReplacingFile::fail(const QString& why) {
+    error_ = why;
+    return false;
+}
+
+bool ReplacingFile::failErrno(int err) { return fail(systemText(err)); }
+
 bool ReplacingFile::Open() {
     if (fd_ >= 0) return true;
-    if (target_.isEmpty()) return false;
-    target_ = finalTarget(target_);
-    const QFileInfo info(target_);
-    const QString folder = info.absolutePath();
-    const QString name = info.fileName();
-    if (name.isEmpty() || info.isDir()) return false;
+    error_.clear();
+    if (target_.isEmpty() || target_.endsWith(QLatin1Char('/'))) return fail(QStringLiteral("it names no file"));
+    target_ = absolute(target_);
+    if (native(target_).size() >= PATH_MAX) return failErrno(ENAMETOOLONG);
+    if (links_ == LinkPolicy::Refuse) {
+        if (isLink(target_)) return fail(QStringLiteral("it is a symbolic link"));
+    } else {
+        target_ = finalTarget(target_);
+    }
+    const QString folder = folderOf(target_);
+    const QString name = nameOf(target_);
+
+    struct stat st {};
+    if (::stat(native(folder).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return errno == EACCES ? failErrno(EACCES) : fail(QStringLiteral("its folder does not exist"));
+    if (::stat(native(target_).constData(), &st) == 0 && S_ISDIR(st.st_mode)) return fail(QStringLiteral("it is a folder"));
+    const bool exists = ::lstat(native(target_).constData(), &st) == 0;
+    // A name longer than the folder's file system takes would fail only at the rename, after the job.
+    const long nameMax = ::pathconf(native(folder).constData(), _PC_NAME_MAX);
+    const qsizetype limit = nameMax > 0 ? qsizetype(nameMax) : kNameMax;
+    if (native(name).size() > limit) return failErrno(ENAMETOOLONG);
     RemoveStaleTemps(folder);
 
     // Until it replaces an existing file, the copy is private to its owner, as that file may be.
-    const mode_t mode = info.exists() ? 0600 : 0666;
+    const mode_t mode = exists ? 0600 : 0666;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString path = folder + QLatin1Char('/') + tempNameFor(name);
+        const QString path = folder + QLatin1Char('/') + tempNameFor(name, limit);
         const QByteArray p = native(path);
         const int fd = ::open(p.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd < 0) {
             if (errno == EEXIST) continue;
-            return false;
+            return failErrno(errno);
         }
         // Another process may have taken the new file for a leftover before the lock was on;
         // then the name no longer leads to it, and a fresh name is tried.
         struct stat mine {}, named {};
         if (::flock(fd, LOCK_EX) != 0 || ::fstat(fd, &mine) != 0) {
+            const int err = errno;
             ::unlink(p.constData());
             ::close(fd);
-            return false;
+            return failErrno(err);
         }
         if (::lstat(p.constData(), &named) != 0 || !sameFile(mine, named)) {
             ::close(fd);
@@ -107,7 +175,7 @@ bool ReplacingFile::Open() {
         failed_ = false;
         return true;
     }
-    return false;
+    return fail(QStringLiteral("no temporary file could be made beside it"));
 }
 
 bool ReplacingFile::Write(const QByteArray& data) {
@@ -119,7 +187,7 @@ bool ReplacingFile::Write(const QByteArray& data) {
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             failed_ = true;
-            return false;
+            return n < 0 ? failErrno(errno) : failErrno(ENOSPC);
         }
         p += n;
         left -= n;
@@ -136,6 +204,7 @@ bool ReplacingFile::Commit() {
     struct stat old {};
     if (::stat(target.constData(), &old) == 0) ::fchmod(fd_, old.st_mode & 07777);
     if (::fdatasync(fd_) != 0 || ::rename(native(tempPath_).constData(), target.constData()) != 0) {
+        failErrno(errno);
         Discard();
         return false;
     }
@@ -157,9 +226,19 @@ void ReplacingFile::Discard() {
     tempPath_.clear();
 }
 
-bool WriteReplacing(const QString& target, const QByteArray& data) {
-    ReplacingFile file(target);
-    return file.Open() && file.Write(data) && file.Commit();
+bool WriteReplacing(const QString& target, const QByteArray& data, LinkPolicy links, QString* why) {
+    ReplacingFile file(target, links);
+    const bool ok = file.Open() && file.Write(data) && file.Commit();
+    if (!ok && why) *why = file.ErrorText();
+    return ok;
+}
+
+bool CanReplace(const QString& target, LinkPolicy links, QString* why) {
+    ReplacingFile file(target, links);
+    const bool ok = file.Open();
+    if (!ok && why) *why = file.ErrorText();
+    file.Discard();
+    return ok;
 }
 
 bool IsReplacingTempName(const QString& fileName) {
@@ -176,7 +255,7 @@ int RemoveStaleTemps(const QString& folder) {
     if (!d) return 0;
     QStringList names;
     while (const dirent* e = ::readdir(d)) {
-        const QString name = QFile::decodeName(e->d_name);
+        const QString name = DecodeNativeName(QByteArray(e->d_name));
         if (IsReplacingTempName(name)) names.append(name);
     }
     ::closedir(d);

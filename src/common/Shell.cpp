@@ -3,6 +3,7 @@
 #include "common/Workspace.h"
 #include "settings/SettingsSchema.h"
 #include "settings/SettingsStore.h"
+#include "settings/SettingsWrites.h"
 
 namespace v32 {
 
@@ -94,17 +95,24 @@ void ClearGroupButtons(Workspace& ws) {
     EnablePrint(ws, false);
 }
 
+namespace {
+// Stores an Options switch and gives back its state as stored: the new one, or, when the settings
+// file refuses it, what the file still holds, after the message the dialogs give for a refused save.
+bool storeSwitch(Workspace& ws, const char* key, bool on, const QString& title) {
+    if (ws.store.WriteSetting(kAppName, QStringLiteral("StartUp"), QLatin1String(key), BooleanText(on))) return on;
+    ws.io.Ask(NotSavedMessage(ws.store, title));
+    return ToBoolean(readWithSchemaDefault(ws, "StartUp", key));
+}
+}  // namespace
+
 void TogglePrntContinuous(Workspace& ws) {
-    ws.menu.mnuPrntCont = !ws.menu.mnuPrntCont;
-    ws.store.WriteSetting(kAppName, QStringLiteral("StartUp"), QStringLiteral("PrntContinuous"),
-                          BooleanText(ws.menu.mnuPrntCont));
+    ws.menu.mnuPrntCont =
+        storeSwitch(ws, "PrntContinuous", !ws.menu.mnuPrntCont, QStringLiteral("Print continuous code"));
     ws.printSettings.PrntContinuous = ws.menu.mnuPrntCont;
 }
 
 void ToggleAutoUpdate(Workspace& ws) {
-    ws.menu.mnuAutoUpDt = !ws.menu.mnuAutoUpDt;
-    ws.store.WriteSetting(kAppName, QStringLiteral("StartUp"), QStringLiteral("AutoUpdat"),
-                          BooleanText(ws.menu.mnuAutoUpDt));
+    ws.menu.mnuAutoUpDt = storeSwitch(ws, "AutoUpdat", !ws.menu.mnuAutoUpDt, QStringLiteral("Automatic Update Notice"));
 }
 
 bool CommandAllowedDuringJob(int button) {

@@ -82,6 +82,7 @@ struct Workspace {
     TrackerState trackers;
     bool jobRunning = false;        // a scan or print job is letting window events run
     QDate printDate;                // the date page footers show; invalid: today
+    QString settingsWarning;        // what status panel 1 last said about the settings file
 
     bool ProjectOpen() const { return !lblProject.isEmpty(); }
     // The selected entry of the current file list: the file that Update, Scan, View Code and Print use.

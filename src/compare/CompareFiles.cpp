@@ -1,5 +1,16 @@
 #include "compare/CompareFiles.h"
 
+#include <optional>
+#include <set>
+#include <utility>
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <QFile>
+#include <QHash>
+#include <QStringList>
+
 #include "common/ReplacingFile.h"
 #include "common/Workspace.h"
 #include "project/PathFunctions.h"
@@ -26,17 +37,102 @@ QString joinProjDir(const QString& projDir, const QString& name) {
     return projDir + QLatin1Char('/') + name;
 }
 
+using FileId = std::pair<quint64, quint64>;
+
+bool fileId(const QString& path, FileId& id) {
+    struct stat st {};
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0) return false;
+    id = {quint64(st.st_dev), quint64(st.st_ino)};
+    return true;
+}
+
+// What a compare write must never go through or over, gathered once per command: the project's
+// folder comes with the project, and whoever made it may have put a symbolic link under a compare
+// file's name (writing through it would change a file elsewhere), or named a source so that another
+// source's compare file falls on it.
+class WriteGuard {
+public:
+    explicit WriteGuard(const Workspace& ws) : resolver_(ws.curDir) {
+        if (DIR* d = ::opendir(QFile::encodeName(ws.project.ProjDir).constData())) {
+            while (const dirent* e = ::readdir(d)) {
+                if (e->d_type != DT_LNK && e->d_type != DT_UNKNOWN) continue;
+                const QString name = QFile::decodeName(e->d_name);
+                struct stat st {};
+                const QByteArray p = QFile::encodeName(joinProjDir(ws.project.ProjDir, name));
+                if (::lstat(p.constData(), &st) == 0 && S_ISLNK(st.st_mode)) links_.insert(name.toCaseFolded(), name);
+            }
+            ::closedir(d);
+        }
+        FileId id;
+        for (const QString& entry : ws.project.ProjectFileList)
+            if (fileId(resolver_.ResolveFile(entry), id)) sources_.insert(id);
+        // A Module, Form or Class line names a source of the project whatever its extension, even one
+        // the lists leave out (Module=B; a.bld): cut as the project reader cuts it.
+        for (const QString& line : ws.lstProject.items) {
+            if (!line.contains(QLatin1String("Module=")) && !line.contains(QLatin1String("Form=")) &&
+                !line.contains(QLatin1String("Class=")))
+                continue;
+            qsizetype at = line.indexOf(QLatin1Char(';'));
+            if (at < 0) at = line.indexOf(QLatin1Char('='));
+            QString path = line.mid(at + 1);
+            while (path.startsWith(QLatin1Char(' '))) path.remove(0, 1);
+            while (path.endsWith(QLatin1Char(' '))) path.chop(1);
+            if (fileId(resolver_.ResolveFile(path), id)) sources_.insert(id);
+        }
+        if (fileId(resolver_.ResolveFile(ws.project.ProjPath), id)) projectFile_ = id;
+    }
+
+    const PathResolver& resolver() const { return resolver_; }
+
+    // Where the compare file or list named name lies on disk: an existing file (or a link) in any
+    // letter case, else the name as built; "" when the project's folder is gone.
+    QString onDisk(const QString& name) const {
+        const QString path = resolver_.ResolveForWrite(name);
+        const qsizetype cut = path.lastIndexOf(QLatin1Char('/'));
+        const auto link = links_.constFind(path.mid(cut + 1).toCaseFolded());
+        return link == links_.constEnd() ? path : path.left(cut + 1) + *link;
+    }
+
+    // Why the file at onDisk must not be written; "" when it may.
+    QString Refusal(const QString& onDisk) const {
+        if (onDisk.isEmpty()) return QStringLiteral("its folder does not exist");
+        const QString name = onDisk.mid(onDisk.lastIndexOf(QLatin1Char('/')) + 1);
+        if (links_.contains(name.toCaseFolded())) return QStringLiteral("it is a symbolic link");
+        FileId id;
+        if (fileId(onDisk, id)) {
+            if (sources_.count(id)) return QStringLiteral("the project lists it as a source file");
+            if (projectFile_ && *projectFile_ == id) return QStringLiteral("it is the project file");
+        }
+        return {};
+    }
+
+private:
+    PathResolver resolver_;
+    QHash<QString, QString> links_;  // the symbolic links in the project's folder, by case-folded name
+    std::set<FileId> sources_;
+    std::optional<FileId> projectFile_;
+};
+
+QString couldNotWrite(const QString& path, const QString& why) {
+    return path + QStringLiteral(" could not be written: ") + why + (why.endsWith(QLatin1Char('.')) ? "" : ".");
+}
+
 // Existence test that ignores letter case, as every file name test here does.
 bool cmpExists(const Workspace& ws, const QString& name) {
     return !PathResolver(ws.curDir).ResolveFile(name).isEmpty();
 }
 
-// Copies the source file named by the project entry source to the compare file target.
-bool copyToCmp(const Workspace& ws, const QString& source, const QString& target) {
+// Copies the source file named by the project entry source to the compare file at onDisk; "" when
+// done, else why not.
+QString copyToCmp(const WriteGuard& guard, const QString& source, const QString& onDisk) {
+    if (const QString why = guard.Refusal(onDisk); !why.isEmpty()) return why;
     QByteArray data;
-    if (!ReadFileBytes(PathResolver(ws.curDir).ResolveFile(source), data)) return false;
+    if (!ReadFileBytes(guard.resolver().ResolveFile(source), data))
+        return QStringLiteral("the source file %1 could not be read").arg(source);
+    QString why;
     // An existing name that differs only in case is the same compare file: write over it.
-    return WriteReplacing(PathResolver(ws.curDir).ResolveForWrite(target), data);
+    if (!WriteReplacing(onDisk, data, LinkPolicy::Refuse, &why)) return why;
+    return {};
 }
 
 QByteArray cmpListBytes(const ListState& list) {
@@ -57,14 +153,20 @@ QByteArray cmpListBytes(const ListState& list) {
     return out;
 }
 
-bool writeCmpListFile(Workspace& ws, const QString& path) {
-    const QString name = CmpListName(ws.project.ProjDir, path);
+QString writeCmpListFile(Workspace& ws, const WriteGuard& guard, const QString& onDisk) {
+    if (const QString why = guard.Refusal(onDisk); !why.isEmpty()) return why;
     const QByteArray data = cmpListBytes(ws.pages[ws.CurList].lstProcFunc);
-    return WriteReplacing(PathResolver(ws.curDir).ResolveForWrite(name), data);
+    QString why;
+    if (!WriteReplacing(onDisk, data, LinkPolicy::Refuse, &why)) return why;
+    return {};
 }
 
 void notice(Workspace& ws, const QString& text) {
     ws.io.Ask({.text = text, .title = kTitle, .buttons = Buttons::OK, .icon = Icon::None});
+}
+
+void failure(Workspace& ws, const QString& text) {
+    ws.io.Ask({.text = text, .title = kTitle, .buttons = Buttons::OK, .icon = Icon::Stop});
 }
 
 Answer question(Workspace& ws, const QString& text, Answer defaultAnswer) {
@@ -99,38 +201,73 @@ void OfferCmpFiles(Workspace& ws) {
 }
 
 void CreateCmpFiles(Workspace& ws) {
+    const WriteGuard guard(ws);
+    QStringList failed;
     for (const QString& entry : ws.project.ProjectFileList) {
         const QString target = CmpFileName(ws.project.ProjDir, entry);
+        const QString onDisk = guard.onDisk(target);
+        const QString shown = onDisk.isEmpty() ? target : onDisk;
+        // A link or a source under the name is no compare file, even where it leads to a file.
+        QString why = guard.Refusal(onDisk);
         // A fresh look each time: two entries may share one compare file, and the first creates it.
-        if (cmpExists(ws, target)) continue;
-        copyToCmp(ws, entry, target);  // a copy that fails is skipped
+        if (why.isEmpty() && cmpExists(ws, target)) continue;
+        if (why.isEmpty()) why = copyToCmp(guard, entry, onDisk);
+        if (!why.isEmpty() && !failed.contains(couldNotWrite(shown, why))) failed << couldNotWrite(shown, why);
     }
-    notice(ws, QStringLiteral("File creation complete."));
+    // The others are made; only a creation that is complete is reported as complete.
+    if (failed.isEmpty()) notice(ws, QStringLiteral("File creation complete."));
+    else failure(ws, failed.join(QLatin1Char('\r')));
 }
 
-void UpdateCmpFile(Workspace& ws) {
+CmpUpdate UpdateCmpFile(Workspace& ws) {
     const QString source = FindProjFile(ws.project, ws.SelectedFileEntry());
-    if (source.isEmpty()) return;  // no project file selected: nothing to copy
+    if (source.isEmpty()) return CmpUpdate::Declined;  // no project file selected: nothing to copy
+    const WriteGuard guard(ws);
     const QString target = CmpFileName(ws.project.ProjDir, source);
+    const QString list = CmpListName(ws.project.ProjDir, source);
+    const QString targetOnDisk = guard.onDisk(target);
+    const QString listOnDisk = guard.onDisk(list);
+    // The questions name the files as they are on disk: an existing one in its own letter case.
+    const QString shown = targetOnDisk.isEmpty() ? target : targetOnDisk;
+    const QString listShown = listOnDisk.isEmpty() ? list : listOnDisk;
+
+    // Nothing is asked, and nothing written, when either file may not be written at all.
+    for (const auto& [path, onDisk] : {std::pair{shown, targetOnDisk}, std::pair{listShown, listOnDisk}}) {
+        if (const QString why = guard.Refusal(onDisk); !why.isEmpty()) {
+            failure(ws, couldNotWrite(path, why));
+            return CmpUpdate::Failed;
+        }
+    }
+
     QString closing;
     if (cmpExists(ws, target)) {
-        if (question(ws, QStringLiteral("Update ") + target.toUpper() + QLatin1Char('?'), Answer::No) != Answer::Yes)
-            return;
+        if (question(ws, QStringLiteral("Update ") + shown + QLatin1Char('?'), Answer::No) != Answer::Yes)
+            return CmpUpdate::Declined;
         closing = QStringLiteral("UpDate complete.");
     } else {
-        const QString text = QStringLiteral("File ") + target.toUpper() + QStringLiteral(" does not exist.") +
+        const QString text = QStringLiteral("File ") + shown + QStringLiteral(" does not exist.") +
                              QLatin1Char('\r') + QStringLiteral("Do you want to create one?");
-        if (question(ws, text, Answer::No) != Answer::Yes) return;
+        if (question(ws, text, Answer::No) != Answer::Yes) return CmpUpdate::Declined;
         closing = QStringLiteral("File creation complete.");
     }
     // The old compare file is replaced only once the new copy is complete.
-    if (!copyToCmp(ws, source, target)) return;
-    if (!writeCmpListFile(ws, source)) return;
+    if (const QString why = copyToCmp(guard, source, targetOnDisk); !why.isEmpty()) {
+        failure(ws, couldNotWrite(shown, why));
+        return CmpUpdate::Failed;
+    }
+    if (const QString why = writeCmpListFile(ws, guard, listOnDisk); !why.isEmpty()) {
+        failure(ws, couldNotWrite(listShown, why));
+        return CmpUpdate::Failed;
+    }
     notice(ws, closing);
+    return CmpUpdate::Written;
 }
 
-void WriteCmpList(Workspace& ws, const QString& path) {
-    writeCmpListFile(ws, path);
+bool WriteCmpList(Workspace& ws, const QString& path, QString* why) {
+    const WriteGuard guard(ws);
+    const QString reason = writeCmpListFile(ws, guard, guard.onDisk(CmpListName(ws.project.ProjDir, path)));
+    if (why) *why = reason;
+    return reason.isEmpty();
 }
 
 }  // namespace v32

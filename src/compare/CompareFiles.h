@@ -15,10 +15,17 @@ QString CmpListName(const QString& projDir, const QString& path);
 bool HasCmpFiles(Workspace& ws);
 // The question asked after a project is read when compare files are missing; Yes creates them.
 void OfferCmpFiles(Workspace& ws);
+// Creates the missing compare files. The notice of completion comes only when every one was
+// written; otherwise one message names each that could not be, and why.
 void CreateCmpFiles(Workspace& ws);
-// The "&UpDate Compare Files" command on the selected file of the current file list.
-void UpdateCmpFile(Workspace& ws);
-// Writes the compare list file of path from the procedure list of CurList.
-void WriteCmpList(Workspace& ws, const QString& path);
+
+enum class CmpUpdate { Written, Declined, Failed };
+// The "&UpDate Compare Files" command on the selected file of the current file list. A compare file
+// or list that cannot be written (a symbolic link in its place, a source of the project under its
+// name, a folder that refuses it) is reported in a message box and nothing is written.
+CmpUpdate UpdateCmpFile(Workspace& ws);
+// Writes the compare list file of path from the procedure list of CurList; false when it could not
+// be written (*why, when given, says why).
+bool WriteCmpList(Workspace& ws, const QString& path, QString* why = nullptr);
 
 }  // namespace v32

@@ -108,8 +108,9 @@ void PrtIndex(PrintJob& job) {
                         job.BodyTop = s.CurrentY;
                     }
                 }
-                job.LetEventsRun();
+                if (!job.LetEventsRun()) break;
             }
+            if (job.Cancelled()) break;
 
             PrtTextLine(job, kTen + QStringLiteral("Declarations"));
             for (ListState* group : {&functions, &properties, &subs}) {
@@ -125,7 +126,7 @@ void PrtIndex(PrintJob& job) {
         if (PageFull(job) && n + 1 < files.items.size()) breakPage();
         s.PrintLine();
         job.input.Close();
-        job.LetEventsRun();
+        if (!job.LetEventsRun()) break;
     }
     job.BreakPage = nullptr;
 

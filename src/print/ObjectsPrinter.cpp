@@ -51,7 +51,7 @@ void PrtObjects(PrintJob& job) {
         if (StartsWithEnd(line)) break;  // the column-one End closes the description
         if (StartsWithEnd(afterLeadingBlanks(line))) s.PrintLine();
         job.BodyTop = s.CurrentY;
-        job.LetEventsRun();
+        if (!job.LetEventsRun()) break;
     }
     job.BreakPage = nullptr;
     job.input.Close();

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include <QDir>
-#include <QFileInfo>
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "common/NativeName.h"
 #include "print/PrintFaces.h"
 #include "print/ReplacingDevice.h"
 
@@ -27,25 +26,44 @@ QPageLayout PageLayoutFor(const PageSetup& setup) {
                        QPageLayout::Point);
 }
 
+int PrinterDuplexMode(Duplex duplex) {
+    switch (duplex) {
+    case Duplex::LongSide: return QPrinter::DuplexLongSide;
+    case Duplex::ShortSide: return QPrinter::DuplexShortSide;
+    case Duplex::None: break;
+    }
+    return QPrinter::DuplexNone;
+}
+
+Duplex DuplexOfPrinterMode(int mode) {
+    switch (mode) {
+    case QPrinter::DuplexLongSide:
+    case QPrinter::DuplexAuto: return Duplex::LongSide;
+    case QPrinter::DuplexShortSide: return Duplex::ShortSide;
+    default: return Duplex::None;
+    }
+}
+
+void ApplyPageSetup(QPrinter& printer, const PageSetup& setup) {
+    printer.setFullPage(false);
+    printer.setPageLayout(PageLayoutFor(setup));
+    printer.setCopyCount(qMax(1, setup.copies));
+    printer.setDuplex(QPrinter::DuplexMode(PrinterDuplexMode(setup.duplex)));
+}
+
 std::unique_ptr<PainterSurface> PainterSurface::ForPdf(const QString& path, const PageSetup& setup,
-                                                       const QString& title, QString* error) {
+                                                       const QString& title, QString* error, LinkPolicy links) {
     std::unique_ptr<PainterSurface> s(new PainterSurface);
-    s->file_ = std::make_unique<ReplacingDevice>(path);
+    s->file_ = std::make_unique<ReplacingDevice>(path, links);
     if (!s->file_->Begin()) {
-        if (error) {
-            const QFileInfo info(path);
-            const QString why = info.isDir()                    ? QStringLiteral("it is a folder")
-                                : !info.absoluteDir().exists() ? QStringLiteral("its folder does not exist")
-                                                               : QStringLiteral("no file can be created in its folder");
-            *error = QStringLiteral("%1 cannot be written: %2").arg(path, why);
-        }
+        if (error) *error = QStringLiteral("%1 cannot be written: %2").arg(DisplayName(path), s->file_->ErrorText());
         return nullptr;
     }
     s->pdf_ = std::make_unique<QPdfWriter>(s->file_.get());
     s->pdf_->setCreator(QStringLiteral("Varnel 32"));
     s->pdf_->setTitle(title);
     s->pdf_->setPageLayout(PageLayoutFor(setup));
-    s->destination_ = path;
+    s->destination_ = DisplayName(path);
     s->setUp(s->pdf_.get());
     return s;
 }
@@ -61,9 +79,7 @@ std::unique_ptr<PainterSurface> PainterSurface::ForPrinter(const QString& printe
     s->ownPrinter_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     s->printer_ = s->ownPrinter_.get();
     s->printer_->setDocName(title);
-    s->printer_->setFullPage(false);
-    s->printer_->setPageLayout(PageLayoutFor(setup));
-    s->printer_->setCopyCount(qMax(1, setup.copies));
+    ApplyPageSetup(*s->printer_, setup);
     s->destination_ = printerName;
     s->setUp(s->printer_);
     return s;
@@ -202,7 +218,7 @@ bool PainterSurface::EndDoc() {
             return !failed_ || aborted_;
         }
         if (!file_->Commit()) {
-            error_ = QStringLiteral("the file could not be written completely (is the disk full?)");
+            error_ = QStringLiteral("the file could not be written completely: ") + file_->ErrorText();
             return false;
         }
         return true;

@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QString>
 
+#include "common/ReplacingFile.h"
 #include "print/PrinterSurface.h"
 
 class QPagedPaintDevice;
@@ -26,12 +27,21 @@ namespace v32 {
 
 class ReplacingDevice;
 
-// Paper, orientation and copies for a document.
+// Printing on both sides of the sheet, turned over the long or the short edge.
+enum class Duplex { None, LongSide, ShortSide };
+
+// Paper, orientation, copies and sides for a document.
 struct PageSetup {
     QPageSize paper = QPageSize(QPageSize::A4);
     bool landscape = false;
-    int copies = 1;  // printers only
+    int copies = 1;                 // printers only
+    Duplex duplex = Duplex::None;   // printers only
 };
+// The printer's own setting for a duplex choice, and back.
+int PrinterDuplexMode(Duplex duplex);
+Duplex DuplexOfPrinterMode(int mode);
+// Gives a printer the page layout, copies and sides of a setup.
+void ApplyPageSetup(QPrinter& printer, const PageSetup& setup);
 // The page layout every document gets: the paper and orientation, less a quarter inch on every side.
 QPageLayout PageLayoutFor(const PageSetup& setup);
 
@@ -39,9 +49,9 @@ class PainterSurface : public PrinterSurface {
 public:
     // A PDF at path, written to a temporary file beside it and renamed into place at EndDoc; an
     // aborted or failed document leaves no file and never touches an earlier one. Null (with
-    // *error set) when the folder cannot be written.
+    // *error set) when it cannot be written. links: Refuse for a name the program makes itself.
     static std::unique_ptr<PainterSurface> ForPdf(const QString& path, const PageSetup& setup, const QString& title,
-                                                  QString* error);
+                                                  QString* error, LinkPolicy links = LinkPolicy::Follow);
     // The named system printer.
     static std::unique_ptr<PainterSurface> ForPrinter(const QString& printerName, const PageSetup& setup,
                                                       const QString& title, QString* error);

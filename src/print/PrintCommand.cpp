@@ -4,6 +4,7 @@
 #include "common/Shell.h"
 #include "common/Workspace.h"
 #include "settings/PrintSettings.h"
+#include "settings/SettingsCheck.h"
 
 namespace v32 {
 
@@ -55,6 +56,7 @@ JobChoice CurrentJobChoice(const Workspace& ws) {
 
 JobResult RunCurrentJob(Workspace& ws, PrinterSurface& surface, const JobOptions& options) {
     LoadPrintSettings(ws.store, ws.printSettings);
+    FitToPage(ws.printSettings, {surface.ScaleWidth(), surface.ScaleHeight()});
     const JobChoice choice = CurrentJobChoice(ws);
     return choice.continuous ? PrtContinuous(ws, surface, options) : PrtJob(ws, surface, choice.mode, options);
 }
@@ -76,6 +78,9 @@ PrintCommandResult PrintCommand(Workspace& ws, const SurfaceOpener& open) {
             result.error = error;
             ShowPrintError(ws, error);
         } else {
+            // Margins and sizes that leave no room on this paper print at their defaults (the window
+            // and varnel32-cli said so when they read the settings).
+            FitToPage(ws.printSettings, {surface->ScaleWidth(), surface->ScaleHeight()});
             result.ran = true;
             result.job = choice.continuous ? PrtContinuous(ws, *surface) : PrtJob(ws, *surface, choice.mode);
         }

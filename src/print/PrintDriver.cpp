@@ -13,6 +13,8 @@
 namespace v32 {
 
 namespace {
+const QString kPrintedTo = QStringLiteral("Printed to ");
+
 // What the Project, Objects and Index printers change in the window when they finish.
 struct ShellState {
     std::array<bool, 3> groupPressed{};
@@ -35,11 +37,12 @@ struct ShellState {
 
 void startJob(PrintJob& job) {
     Workspace& ws = job.ws;
+    // Cleared before the Cancel Print window shows, so that a click as soon as it is there counts.
+    ws.trackers.PrtCancel = false;
     ws.jobRunning = true;
     ws.io.ShowCancelPrint(true);
     job.LetEventsRun();
     job.ShowStatus(QStringLiteral("Formatting Print"));
-    ws.trackers.PrtCancel = false;
     job.codeJob = false;
 }
 
@@ -77,9 +80,9 @@ void printBlock(PrintJob& job, const QString& entry) {
     job.Lead = {};
     job.input.Rewind();
     const bool declarations = job.FindText == kDeclarationsEntry;
-    if (!declarations) skipToBlock(job);
+    if (!declarations && !job.Cancelled()) skipToBlock(job);
     QString line;
-    while (!ws.trackers.BlockDone && job.input.ReadLine(line)) {
+    while (!ws.trackers.BlockDone && !job.Cancelled() && job.input.ReadLine(line)) {
         ++job.lineNo;
         if (declarations) PrtDeclarations(job, line, job.lineNo);
         else PrtProcedure(job, line, job.lineNo);
@@ -92,8 +95,12 @@ JobResult finishJob(PrintJob& job, const JobOptions& options, const ShellState& 
     PrinterSurface& s = job.s;
     JobResult result;
     result.PageCount = job.PageCount;
-    result.discarded = ws.trackers.PrtCancel;
-    if (result.discarded) s.AbortDoc();
+    result.discarded = job.Cancelled();
+    if (result.discarded) {
+        // "Cancelling Print" shows while the document is thrown away.
+        ws.io.ProcessEvents();
+        s.AbortDoc();
+    }
     const bool delivered = s.EndDoc();
     result.failed = !delivered;
     if (delivered && !result.discarded && s.Delivered()) {
@@ -107,7 +114,7 @@ JobResult finishJob(PrintJob& job, const JobOptions& options, const ShellState& 
         before.restore(ws);
         result.output.clear();
     }
-    ws.panel1 = result.output.isEmpty() ? QString() : QStringLiteral("Printed to ") + result.output;
+    ws.panel1 = result.output.isEmpty() ? QString() : PrintedToText(result.output);
     if (result.failed) {
         result.error = QStringLiteral("the output could not be written to %1 (%2)").arg(s.Destination(), s.Error());
         ShowPrintError(ws, QStringLiteral("the output could not be written to ") + s.Destination() +
@@ -118,6 +125,12 @@ JobResult finishJob(PrintJob& job, const JobOptions& options, const ShellState& 
     return result;
 }
 }  // namespace
+
+QString PrintedToText(const QString& output) { return kPrintedTo + output; }
+
+QString PrintedOutputOf(const QString& text) {
+    return text.startsWith(kPrintedTo) ? text.mid(kPrintedTo.size()) : QString();
+}
 
 void ShowPrintError(Workspace& ws, const QString& why) {
     ws.io.Ask({.text = QStringLiteral("Nothing was printed: ") + why,
@@ -140,7 +153,7 @@ JobResult PrtJob(Workspace& ws, PrinterSurface& surface, int mode, const JobOpti
         job.codeJob = true;
         readCodeFile(job);
         const ListState& procs = ws.pages[ws.CurList].lstProcFunc;
-        for (int i = 0; i < procs.count(); ++i) {
+        for (int i = 0; i < procs.count() && !job.Cancelled(); ++i) {
             if (procs.selected.value(i)) {
                 job.CurEntry = procs.items[i];
                 surface.PrintLine();
@@ -148,6 +161,7 @@ JobResult PrtJob(Workspace& ws, PrinterSurface& surface, int mode, const JobOpti
                 surface.CurrentX = ws.printSettings.LMrgn;
                 surface.CurrentY = job.BodyTop;
                 printBlock(job, procs.items[i]);
+                if (job.Cancelled()) break;
                 PrtFooter(job);
                 surface.NewPage();
                 job.CountPage();
@@ -169,10 +183,12 @@ JobResult PrtContinuous(Workspace& ws, PrinterSurface& surface, const JobOptions
     job.PageCount = 0;
     job.codeJob = true;
     readCodeFile(job);
-    surface.PrintLine();
-    PrtHeader(job);
+    if (!job.Cancelled()) {
+        surface.PrintLine();
+        PrtHeader(job);
+    }
     const ListState& procs = ws.pages[ws.CurList].lstProcFunc;
-    for (int i = 0; i < procs.count(); ++i) {
+    for (int i = 0; i < procs.count() && !job.Cancelled(); ++i) {
         if (procs.selected.value(i)) {
             job.CurEntry = procs.items[i];
             surface.CurrentX = ws.printSettings.LMrgn;
@@ -182,8 +198,10 @@ JobResult PrtContinuous(Workspace& ws, PrinterSurface& surface, const JobOptions
         job.LetEventsRun();
     }
     job.input.Close();
-    PrtFooter(job);
-    job.CountPage();
+    if (!job.Cancelled()) {
+        PrtFooter(job);
+        job.CountPage();
+    }
     return finishJob(job, options, before);
 }
 

@@ -25,6 +25,11 @@ struct JobOptions {
     bool preview = false;
 };
 
+// Status panel 1 after a delivered job: "Printed to " and where it went.
+QString PrintedToText(const QString& output);
+// Where a job went, when text is such a message; "" for any other text.
+QString PrintedOutputOf(const QString& text);
+
 // "Nothing was printed: " and why, in a "Print Error" box.
 void ShowPrintError(Workspace& ws, const QString& why);
 

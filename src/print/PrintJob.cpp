@@ -9,9 +9,22 @@ PrintJob::PrintJob(Workspace& w, PrinterSurface& surface)
 
 const PrintSettings& PrintJob::ps() const { return ws.printSettings; }
 
-void PrintJob::LetEventsRun() { ws.io.ProcessEvents(); }
+bool PrintJob::LetEventsRun() {
+    ws.io.ProcessEvents();
+    return !Cancelled();
+}
 
-void PrintJob::ShowStatus(const QString& text) { ws.panel1 = text; }
+bool PrintJob::Cancelled() const { return ws.trackers.PrtCancel; }
+
+void PrintJob::ShowStatus(const QString& text) {
+    if (!Cancelled()) ws.panel1 = text;
+}
+
+void RequestCancelPrint(Workspace& ws) {
+    if (ws.trackers.PrtCancel) return;
+    ws.trackers.PrtCancel = true;
+    ws.panel1 = QStringLiteral("Cancelling Print");
+}
 
 void PrintJob::CountPage() {
     ++PageCount;

@@ -51,14 +51,19 @@ struct PrintJob {
     } Lead;
 
     const PrintSettings& ps() const;
-    // Lets window events run so that Cancel Print can be clicked.
-    void LetEventsRun();
-    // Status panel 1.
+    // Lets window events run so that Cancel Print can be clicked. False once the job is cancelled:
+    // the loop that asked stops there, since a cancelled job is discarded anyway.
+    bool LetEventsRun();
+    bool Cancelled() const;
+    // Status panel 1; a cancelled job leaves "Cancelling Print" on show.
     void ShowStatus(const QString& text);
     // Counts a finished page and shows "Printing Page N"; window events run so that every count
     // shows, the last one of a job too.
     void CountPage();
 };
+
+// Cancel Print, and Exit during a job: the job stops at its next printed line and is discarded.
+void RequestCancelPrint(Workspace& ws);
 
 // The mode given by the group buttons, Project before Objects before Index; Code when none is down.
 PrintMode CurrentPrintMode(const Workspace& ws);

@@ -36,6 +36,7 @@ PrinterChoice ChoiceOf(const QPrinter& printer) {
     choice.paper = layout.pageSize();
     choice.landscape = layout.orientation() == QPageLayout::Landscape;
     choice.copies = printer.copyCount();
+    choice.duplex = DuplexOfPrinterMode(printer.duplex());
     return choice;
 }
 
@@ -51,13 +52,16 @@ PrintSetup SetupFromChoice(const PrinterChoice& choice, const QString& offeredPd
     }
     setup.paper = choice.paper;
     setup.landscape = choice.landscape;
-    setup.copies = qBound(1, choice.copies, 999);
+    // A PDF file is written once, on one side of each page: copies and sides are a printer's.
+    setup.copies = choice.pdf ? 1 : qBound(1, choice.copies, 999);
+    setup.duplex = choice.pdf ? Duplex::None : choice.duplex;
     return setup;
 }
 
 PrintSetupTexts PrintSetupTextsOf(const PrintSetup& setup) {
     return {setup.destination, setup.pdfFile, paperText(setup.paper),
-            setup.landscape ? QStringLiteral("Landscape") : QStringLiteral("Portrait"), QString::number(setup.copies)};
+            setup.landscape ? QStringLiteral("Landscape") : QStringLiteral("Portrait"), QString::number(setup.copies),
+            DuplexText(setup.duplex)};
 }
 
 bool SavePrintSetup(SettingsStore& store, const PrintSetup& setup) {
@@ -66,7 +70,8 @@ bool SavePrintSetup(SettingsStore& store, const PrintSetup& setup) {
                                                            {"PdfFile", &t.PdfFile},
                                                            {"PaperSize", &t.PaperSize},
                                                            {"Orientation", &t.Orientation},
-                                                           {"Copies", &t.Copies}};
+                                                           {"Copies", &t.Copies},
+                                                           {"Duplex", &t.Duplex}};
     bool written = true;
     for (const auto& [key, value] : keys)
         written = store.WriteSetting(kAppName, kSection, QLatin1String(key), *value) && written;

@@ -22,6 +22,7 @@ struct PrinterChoice {
     QPageSize paper;
     bool landscape = false;
     int copies = 1;
+    Duplex duplex = Duplex::None;
 };
 PrinterChoice ChoiceOf(const QPrinter& printer);
 
@@ -30,10 +31,10 @@ PrinterChoice ChoiceOf(const QPrinter& printer);
 // its kind; any other file the user named is kept as it is.
 PrintSetup SetupFromChoice(const PrinterChoice& choice, const QString& offeredPdf);
 
-// The five texts of section PrintSetup, in key order: Destination, PdfFile, PaperSize, Orientation,
-// Copies.
+// The texts of section PrintSetup, in key order: Destination, PdfFile, PaperSize, Orientation,
+// Copies, Duplex.
 struct PrintSetupTexts {
-    QString Destination, PdfFile, PaperSize, Orientation, Copies;
+    QString Destination, PdfFile, PaperSize, Orientation, Copies, Duplex;
 };
 PrintSetupTexts PrintSetupTextsOf(const PrintSetup& setup);
 // Writes the setup; false when the store could not be written.

@@ -1,6 +1,5 @@
 #include "print/PrintTarget.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -10,6 +9,7 @@
 #include "print/PainterSurface.h"
 #include "print/PrintCommand.h"
 #include "project/PathFunctions.h"
+#include "scan/SourceReader.h"
 #include "settings/SettingsSchema.h"
 #include "settings/SettingsStore.h"
 
@@ -19,10 +19,10 @@ namespace {
 const QString kSection = QStringLiteral("PrintSetup");
 
 QString firstWordOf(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    while (!f.atEnd()) {
-        const QString line = QString::fromLocal8Bit(f.readLine()).trimmed();
+    QByteArray bytes;
+    if (!ReadFileBytes(path, bytes)) return {};  // never waits, whatever PAPERCONF names
+    for (const QByteArray& raw : bytes.split('\n')) {
+        const QString line = QString::fromLocal8Bit(raw).trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
         return line.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
     }
@@ -105,24 +105,50 @@ PrintSetup LoadPrintSetup(const SettingsStore& store) {
     bool ok = false;
     const int copies = read("Copies").trimmed().toInt(&ok);
     setup.copies = ok && copies >= 1 && copies <= 999 ? copies : 1;
+    setup.duplex = DuplexByText(read("Duplex"));
     return setup;
+}
+
+PrintArea DefaultPrintArea(const SettingsStore& store) {
+    const PrintSetup setup = LoadPrintSetup(store);
+    const PageSetup page{setup.paper.isValid() ? setup.paper : SystemPaperSize(), setup.landscape, setup.copies};
+    const QRectF points = PageLayoutFor(page).paintRect(QPageLayout::Point);
+    return PrintArea{points.width() * 20, points.height() * 20};
+}
+
+QString DuplexText(Duplex duplex) {
+    switch (duplex) {
+    case Duplex::LongSide: return QStringLiteral("LongSide");
+    case Duplex::ShortSide: return QStringLiteral("ShortSide");
+    case Duplex::None: break;
+    }
+    return QStringLiteral("None");
+}
+
+Duplex DuplexByText(const QString& text) {
+    for (Duplex d : {Duplex::LongSide, Duplex::ShortSide})
+        if (text.trimmed().compare(DuplexText(d), Qt::CaseInsensitive) == 0) return d;
+    return Duplex::None;
 }
 
 JobTarget ResolveJobTarget(const Workspace& ws, int mode) {
     const PrintSetup setup = LoadPrintSetup(ws.store);
     JobTarget target;
-    target.page = PageSetup{setup.paper.isValid() ? setup.paper : SystemPaperSize(), setup.landscape, setup.copies};
+    target.page = PageSetup{setup.paper.isValid() ? setup.paper : SystemPaperSize(), setup.landscape, setup.copies,
+                            setup.duplex};
     target.title = QFileInfo(ws.project.ProjPath).fileName() + QStringLiteral(" - ") + JobKindName(mode);
     const bool pdf = setup.destination.compare(QLatin1String("PDF"), Qt::CaseInsensitive) == 0;
     if (setup.destination.isEmpty()) target.printer = QPrinterInfo::defaultPrinterName();
     else if (!pdf) target.printer = setup.destination;
-    target.pdfPath = setup.pdfFile.isEmpty() ? DefaultPdfPath(ws, mode) : setup.pdfFile;
+    target.pdfInProject = setup.pdfFile.isEmpty();
+    target.pdfPath = target.pdfInProject ? DefaultPdfPath(ws, mode) : setup.pdfFile;
     return target;
 }
 
 std::unique_ptr<PrinterSurface> OpenTargetSurface(const JobTarget& target, QString* error) {
     if (!target.printer.isEmpty()) return PainterSurface::ForPrinter(target.printer, target.page, target.title, error);
-    return PainterSurface::ForPdf(target.pdfPath, target.page, target.title, error);
+    return PainterSurface::ForPdf(target.pdfPath, target.page, target.title, error,
+                                  target.pdfInProject ? LinkPolicy::Refuse : LinkPolicy::Follow);
 }
 
 std::unique_ptr<PrinterSurface> OpenJobSurface(const Workspace& ws, int mode, QString* error) {
@@ -138,9 +164,7 @@ void PreparePrinter(QPrinter& printer, const JobTarget& target) {
         printer.setOutputFileName(target.pdfPath);
     }
     printer.setDocName(target.title);
-    printer.setFullPage(false);
-    printer.setPageLayout(PageLayoutFor(target.page));
-    printer.setCopyCount(qMax(1, target.page.copies));
+    ApplyPageSetup(printer, target.page);
 }
 
 void PrepareCurrentJobPrinter(QPrinter& printer, const Workspace& ws) {

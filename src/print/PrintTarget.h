@@ -9,6 +9,7 @@
 
 #include "print/PainterSurface.h"
 #include "print/PrinterSurface.h"
+#include "settings/SettingsCheck.h"
 
 class QPrinter;
 
@@ -36,13 +37,24 @@ struct PrintSetup {
     QPageSize paper;      // invalid: the system's default
     bool landscape = false;
     int copies = 1;
+    Duplex duplex = Duplex::None;
 };
 PrintSetup LoadPrintSetup(const SettingsStore& store);
+// "None", "LongSide" or "ShortSide" as stored; any other text is None.
+QString DuplexText(Duplex duplex);
+Duplex DuplexByText(const QString& text);
+
+// The printable area of the paper Print Setup chose (else the system's paper), as the page-room
+// check of the settings measures it.
+PrintArea DefaultPrintArea(const SettingsStore& store);
 
 // Where a job of this mode goes now, by the Print Setup choice and the system's printers.
 struct JobTarget {
     QString printer;  // a printer's name; "": a PDF file
     QString pdfPath;  // the PDF file it goes to when it goes to no printer
+    // The PDF is named after the project, in its folder: a name the project's folder may hold a
+    // symbolic link under, so it is never written through one. A name the user chose is followed.
+    bool pdfInProject = false;
     PageSetup page;
     QString title;    // the document's name: "<project file> - <kind>"
 };
@@ -54,8 +66,8 @@ std::unique_ptr<PrinterSurface> OpenTargetSurface(const JobTarget& target, QStri
 // Opens the surface a job of this mode prints on; null with *error set when it cannot be opened.
 std::unique_ptr<PrinterSurface> OpenJobSurface(const Workspace& ws, int mode, QString* error);
 
-// Points a printer at the target with its paper, orientation, copies and document name; a printer
-// the system no longer has gives way to the PDF file named after the project.
+// Points a printer at the target with its paper, orientation, copies, sides and document name; a
+// printer the system no longer has gives way to the PDF file named after the project.
 void PreparePrinter(QPrinter& printer, const JobTarget& target);
 // The same for the job the Print command would start now: the printer Print Setup and Print Preview
 // start from.

@@ -66,7 +66,7 @@ void printCodeLines(PrintJob& job, const QStringList& lines) {
         SetCodeStyle(job);
         PrtCodeLine(job, line);
         job.BodyTop = job.s.CurrentY;
-        job.LetEventsRun();
+        if (!job.LetEventsRun()) return;
     }
 }
 }  // namespace
@@ -200,7 +200,7 @@ void PrtProcedure(PrintJob& job, const QString& first, int lineNo) {
         SetCodeStyle(job);
         PrtCodeLine(job, line);
         job.BodyTop = s.CurrentY;
-        job.LetEventsRun();
+        if (!job.LetEventsRun()) break;
         if (IsProcEnd(line)) {
             printCodeLines(job, trailingLines(job));
             break;
@@ -246,7 +246,7 @@ void PrtDeclarations(PrintJob& job, const QString& first, int lineNo) {
         s.CurrentX = p.LMrgn;
         PrtCodeLine(job, line);
         job.BodyTop = s.CurrentY;
-        job.LetEventsRun();
+        if (!job.LetEventsRun()) break;
     }
     job.BreakPage = nullptr;
     ws.trackers.BlockDone = true;

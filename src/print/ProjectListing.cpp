@@ -43,7 +43,7 @@ void PrtProjFile(PrintJob& job) {
         PrtTextLine(job, next);
         line = next;  // the last line printed, for the break before the next one
         job.BodyTop = s.CurrentY;
-        job.LetEventsRun();
+        if (!job.LetEventsRun()) break;
     }
     job.BreakPage = nullptr;
     job.input.Close();

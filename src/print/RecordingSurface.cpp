@@ -40,7 +40,7 @@ RecordedPage& RecordingSurface::currentPage() {
 bool RecordingSurface::write(const QByteArray& bytes) {
     if (failed_) return false;
     if (!file_) {
-        file_ = std::make_unique<ReplacingFile>(path_);
+        file_ = std::make_unique<ReplacingFile>(path_, LinkPolicy::Follow);
         const QByteArray whole = envelope();
         const qsizetype cut = whole.indexOf(kEmptyPages) + kEmptyPages.size() - 1;
         tail_ = whole.mid(cut);
@@ -112,8 +112,8 @@ bool RecordingSurface::EndDoc() {
         // A record without pages is still written: it says that nothing was drawn.
         if (!file_) write(QByteArray());
         if (!write(tail_) || !file_->Commit()) {
+            error_ = QStringLiteral("the file could not be written: ") + file_->ErrorText();
             file_.reset();
-            error_ = QStringLiteral("the file could not be written");
             return false;
         }
     }

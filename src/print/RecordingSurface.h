@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 
+#include "common/NativeName.h"
 #include "print/PrinterSurface.h"
 
 namespace v32 {
@@ -50,7 +51,7 @@ public:
     int PagesOutput() const override { return pagesOut_; }
     // A record is written even without pages: it then says that nothing was drawn.
     bool Delivered() const override { return written_; }
-    QString Destination() const override { return path_; }
+    QString Destination() const override { return DisplayName(path_); }
     QString Error() const override { return error_; }
 
     // Every page of an in-memory record; a record written to a file keeps only the page being drawn.

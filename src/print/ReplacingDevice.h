@@ -10,14 +10,15 @@ namespace v32 {
 
 class ReplacingDevice : public QIODevice {
 public:
-    explicit ReplacingDevice(const QString& target) : file_(target) {}
+    explicit ReplacingDevice(const QString& target, LinkPolicy links = LinkPolicy::Follow) : file_(target, links) {}
 
-    // Creates the temporary file; false when the folder cannot take it.
+    // Creates the temporary file; false when the target cannot be replaced (ErrorText says why).
     bool Begin();
     // Renames the complete file over the target; false (the target untouched) when any write failed.
     bool Commit();
     void Discard();
     bool failed() const { return failed_; }
+    QString ErrorText() const { return file_.ErrorText(); }
 
 protected:
     qint64 readData(char*, qint64) override { return -1; }

@@ -8,6 +8,7 @@
 #include "project/Browser.h"
 #include "project/PathFunctions.h"
 #include "project/ReadProject.h"
+#include "scan/SourceReader.h"
 
 namespace v32 {
 
@@ -18,6 +19,24 @@ QString resolveProjectFolder(const Workspace& ws, const QString& projPath) {
     QString folder = DirOf(projPath);
     if (folder.isEmpty() && projPath.startsWith('/')) folder = QStringLiteral("/");
     return PathResolver(ws.curDir).ResolveDir(folder);
+}
+
+// A project file is text: no NUL byte anywhere, and a first character below 127 as for source
+// files. A file that cannot be read is left to the reader, which reports it as not found.
+bool isTextProject(const Workspace& ws) {
+    const QString onDisk = PathResolver(ws.curDir).ResolveFile(ws.project.ProjPath);
+    QByteArray bytes;
+    if (onDisk.isEmpty() || !ReadFileBytes(onDisk, bytes)) return true;
+    return !bytes.contains('\0') && IsTextFile(onDisk);
+}
+
+bool reportNotText(Workspace& ws) {
+    ws.io.Ask({.text = QStringLiteral("This is not a text file.\rFiles must be saved as text."),
+               .title = QStringLiteral("File Error"),
+               .buttons = Buttons::OK,
+               .icon = Icon::None});
+    ws.lblProject.clear();
+    return false;
 }
 
 bool reportNotFound(Workspace& ws) {
@@ -55,6 +74,9 @@ void ShowNoProject(Workspace& ws) {
     ApplyNoProjectMask(ws);
     EnablePrint(ws, false);
     ws.menu.mnuUpDtFiles = false;
+    // The no-project mask leaves the Index button down; no print mode survives its project.
+    ReleaseGroupButtons(ws);
+    ws.groupButton = 0;
 }
 
 bool OpenProject(Workspace& ws, const QString& name) {
@@ -72,6 +94,9 @@ bool OpenProject(Workspace& ws, const QString& name) {
     const QString folder = resolveProjectFolder(ws, ws.project.ProjPath);
     if (!folder.isEmpty()) ws.curDir = folder;
 
+    // Nothing of the previous project stays: the window shows what a first open of this one shows.
+    ShowNoProject(ws);
+    if (!isTextProject(ws)) return reportNotText(ws);
     if (!ReadProject(ws, ws.project.ProjPath)) return reportNotFound(ws);
 
     int pos = 0;
@@ -92,6 +117,8 @@ bool OpenRecent(Workspace& ws, int index) {
     if (folder.isEmpty()) return reportNotFound(ws);
     ws.curDir = folder;
 
+    ShowNoProject(ws);
+    if (!isTextProject(ws)) return reportNotText(ws);
     if (!ReadProject(ws, ws.project.ProjPath)) return reportNotFound(ws);
     UpdateRecent(ws, index, 1);
     return true;

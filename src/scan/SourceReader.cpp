@@ -1,5 +1,11 @@
 #include "scan/SourceReader.h"
 
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QFile>
 
 namespace v32 {
@@ -24,26 +30,60 @@ void lineBounds(const QByteArray& data, qsizetype pos, qsizetype& end, qsizetype
 }
 }  // namespace
 
+namespace {
+
+// Opens a file for reading without ever waiting on it: a named pipe, a device or a pseudo file that
+// has nothing to give yet answers at once instead of holding the window (or a job) for ever.
+int openNoWait(const QString& resolvedPath) {
+    if (resolvedPath.isEmpty()) return -1;
+    return ::open(QFile::encodeName(resolvedPath).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+}
+
+// Reads up to size bytes; -1 when the file has nothing to give now (it would wait) or fails.
+qint64 readNoWait(int fd, char* into, qint64 size) {
+    for (;;) {
+        const ssize_t n = ::read(fd, into, size_t(size));
+        if (n < 0 && errno == EINTR) continue;
+        return n < 0 ? -1 : qint64(n);
+    }
+}
+
+struct Fd {
+    int fd;
+    ~Fd() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+}  // namespace
+
 bool ReadFileBytes(const QString& resolvedPath, QByteArray& out) {
     out.clear();
-    QFile f(resolvedPath);
-    if (resolvedPath.isEmpty() || !f.open(QIODevice::ReadOnly)) return false;
-    const qint64 size = f.size();
+    const Fd f{openNoWait(resolvedPath)};
+    struct stat st {};
+    if (f.fd < 0 || ::fstat(f.fd, &st) != 0 || S_ISDIR(st.st_mode)) return false;
+    const qint64 size = S_ISREG(st.st_mode) ? qint64(st.st_size) : 0;
     if (size < 0 || size > kMaxFileBytes) return false;
     if (size == 0) {
-        // Empty, or a pseudo file: one byte tells a file that cannot be read at all.
+        // Empty, a pseudo file or a pipe: one byte tells a file that gives something, or nothing at
+        // all (an empty file, a pipe nobody writes to), from one that would make the reader wait.
         char probe = 0;
-        return f.read(&probe, 1) >= 0 && f.error() == QFileDevice::NoError;
+        return readNoWait(f.fd, &probe, 1) >= 0;
     }
     out.resize(size);
     qint64 got = 0;
     while (got < size) {
-        const qint64 n = f.read(out.data() + got, size - got);
-        if (n <= 0) break;
+        const qint64 n = readNoWait(f.fd, out.data() + got, size - got);
+        if (n < 0) {
+            // A file that says it holds bytes but gives none now cannot be read.
+            out.clear();
+            return false;
+        }
+        if (n == 0) break;
         got += n;
     }
     out.truncate(got);  // the file shrank meanwhile
-    return f.error() == QFileDevice::NoError;
+    return true;
 }
 
 QString DecodeCp1252(const char* data, qsizetype size) {
@@ -112,10 +152,12 @@ QStringList ReadAllLines(const QString& resolvedPath) {
 }
 
 bool IsTextFile(const QString& resolvedPath) {
-    QFile f(resolvedPath);
-    if (resolvedPath.isEmpty() || !f.open(QIODevice::ReadOnly)) return true;
+    const Fd f{openNoWait(resolvedPath)};
+    struct stat st {};
+    if (f.fd < 0 || ::fstat(f.fd, &st) != 0 || S_ISDIR(st.st_mode)) return true;
     char first = 0;
-    if (f.read(&first, 1) != 1) return true;  // empty file: the first line is empty
+    // Empty, or nothing to give now: the first line reads as empty.
+    if (readNoWait(f.fd, &first, 1) != 1) return true;
     if (first == '\r' || first == '\n') return true;
     return static_cast<unsigned char>(first) <= 126;
 }

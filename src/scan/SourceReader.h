@@ -37,14 +37,16 @@ private:
 
 // The bytes of a file as large as it was when opened; false when it cannot be read or is larger than
 // kMaxFileBytes. Files of the system's pseudo file systems (/proc) report no size and may never end;
-// they read as empty, so a project entry naming one cannot exhaust the memory.
+// they read as empty, so a project entry naming one cannot exhaust the memory. Reading never waits:
+// a file that has nothing to give when it should (a pipe with an idle writer, /proc/kmsg) cannot be
+// read.
 constexpr qint64 kMaxFileBytes = qint64(1) << 30;
 bool ReadFileBytes(const QString& resolvedPath, QByteArray& out);
 
 // All lines of a file; empty when it cannot be read.
 QStringList ReadAllLines(const QString& resolvedPath);
-// True when the first line is empty or its first byte is 126 or less. A file that cannot be read
-// counts as text (its first line reads as empty).
+// True when the first line is empty or its first byte is 126 or less. A file that cannot be read, or
+// has nothing to give now, counts as text (its first line reads as empty); it never waits.
 bool IsTextFile(const QString& resolvedPath);
 
 }  // namespace v32

@@ -106,11 +106,20 @@ double MarginNumber(const QString& text) {
 
 bool MarginTooLarge(const QString& text) { return MarginNumber(text) > 1; }
 
-Message MarginErrorMessage() {
-    return {.text = QStringLiteral("Margins cannot be greater than 1 inch."),
-            .title = QStringLiteral("Margin Error"),
-            .buttons = Buttons::OK,
-            .icon = Icon::None};
+namespace {
+Message marginError(const QString& text) {
+    return {.text = text, .title = QStringLiteral("Margin Error"), .buttons = Buttons::OK, .icon = Icon::None};
+}
+}  // namespace
+
+Message MarginErrorMessage() { return marginError(QStringLiteral("Margins cannot be greater than 1 inch.")); }
+
+bool MarginNegative(const QString& text) { return MarginNumber(text) < 0; }
+
+Message MarginNegativeMessage() { return marginError(QStringLiteral("Margins cannot be less than 0 inch.")); }
+
+Message MarginNoRoomMessage() {
+    return marginError(QStringLiteral("These margins leave no room on the page for a line of text."));
 }
 
 MarginTexts ReadMargins(const SettingsStore& store) {

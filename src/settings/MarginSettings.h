@@ -24,6 +24,13 @@ double MarginNumber(const QString& text);
 bool MarginTooLarge(const QString& text);
 // "Margins cannot be greater than 1 inch." titled "Margin Error", with an OK button.
 Message MarginErrorMessage();
+// True when leaving a box holding text must be refused because its number is below 0: printing
+// would start the lines off the paper (a stored negative margin prints as 0).
+bool MarginNegative(const QString& text);
+// "Margins cannot be less than 0 inch.", as the message above.
+Message MarginNegativeMessage();
+// "These margins leave no room on the page for a line of text.", as the message above.
+Message MarginNoRoomMessage();
 
 // The texts the dialog opens with: the stored keys as they are, "0" for an absent one.
 MarginTexts ReadMargins(const SettingsStore& store);

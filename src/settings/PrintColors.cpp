@@ -135,6 +135,10 @@ bool SaveColors(PrintColorsState& state, Workspace& ws) {
         written = ws.store.WriteSetting(kAppName, kPrntColor, QLatin1String(ColorElementOfLabel(label).key),
                                         QString::number(colour)) && written;
     }
+    // The switch goes with the colours: while its key is absent the dialog shows it on, but the Print
+    // question would report colour printing off for colours that do print.
+    written = ws.store.WriteSetting(kAppName, kStartUp, kClrPrt, state.colorOn ? QStringLiteral("1") : QStringLiteral("0")) &&
+              written;
     if (!written) {
         reportUnwritable(ws, QStringLiteral("The print colors were not saved."));
         return false;

@@ -68,8 +68,8 @@ bool ClickColorSwitch(PrintColorsState& state, Workspace& ws, bool on);
 // A swatch dropped on a label: the label, its line and its PrintSettings field take the colour.
 void DropSwatch(PrintColorsState& state, PrintSettings& ps, int label, int swatch);
 
-// Save: the eighteen label colours into section PrntColor. When the store cannot be written the user
-// is told and the changes stay unsaved; returns false then.
+// Save: the eighteen label colours into section PrntColor and the colour switch into ClrPrt. When the
+// store cannot be written the user is told and the changes stay unsaved; returns false then.
 bool SaveColors(PrintColorsState& state, Workspace& ws);
 
 // Reset colors to Black: labels and lines black; nothing stored.

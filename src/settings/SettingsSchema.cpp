@@ -83,6 +83,12 @@ constexpr auto kSchema = std::to_array<SettingDef>({
     {"PrintSetup", "PaperSize", K::Text, "", ""},
     {"PrintSetup", "Orientation", K::Text, "Portrait", "Portrait"},
     {"PrintSetup", "Copies", K::Text, "1", "1"},
+    {"PrintSetup", "Duplex", K::Text, "None", "None"},
+    // Window: the main window's size when it is not maximized, in twips below the menu bar, and
+    // whether it is maximized. Absent: the designed size.
+    {"Window", "Width", K::Text, "", ""},
+    {"Window", "Height", K::Text, "", ""},
+    {"Window", "Maximized", K::Text, "False", "False"},
     // Default: the dialogs' saved defaults; read back only as a whole section, no default values.
     {"Default", "FrmModHdrD", K::Switch, nullptr, nullptr},
     {"Default", "SubFuncHdrD", K::Switch, nullptr, nullptr},
@@ -155,6 +161,25 @@ std::optional<int> IntegerValue(const QString& text) {
 
 int ToInteger(const QString& text) { return IntegerValue(text).value_or(0); }
 
+bool ValueReadable(ValueKind kind, const QString& text) {
+    switch (kind) {
+    case ValueKind::Switch:
+    case ValueKind::Colour: return IntegerValue(text).has_value();
+    case ValueKind::FontSize: {
+        const auto points = IntegerValue(text);
+        return points && *points >= 1 && *points <= 32767;
+    }
+    case ValueKind::Boolean: {
+        const QString t = text.trimmed();
+        return t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 ||
+               t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0 || toNumber(t).has_value();
+    }
+    case ValueKind::Margin:
+    case ValueKind::Text: return true;
+    }
+    return true;
+}
+
 bool ToBoolean(const QString& text) {
     const QString t = text.trimmed();
     if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) return true;
@@ -166,7 +191,10 @@ bool ToBoolean(const QString& text) {
 // Read as the margins dialog reads what is typed, so a margin it accepted prints as it was checked.
 double MarginToTwips(const QString& text) {
     const double inches = MarginNumber(text);
-    return std::isfinite(inches) ? inches * 1440 : 0;
+    // Less than no margin would put the text off the paper; a margin beyond any number is as large as
+    // one can be, so that the page-room check sees it.
+    if (!(inches > 0)) return 0;
+    return std::isfinite(inches * 1440) ? inches * 1440 : std::numeric_limits<double>::max();
 }
 
 QString BooleanText(bool on) { return on ? QStringLiteral("True") : QStringLiteral("False"); }

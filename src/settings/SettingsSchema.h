@@ -35,12 +35,17 @@ QString PrintDefault(const QString& section, const QString& key);
 // The default that the dialog (or command) editing section/key shows while the key is absent.
 QString DialogDefault(const QString& section, const QString& key);
 
+// Whether a stored text can be read as a value of kind: a number for switches, colours and font sizes
+// (a font size of at least 1 point), "True"/"False" or a number for booleans. Margins are read as the
+// margins dialog reads what is typed, and texts as they are: both can always be read.
+bool ValueReadable(ValueKind kind, const QString& text);
+
 // Conversions of stored texts.
 // A stored number rounded to the nearest integer, halves to even; nullopt when it is not a number that fits.
 std::optional<int> IntegerValue(const QString& text);
 int ToInteger(const QString& text);       // rounded to the nearest, halves to even; not a number: 0
 bool ToBoolean(const QString& text);      // "True"/"False" in any case, or a number
-double MarginToTwips(const QString& text);  // inches times 1440, read as the margins dialog reads them
+double MarginToTwips(const QString& text);  // inches times 1440, read as the margins dialog reads them; below 0: 0
 QString BooleanText(bool on);             // "True" / "False"
 
 }  // namespace v32

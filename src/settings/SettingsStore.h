@@ -1,14 +1,17 @@
 #pragma once
 // The per-user settings store: text values by section and key, in an INI file. Sections and keys
 // are matched without regard to case; an absent key is not the same as one holding "".
-#include <memory>
+//
+// The file is the user's: it may be edited by hand. Lines that are not understood are kept as they
+// are, and a write changes the one line of its key (or adds it), nothing else. The format is that
+// of QSettings' INI files, which earlier versions wrote.
 #include <optional>
 
+#include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
-
-class QSettings;
 
 namespace v32 {
 
@@ -23,7 +26,12 @@ public:
 
     const QString& path() const { return path_; }
 
+    // The stored text as it is.
     std::optional<QString> Value(const QString& section, const QString& key) const;
+    // The number (from 1) of the line that holds the key; 0 when it is absent.
+    int LineOf(const QString& section, const QString& key) const { return find(section, key) + 1; }
+    // The stored text, or defaultValue when the key is absent or, for a key of the schema, when its
+    // text cannot be read as the kind of value the key holds ("abc" for a font size).
     QString ReadSetting(const QString& app, const QString& section, const QString& key,
                         const QString& defaultValue) const;
     // Writes at once; returns false when the file could not be written (the old file stays whole).
@@ -32,21 +40,44 @@ public:
     // Reads the file again when another program changed it since this store last read or wrote it.
     void Reload();
 
-    // False when the file exists but could not be read or parsed; writes are then refused so that
-    // nothing in it is lost.
-    bool readable() const { return readable_; }
+    // False when the file exists but could not be read; writes are then refused so that nothing in
+    // it is lost. readError() says why.
+    bool readable() const { return readError_.isEmpty(); }
+    const QString& readError() const { return readError_; }
+    // The numbers (from 1) of the lines that are neither a section, a key with its value, a comment
+    // nor blank.
+    const QList<int>& badLines() const { return badLines_; }
 
     ~SettingsStore();
 
 private:
-    void open();
-    QString findGroup(const QString& section) const;
-    QString findKey(const QString& group, const QString& key) const;
+    struct Line {
+        enum Kind { Blank, Comment, Section, Key, Bad } kind = Blank;
+        QByteArray text;  // the line as in the file, without its end
+        QByteArray end;   // "\n", "\r\n", "\r" or "" for a last line without one
+        QString section;  // Section: its name; Key: the section it is in ("" after a broken header)
+        QString key;
+        QString value;
+    };
+    struct Stamp {
+        bool exists = false;
+        quint64 dev = 0, ino = 0, size = 0;
+        qint64 mtime = 0, ctime = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+
+    void read();
+    void index();
+    Stamp stamp() const;
+    static Line parse(const QByteArray& text, QString& section);
+    int find(const QString& section, const QString& key) const;
 
     QString path_;
-    std::unique_ptr<QSettings> settings_;
-    bool readable_ = true;
-    bool stale_ = false;  // a write failed: the next one starts from a new QSettings
+    QList<Line> lines_;
+    QHash<QString, int> keys_;  // case-folded "section\nkey" -> its (last) line
+    QList<int> badLines_;
+    QString readError_;
+    Stamp stamp_;
 };
 
 }  // namespace v32

@@ -76,6 +76,65 @@ TEST(HelpTopics, AHelpFileWithAFolderLooksInThatFoldersHelpFirst) {
     EXPECT_EQ(HelpFolderCandidates(file, l.bin(), "/usr/share/varnel32/help").last(), "/usr/share/varnel32/help");
 }
 
+// A program run from the folder it was built in finds the help pages of its source tree, wherever
+// that folder is; any other program does not look there.
+TEST(HelpTopics, ABuildRunFromItsBuildFolderFindsItsSourcePages) {
+    Layout l;
+    l.pages("source/help");
+    l.pages("installed");
+    QDir().mkpath(l.dir.file("out/build"));
+    QDir().mkpath(l.bin());
+    const v32::BuildTree tree{l.dir.file("out/build"), l.dir.file("source/help")};
+    EXPECT_EQ(FindHelpFolder("Varnel32.HLP", l.dir.file("out/build"), l.dir.file("installed"), tree),
+              QDir::cleanPath(l.dir.file("source/help")));
+    EXPECT_EQ(FindHelpFolder("Varnel32.HLP", l.dir.file("out/../out/build/"), l.dir.file("installed"), tree),
+              QDir::cleanPath(l.dir.file("source/help")));
+    EXPECT_EQ(FindHelpFolder("Varnel32.HLP", l.bin(), l.dir.file("installed"), tree),
+              QDir::cleanPath(l.dir.file("installed")));
+    // This build's own record names this source tree's pages.
+    EXPECT_EQ(QDir::cleanPath(v32::ProgramBuildTree().helpDir), QDir::cleanPath(QStringLiteral(VARNEL32_SOURCE_HELP_DIR)));
+}
+
+// Search goes beyond the keywords: a word of a page's text, or the beginning of one, finds the page.
+TEST(HelpTopics, SearchFindsWordsOfThePagesText) {
+    const QList<HelpPage> pages = {
+        ParseHelpPage("fonts.html", "<html><head><title>Fonts</title><meta name=\"keywords\" content=\"fonts\">"
+                                    "</head><body><p>Arial prints as <b>Liberation</b>&nbsp;Sans.</p></body></html>"),
+        ParseHelpPage("margins.html", "<html><head><title>Margins</title></head><body><p>Each margin in "
+                                      "inches; the head of a page.</p></body></html>"),
+        ParseHelpPage("printing.html", "<html><head><title>Printing</title></head><body><h1>Printing</h1>"
+                                       "<p>Print   Setup chooses the printer.</p></body></html>"),
+    };
+    const struct {
+        const char* key;
+        QStringList files;
+        QStringList found;  // the words as found
+    } cases[] = {
+        {"Liberation", {"fonts.html"}, {"Liberation"}},
+        {" liber ", {"fonts.html"}, {"Liberation"}},
+        {"liberation sans", {"fonts.html"}, {"Liberation Sans"}},
+        {"print setup", {"printing.html"}, {"Print Setup"}},
+        {"head", {"margins.html"}, {"head"}},  // in the text, not in the page's own head
+        {"MARGIN", {"margins.html"}, {"margin"}},
+        {"erati", {}, {}},                     // a word's beginning, not any part of it
+        {"inches;", {"margins.html"}, {"inches;"}},
+        {"", {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        QStringList files, found;
+        for (const HelpMatch& m : SearchHelpText(pages, QLatin1String(c.key))) {
+            files << m.file;
+            found << m.keyword;
+        }
+        EXPECT_EQ(files, c.files);
+        EXPECT_EQ(found, c.found);
+    }
+    const QString html = SearchResultsHtml({}, "Liberation", SearchHelpText(pages, "Liberation"));
+    EXPECT_TRUE(html.contains("<a href=\"fonts.html\">Fonts</a>")) << html.toStdString();
+    EXPECT_TRUE(SearchResultsHtml({}, "zzz", {}).contains("Nothing in the help matches \"zzz\""));
+}
+
 TEST(HelpTopics, ContextNumbers) {
     ASSERT_NE(FindHelpTopic(kContentsTopic), nullptr);
     EXPECT_STREQ(FindHelpTopic(kContentsTopic)->page, "index.html");
@@ -103,9 +162,9 @@ TEST(HelpTopics, PagesTitlesAndKeywords) {
 
 TEST(HelpTopics, SearchByTheBeginningOfAKeyword) {
     const QList<HelpPage> pages = {
-        {"fonts.html", "Fonts", {"fonts", "font size"}},
-        {"printing.html", "Printing", {"printing", "Print", "footer"}},
-        {"headerfooter.html", "Header/Footer", {"footer lines", "header lines"}},
+        {"fonts.html", "Fonts", {"fonts", "font size"}, {}},
+        {"printing.html", "Printing", {"printing", "Print", "footer"}, {}},
+        {"headerfooter.html", "Header/Footer", {"footer lines", "header lines"}, {}},
     };
     const struct {
         const char* key;
@@ -174,6 +233,14 @@ TEST(HelpTopics, ShippedPagesHoldEveryTopicAndTheirLinksResolve) {
             EXPECT_TRUE(hasTarget(file.isEmpty() ? it.key() : file, link.section('#', 1))) << link.toStdString();
         }
     }
+    // The contents page says where a file's procedures are listed; a word of the fonts page finds it.
+    EXPECT_TRUE(html["index.html"].contains("listed below the file list"));
+    EXPECT_FALSE(html["index.html"].contains("on the right"));
+    QList<HelpPage> pages;
+    for (auto it = html.cbegin(); it != html.cend(); ++it) pages << ParseHelpPage(it.key(), it.value());
+    QStringList found;
+    for (const HelpMatch& m : SearchHelpText(pages, "Liberation")) found << m.file;
+    EXPECT_TRUE(found.contains("fonts.html")) << found.join(", ").toStdString();
     // Everything the program does has a page.
     for (const char* page : {"opening.html", "tabs.html", "compare.html", "printing.html", "fonts.html",
                              "headerfooter.html", "margins.html", "colors.html", "settings.html", "cli.html"})

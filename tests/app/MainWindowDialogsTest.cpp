@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -64,6 +65,28 @@ TEST_F(MainWindowDialogsTest, OptionsItemsOpenEachDialogOnce) {
     EXPECT_EQ(shown("vrnmrg32"), 1);
     EXPECT_EQ(w.hdrFtrDialog(), hf);
     EXPECT_TRUE(hf->isVisible());
+}
+
+// Opened together from the Options menu, in either order, the second opens beside the first.
+TEST_F(MainWindowDialogsTest, HeaderFooterAndMarginsOpenedTogetherDoNotCoverEachOther) {
+    for (bool headerFirst : {true, false}) {
+        SCOPED_TRACE(headerFirst);
+        MainWindow w(settingsPath());
+        w.show();
+        QAction* first = headerFirst ? w.controls().mnuHdrFtr : w.controls().mnuMrgn;
+        QAction* second = headerFirst ? w.controls().mnuMrgn : w.controls().mnuHdrFtr;
+        first->trigger();
+        QWidget* opened = headerFirst ? static_cast<QWidget*>(w.hdrFtrDialog()) : w.marginsDialog();
+        ASSERT_NE(opened, nullptr);
+        const QRect firstPlace = opened->frameGeometry();
+        second->trigger();
+        ASSERT_NE(w.hdrFtrDialog(), nullptr);
+        ASSERT_NE(w.marginsDialog(), nullptr);
+        EXPECT_FALSE(w.hdrFtrDialog()->frameGeometry().intersects(w.marginsDialog()->frameGeometry()));
+        EXPECT_EQ(opened->frameGeometry(), firstPlace) << "the first stays where it was";
+        EXPECT_TRUE(w.screen()->availableGeometry().contains(w.marginsDialog()->frameGeometry()));
+        EXPECT_TRUE(w.screen()->availableGeometry().contains(w.hdrFtrDialog()->frameGeometry()));
+    }
 }
 
 // Buttons 14 and 15 first close the other dialog without saving.

@@ -13,6 +13,7 @@
 #include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -294,3 +295,59 @@ TEST_F(PrintSetupPreviewTest, PrintSetupCancelStoresNothingAndOkStoresTheChoice)
     EXPECT_EQ(stored("PdfFile"), own);
     EXPECT_FALSE(QFileInfo::exists(own));
 }
+
+namespace {
+
+// Print Setup offers only what it keeps: with a PDF file as the output, copies are disabled (and
+// two-sided printing, by the dialog itself); a page range, colour or grey, page order, page margins,
+// pages per sheet and the printer's job options are not shown at all.
+TEST_F(PrintSetupPreviewTest, PrintSetupShowsOnlyWhatItKeeps) {
+    store("PrintSetup", "Destination", QStringLiteral("PDF"));
+    MainWindow w(settingsPath());
+    openAndSelect(w);
+
+    QStringList shown;       // what of the dialog shows and can be used
+    QStringList properties;  // what the Properties dialog shows
+    whenShown<QPrintDialog>(&w, [&](QPrintDialog* d) {
+        auto state = [d](const char* name) {
+            const QWidget* x = d->findChild<QWidget*>(QLatin1String(name));
+            if (!x) return QStringLiteral("%1 missing").arg(QLatin1String(name));
+            return QStringLiteral("%1 %2 %3")
+                .arg(QLatin1String(name), x->isHidden() ? "hidden" : "shown", x->isEnabled() ? "enabled" : "disabled");
+        };
+        for (const char* name : {"copies", "collate", "duplexLong", "gbPrintRange", "colorMode", "reverse"})
+            shown << state(name);
+        auto* button = d->findChild<QPushButton*>(QStringLiteral("properties"));
+        ASSERT_NE(button, nullptr);
+        QTimer::singleShot(50, d, [&, d] {
+            for (QDialog* p : d->findChildren<QDialog*>()) {
+                if (!p->isVisible()) continue;
+                const QWidget* margin = p->findChild<QWidget*>(QStringLiteral("topMargin"));
+                const QWidget* perSheet = p->findChild<QWidget*>(QStringLiteral("pagesPerSheetButtonGroup"));
+                const QWidget* paper = p->findChild<QWidget*>(QStringLiteral("pageSizeCombo"));
+                const QWidget* landscape = p->findChild<QWidget*>(QStringLiteral("landscape"));
+                properties << QStringLiteral("margins %1").arg(margin && margin->isVisible() ? "shown" : "hidden")
+                           << QStringLiteral("per sheet %1").arg(perSheet && perSheet->isVisible() ? "shown" : "hidden")
+                           << QStringLiteral("paper %1").arg(paper && paper->isVisible() ? "shown" : "hidden")
+                           << QStringLiteral("orientation %1").arg(landscape && landscape->isVisible() ? "shown" : "hidden");
+                if (auto* tabs = p->findChild<QTabWidget*>(QStringLiteral("tabs"))) {
+                    int visible = 0;
+                    for (int i = 0; i < tabs->count(); ++i) visible += tabs->isTabVisible(i) ? 1 : 0;
+                    properties << QStringLiteral("tabs %1").arg(visible);
+                }
+                p->reject();
+            }
+            d->reject();
+        });
+        button->click();
+    });
+    w.Dispatch(Command::PrintSetup);
+
+    EXPECT_EQ(shown.join(", ").toStdString(),
+              "copies shown disabled, collate hidden disabled, duplexLong shown disabled, gbPrintRange hidden enabled, "
+              "colorMode hidden enabled, reverse hidden enabled");
+    EXPECT_EQ(properties.join(", ").toStdString(),
+              "margins hidden, per sheet hidden, paper shown, orientation shown, tabs 1");
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QActionGroup>
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
@@ -58,12 +59,12 @@ protected:
     TempDir settingsDir;
 };
 
-TEST_F(MainWindowTest, TitleIconAndFixedSize) {
+TEST_F(MainWindowTest, TitleIconAndDesignedSize) {
     MainWindow w(settingsPath());
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Varnel 32"));
     EXPECT_FALSE(w.windowIcon().isNull());
-    EXPECT_EQ(w.minimumSize(), w.maximumSize());
-    EXPECT_FALSE(w.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    // It opens at its designed size, the least it can be made.
+    EXPECT_EQ(w.size(), w.minimumSize());
     EXPECT_EQ(w.width(), v32::TwipsX(&w, 5805));
     EXPECT_EQ(w.height() - w.menuBar()->sizeHint().height(), v32::TwipsY(&w, 4995));
     EXPECT_EQ(w.controls().Toolbar1->height(), v32::TwipsY(&w, 390));
@@ -217,6 +218,99 @@ TEST_F(MainWindowTest, SwitchesToggleAndStoreThroughTheMenu) {
     w.OnActivate();
     EXPECT_FALSE(w.controls().mnuAutoUpDt->isChecked());
     EXPECT_TRUE(w.controls().mnuPrntCont->isChecked());
+}
+
+// With a settings file that cannot be written, ticking a switch says so as the dialogs do, and the
+// tick stays as the file holds it.
+TEST_F(MainWindowTest, SwitchThatCannotBeStoredIsReportedAndShownAsStored) {
+    const struct {
+        const char* key;
+        const char* title;
+        QAction* v32::MainWindow::Controls::*item;
+    } cases[] = {
+        {"AutoUpdat", "Automatic Update Notice", &v32::MainWindow::Controls::mnuAutoUpDt},
+        {"PrntContinuous", "Print continuous code", &v32::MainWindow::Controls::mnuPrntCont},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.key);
+        TempDir dir;
+        const QString path = dir.file("conf/Varnel32.ini");
+        {
+            v32::SettingsStore s(path);
+            s.WriteSetting(v32::kAppName, "StartUp", "AutoUpdat", "False");
+            s.WriteSetting(v32::kAppName, "StartUp", "PrntContinuous", "False");
+        }
+        MainWindow w(path);
+        w.OnActivate();
+        QAction* item = w.controls().*(k.item);
+        ASSERT_FALSE(item->isChecked());
+        // A plain file where the settings folder was stops every write, root's too.
+        QDir().rename(dir.file("conf"), dir.file("conf.away"));
+        dir.write("conf", "in the way");
+
+        QString title, text;
+        QTimer::singleShot(0, &w, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            title = box->windowTitle();
+            text = box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        item->trigger();
+        EXPECT_EQ(title, QLatin1String(k.title));
+        EXPECT_TRUE(text.contains(path)) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("cannot be written"))) << text.toStdString();
+        EXPECT_FALSE(item->isChecked());
+        EXPECT_FALSE(w.workspace().printSettings.PrntContinuous);
+    }
+}
+
+// The window can be made larger: the label, the tab strip and its lists grow with it, the toolbar
+// and the status bar stay where they are, and the next start opens at the size it was left at.
+TEST_F(MainWindowTest, ResizedWindowGrowsItsListsAndKeepsItsSize) {
+    const QSize grow(240, 180);
+    QSize left;
+    {
+        MainWindow w(settingsPath());
+        EXPECT_TRUE(w.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        const auto& c = w.controls();
+        struct Place {
+            QRect label, project, files, procs, toolbar;
+            int statusBottom = 0;
+        };
+        auto placeOf = [&] {
+            return Place{c.lblProject->geometry(), c.lstProject->geometry(), c.lstFrmBasCls[1]->geometry(),
+                         c.lstProcFunc[1]->geometry(), c.Toolbar1->geometry(),
+                         c.panel1->parentWidget()->geometry().bottom()};
+        };
+        const Place before = placeOf();
+        w.resize(w.size() + grow);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return c.lblProject->width() != before.label.width(); }));
+        const Place after = placeOf();
+        EXPECT_EQ(after.label.width(), before.label.width() + grow.width());
+        EXPECT_EQ(after.project.size(), before.project.size() + grow);
+        EXPECT_EQ(after.files.width(), before.files.width() + grow.width());
+        EXPECT_EQ(after.procs.width(), before.procs.width() + grow.width());
+        // The two lists of a kind page share the height, one below the other.
+        EXPECT_EQ(after.files.height() + after.procs.height(), before.files.height() + before.procs.height() + grow.height());
+        EXPECT_GT(after.files.height(), before.files.height());
+        EXPECT_GT(after.procs.height(), before.procs.height());
+        EXPECT_GT(after.procs.top(), after.files.bottom());
+        EXPECT_EQ(after.toolbar.top(), before.toolbar.top());
+        EXPECT_EQ(after.toolbar.height(), before.toolbar.height());
+        EXPECT_EQ(after.statusBottom, w.height() - 1);
+        left = w.size();
+        w.close();
+    }
+    v32::SettingsStore s(settingsPath());
+    EXPECT_EQ(s.ReadSetting(v32::kAppName, "Window", "Width", "?").toInt(), v32::PixelsToTwipsX(nullptr, left.width()));
+    MainWindow again(settingsPath());
+    EXPECT_EQ(again.size(), left);
+    again.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&again));
+    EXPECT_EQ(again.controls().lstProject->width(), v32::TwipsX(&again, 5250) + grow.width());
 }
 
 TEST_F(MainWindowTest, GroupButtonsAndClearGroupButtons) {

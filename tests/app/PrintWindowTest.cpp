@@ -144,6 +144,49 @@ TEST_F(PrintWindowTest, CancelPrintLeavesNoFile) {
     EXPECT_TRUE(w.controls().panel1->text().isEmpty());
 }
 
+// A long job: the click shows at once (the button disabled, "Cancelling Print" in the status bar
+// until the window goes), and the job stops there: no further page is counted and nothing is written.
+TEST_F(PrintWindowTest, CancelPrintShowsItWasPressedAndStopsTheJob) {
+    QByteArray module = "Attribute VB_Name = \"modUtil\"\r\nPublic Sub Hello()\r\n";
+    for (int i = 0; i < 20000; ++i) module += "    Total = Total + " + QByteArray::number(i) + "\r\n";
+    module += "End Sub\r\nPublic Function Answer() As Long\r\nEnd Function\r\n";
+    project.write("modUtil.bas", module);
+    MainWindow w(settings.file("Varnel32.ini"));
+    selectTwoProcedures(w);
+
+    QTimer watch;
+    int clickedAt = 0;    // the page count shown when the button was clicked
+    int lastCounted = 0;  // the highest page count shown afterwards
+    QStringList panels;   // status panel 1 while the window stayed after the click
+    QList<bool> buttonEnabled;
+    QObject::connect(&watch, &QTimer::timeout, &w, [&] {
+        v32::CancelPrintWindow* c = w.cancelPrintWindow();
+        const QString panel = w.controls().panel1->text();
+        if (panel.startsWith("Printing Page ")) lastCounted = qMax(lastCounted, panel.mid(14).toInt());
+        if (!c || !c->isVisible()) return;
+        if (clickedAt == 0 && lastCounted >= 2) {
+            clickedAt = lastCounted;
+            QTest::mouseClick(c->Command1(), Qt::LeftButton);
+        } else if (clickedAt > 0) {
+            panels << panel;
+            buttonEnabled << c->Command1()->isEnabled();
+        }
+    });
+    answerYesThen(w, [&] { watch.start(0); });
+    w.controls().buttons[v32::BtnPrint]->trigger();
+    watch.stop();
+
+    ASSERT_GE(clickedAt, 2);
+    EXPECT_EQ(lastCounted, clickedAt);
+    ASSERT_FALSE(panels.isEmpty());
+    for (const QString& p : std::as_const(panels)) EXPECT_EQ(p, "Cancelling Print");
+    for (bool enabled : std::as_const(buttonEnabled)) EXPECT_FALSE(enabled);
+    EXPECT_EQ(w.cancelPrintWindow(), nullptr);
+    EXPECT_FALSE(QFileInfo::exists(project.file("Demo-code.pdf")));
+    EXPECT_EQ(QDir(project.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);  // no temporary file
+    EXPECT_TRUE(w.controls().panel1->text().isEmpty());
+}
+
 TEST_F(PrintWindowTest, CancelAnswerDisablesPrint) {
     MainWindow w(settings.file("Varnel32.ini"));
     selectTwoProcedures(w);

@@ -195,8 +195,9 @@ TEST(CliPrint, UsageAndFailures) {
         {{"print", f.project, "--mode", "index", "--output", f.dir.path()}, 2, ".pdf or a .json"},
         {{"print", f.project, "--mode", "index", "--output", f.dir.file("folder.pdf")}, 1,
          "Nothing was printed: " + f.dir.file("folder.pdf") + " cannot be written: it is a folder.\n"},
+        // A record is checked before the job as a PDF is, not only when the job has been built.
         {{"print", f.project, "--mode", "index", "--output", f.dir.file("no/such/folder/x.json")}, 1,
-         "Nothing was printed: the output could not be written to " + f.dir.file("no/such/folder/x.json")},
+         "Nothing was printed: " + f.dir.file("no/such/folder/x.json") + " cannot be written: its folder does not exist.\n"},
     };
     for (const Case& c : cases) {
         const CliRun r = runCli(QStringList{"--settings", f.settings} << c.args);

@@ -76,7 +76,8 @@ TEST(Cli, ProcsViewScanAndUpdate) {
     for (const auto& m : r.json["messages"].toArray()) texts << m.toObject()["text"].toString();
     ASSERT_EQ(texts.size(), 4);
     EXPECT_EQ(texts[1], "File creation complete.");
-    EXPECT_TRUE(texts[2].startsWith("Update ") && texts[2].endsWith("FRMMAIN.FLD?")) << qPrintable(texts[2]);
+    // The path as it is on disk, not upper-cased.
+    EXPECT_EQ(texts[2], "Update " + f.dir.file("frmMain.fld") + "?");
     EXPECT_EQ(texts[3], "UpDate complete.");
 
     r = runCli(f.base() << "scan" << f.project << "frmmain.frm");

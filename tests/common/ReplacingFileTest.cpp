@@ -104,6 +104,57 @@ TEST(ReplacingFile, AFolderOrAMissingFolderCannotBeReplaced) {
     EXPECT_EQ(SortedEntries(dir.path()), QStringList({"sub"}));
 }
 
+// What cannot be replaced is refused at Open, before anything is written, with the reason.
+TEST(ReplacingFile, WhyATargetCannotBeReplaced) {
+    TempDir dir;
+    TempDir outside;
+    outside.write("victim", "the user's own file");
+    QDir().mkpath(dir.file("sub"));
+    ASSERT_EQ(::symlink(QFile::encodeName(outside.file("victim")).constData(),
+                        QFile::encodeName(dir.file("link.fld")).constData()), 0);
+    ASSERT_EQ(::symlink(QFile::encodeName(outside.file("new")).constData(),
+                        QFile::encodeName(dir.file("dangling.fld")).constData()), 0);
+    const struct {
+        QString target;
+        LinkPolicy links;
+        const char* why;
+    } cases[] = {
+        {dir.file("sub"), LinkPolicy::Follow, "it is a folder"},
+        {dir.file("missing/x.fld"), LinkPolicy::Follow, "its folder does not exist"},
+        {dir.file("sub/x.fld/y"), LinkPolicy::Follow, "its folder does not exist"},
+        {QString(), LinkPolicy::Follow, "it names no file"},
+        {dir.file(QString(256, QChar(u'n'))), LinkPolicy::Follow, "File name too long"},
+        {dir.file(QString(129, QChar(u'\u00e9'))), LinkPolicy::Follow, "File name too long"},  // 129 letters, 258 bytes
+        {dir.file("link.fld"), LinkPolicy::Refuse, "it is a symbolic link"},
+        {dir.file("dangling.fld"), LinkPolicy::Refuse, "it is a symbolic link"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        QString why;
+        EXPECT_FALSE(CanReplace(c.target, c.links, &why));
+        EXPECT_EQ(why, c.why);
+        EXPECT_FALSE(WriteReplacing(c.target, "x", c.links, &why));
+        EXPECT_EQ(why, c.why);
+    }
+    EXPECT_EQ(SortedEntries(dir.path()), QStringList({"dangling.fld", "link.fld", "sub"}));
+    EXPECT_EQ(SortedEntries(outside.path()), QStringList({"victim"}));
+    EXPECT_EQ(outside.read("victim"), QByteArray("the user's own file"));
+    // The same links named by the user are followed.
+    EXPECT_TRUE(CanReplace(dir.file("link.fld"), LinkPolicy::Follow, nullptr));
+}
+
+// A write that runs out of room names the reason the system gives.
+TEST(ReplacingFile, AFailedWriteSaysWhy) {
+    TempDir dir;
+    QString why;
+    {
+        v32test::FileSizeLimit limit(16);
+        EXPECT_FALSE(WriteReplacing(dir.file("big.fld"), QByteArray(64, 'x'), LinkPolicy::Follow, &why));
+    }
+    EXPECT_EQ(why, "File too large");
+    EXPECT_TRUE(SortedEntries(dir.path()).isEmpty());
+}
+
 TEST(ReplacingFile, ANameAsLongAsTheSystemAllowsStillGetsATemporaryFile) {
     TempDir dir;
     const QString name = QString(251, QChar(u'n')) + ".fld";

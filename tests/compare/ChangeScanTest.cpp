@@ -216,7 +216,7 @@ TEST(ScanChanges, MissingCompareFileHandsOverToUpdate) {
     ScanChanges(f.ws);  // default answer No
     ASSERT_EQ(f.io.messages.size(), 1);
     EXPECT_EQ(f.io.messages[0].text,
-              "File " + (f.dir.path() + "/util.bld").toUpper() + " does not exist.\rDo you want to create one?");
+              "File " + f.dir.file("util.bld") + " does not exist.\rDo you want to create one?");
     EXPECT_FALSE(f.dir.exists("util.bld"));
     EXPECT_EQ(f.ws.panel1, "before");
     EXPECT_TRUE(f.io.busyChanges.isEmpty());

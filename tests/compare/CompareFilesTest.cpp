@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <functional>
+
+#include <QFile>
 #include <QFileInfo>
 
 #include "CompareFixture.h"
@@ -94,7 +99,8 @@ TEST(OfferCmpFiles, YesCreatesOnlyTheMissingOnes) {
     EXPECT_TRUE(HasCmpFiles(f.ws));
 }
 
-TEST(CreateCmpFiles, SkipsAFailedCopyAndStillReports) {
+// A copy that fails does not stop the others, and is reported instead of the completion.
+TEST(CreateCmpFiles, ReportsAFailedCopyInsteadOfCompletion) {
     CompareFixture f;
     f.ws.project.ProjectFileList << "gone.bas";  // listed but not on disk
     f.addFile("ok.bas", "x");
@@ -102,7 +108,10 @@ TEST(CreateCmpFiles, SkipsAFailedCopyAndStillReports) {
     EXPECT_FALSE(f.dir.exists("gone.bld"));
     EXPECT_EQ(f.dir.read("ok.bld"), QByteArray("x"));
     ASSERT_EQ(f.io.messages.size(), 1);
-    EXPECT_EQ(f.io.messages[0].text, "File creation complete.");
+    EXPECT_EQ(f.io.messages[0].text,
+              f.dir.file("gone.bld") + " could not be written: the source file gone.bas could not be read.");
+    EXPECT_EQ(f.io.messages[0].title, "Compare File");
+    EXPECT_EQ(f.io.messages[0].icon, Icon::Stop);
 }
 
 // UpdateCmpFile for an existing and a missing compare file, answered Yes and No.
@@ -124,7 +133,8 @@ TEST_P(UpdateCmp, AsksAndReplacesOnlyOnYes) {
     f.io.answers = {c.answer};
     UpdateCmpFile(f.ws);
 
-    const QString path = (f.dir.path() + "/Main.fld").toUpper();
+    // The question names the compare file as it is on disk, in its own letter case.
+    const QString path = f.dir.file(c.cmpExists ? "MAIN.FLD" : "Main.fld");
     ASSERT_GE(f.io.messages.size(), 1);
     const Message& q = f.io.messages[0];
     EXPECT_EQ(q.text, c.cmpExists ? "Update " + path + "?"
@@ -218,9 +228,11 @@ TEST(UpdateCmpFile, FailedWriteKeepsTheOldCompareFileWhole) {
     EXPECT_EQ(f.dir.read("main.bld"), QByteArray("old copy"));
     EXPECT_EQ(f.dir.read("main.bsf"), QByteArray("old list"));
     EXPECT_EQ(f.files(), QStringList({"main.bas", "main.bld", "main.bsf"}));
-    // The question only: no closing notice after a failed step.
-    ASSERT_EQ(f.io.messages.size(), 1);
+    // The question, then why nothing was written; no closing notice.
+    ASSERT_EQ(f.io.messages.size(), 2);
     EXPECT_TRUE(f.io.messages[0].text.startsWith("Update "));
+    EXPECT_EQ(f.io.messages[1].text, f.dir.file("main.bld") + " could not be written: File too large.");
+    EXPECT_EQ(f.io.messages[1].icon, Icon::Stop);
 
     // The same update with room to write goes through.
     f.io.answers = {Answer::Yes};
@@ -229,15 +241,113 @@ TEST(UpdateCmpFile, FailedWriteKeepsTheOldCompareFileWhole) {
     EXPECT_EQ(f.io.messages.last().text, "UpDate complete.");
 }
 
-TEST(UpdateCmpFile, MissingSourceStopsWithoutNotice) {
+TEST(UpdateCmpFile, MissingSourceStopsWithItsReason) {
     CompareFixture f;
     f.ws.project.ProjectFileList << "gone.bas";
     f.select(0, "gone.bas", {"Sub A()"});
     f.dir.write("gone.bld", "old");
     f.io.answers = {Answer::Yes};
-    UpdateCmpFile(f.ws);
+    EXPECT_EQ(UpdateCmpFile(f.ws), CmpUpdate::Failed);
     EXPECT_EQ(f.dir.read("gone.bld"), QByteArray("old"));
-    EXPECT_EQ(f.io.messages.size(), 1);
+    ASSERT_EQ(f.io.messages.size(), 2);
+    EXPECT_EQ(f.io.messages[1].text,
+              f.dir.file("gone.bld") + " could not be written: the source file gone.bas could not be read.");
 }
+
+}  // namespace
+
+namespace {
+
+// A project folder made by someone else: a compare file's or compare list's name may hold a symbolic
+// link to a file elsewhere (or to nowhere yet), or be the name of another source of the project.
+// Nothing outside the folder, and no source, may change; the refusal names the file and why.
+struct HostileCase {
+    const char* name;
+    std::function<void(CompareFixture&, const QString& outside)> plant;
+    const char* refused;  // the file named in the refusal, in the project folder
+    const char* why;
+};
+
+class HostileFolder : public ::testing::TestWithParam<HostileCase> {};
+
+TEST_P(HostileFolder, UpdateWritesNothingAndSaysWhy) {
+    const HostileCase& c = GetParam();
+    CompareFixture f;
+    TempDir outside;
+    outside.write("victim", "the user's own file");
+    f.addFile("main.bas", "Sub A()\r\nEnd Sub\r\n");
+    f.select(1, "main.bas", {"Sub A()"});
+    c.plant(f, outside.path());
+    const auto outsideBefore = FolderContents(outside.path());
+    const auto folderBefore = FolderContents(f.dir.path());
+
+    f.io.answers = {Answer::Yes, Answer::Yes};
+    EXPECT_EQ(UpdateCmpFile(f.ws), CmpUpdate::Failed);
+    ASSERT_EQ(f.io.messages.size(), 1) << "nothing is asked about a file that may not be written";
+    EXPECT_EQ(f.io.messages[0].text, f.dir.file(c.refused) + " could not be written: " + c.why + ".");
+    EXPECT_EQ(f.io.messages[0].icon, Icon::Stop);
+    EXPECT_EQ(FolderContents(outside.path()), outsideBefore);
+    EXPECT_EQ(SortedEntries(outside.path()), QStringList({"victim"}));
+    EXPECT_EQ(FolderContents(f.dir.path()), folderBefore);
+}
+
+TEST_P(HostileFolder, CreationWritesTheOthersAndNoCompletion) {
+    const HostileCase& c = GetParam();
+    CompareFixture f;
+    TempDir outside;
+    outside.write("victim", "the user's own file");
+    f.addFile("main.bas", "Sub A()\r\nEnd Sub\r\n");
+    f.addFile("other.bas", "Sub B()\r\nEnd Sub\r\n");
+    c.plant(f, outside.path());
+    const auto outsideBefore = FolderContents(outside.path());
+
+    CreateCmpFiles(f.ws);
+    EXPECT_EQ(FolderContents(outside.path()), outsideBefore);
+    EXPECT_EQ(SortedEntries(outside.path()), QStringList({"victim"}));
+    EXPECT_EQ(f.dir.read("other.bld"), QByteArray("Sub B()\r\nEnd Sub\r\n"));
+    ASSERT_EQ(f.io.messages.size(), 1);
+    // The compare list is written only by an update; creation refuses only compare files.
+    if (QString(c.refused).endsWith("ld", Qt::CaseInsensitive)) {
+        EXPECT_EQ(f.io.messages[0].text, f.dir.file(c.refused) + " could not be written: " + c.why + ".");
+    } else {
+        EXPECT_EQ(f.io.messages[0].text, "File creation complete.");
+    }
+}
+
+void linkTo(const QString& link, const QString& target) {
+    ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Plants, HostileFolder,
+    ::testing::Values(
+        HostileCase{"CompareFileLinksOut",
+                    [](CompareFixture& f, const QString& out) { linkTo(f.dir.file("main.bld"), out + "/victim"); },
+                    "main.bld", "it is a symbolic link"},
+        HostileCase{"CompareListLinksOut",
+                    [](CompareFixture& f, const QString& out) { linkTo(f.dir.file("main.bsf"), out + "/victim"); },
+                    "main.bsf", "it is a symbolic link"},
+        HostileCase{"DanglingLinkToANewFile",
+                    [](CompareFixture& f, const QString& out) { linkTo(f.dir.file("main.bld"), out + "/new"); },
+                    "main.bld", "it is a symbolic link"},
+        HostileCase{"DanglingLinkInOtherCase",
+                    [](CompareFixture& f, const QString& out) { linkTo(f.dir.file("MAIN.BLD"), out + "/new"); },
+                    "MAIN.BLD", "it is a symbolic link"},
+        HostileCase{"CompareNameOfAnotherSource",
+                    [](CompareFixture& f, const QString&) { f.addFile("main.bld", "Sub Other()\r\nEnd Sub\r\n"); },
+                    "main.bld", "the project lists it as a source file"},
+        HostileCase{"CompareNameOfTheProjectFile",
+                    [](CompareFixture& f, const QString&) {
+                        f.ws.project.ProjPath = f.dir.write("main.bld", "Module=M; main.bas\r\n");
+                    },
+                    "main.bld", "it is the project file"},
+        // A folder part with ".BAS" in it makes any file a code module of the project.
+        HostileCase{"ListNameOfAnotherSource",
+                    [](CompareFixture& f, const QString&) {
+                        QDir(f.dir.path()).mkdir("x.bas");
+                        f.addFile("x.bas\\..\\MAIN.BSF", "not a list");
+                    },
+                    "MAIN.BSF", "the project lists it as a source file"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

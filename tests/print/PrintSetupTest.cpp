@@ -37,28 +37,38 @@ TEST(PrintSetupStore, ChoiceBecomesTheStoredTextsAndReadsBack) {
     struct Case {
         const char* name;
         PrinterChoice choice;
-        PrintSetupTexts want;  // Destination, PdfFile, PaperSize, Orientation, Copies
+        PrintSetupTexts want;  // Destination, PdfFile, PaperSize, Orientation, Copies, Duplex
     };
     const Case cases[] = {
-        {"a printer", {false, "Office", "", QPageSize(QPageSize::A4), false, 1}, {"Office", "", "A4", "Portrait", "1"}},
+        {"a printer", {false, "Office", "", QPageSize(QPageSize::A4), false, 1, Duplex::None},
+         {"Office", "", "A4", "Portrait", "1", "None"}},
+        {"a printer printing both sides", {false, "Office", "", QPageSize(QPageSize::A4), true, 2, Duplex::LongSide},
+         {"Office", "", "A4", "Landscape", "2", "LongSide"}},
+        {"turned over the short edge", {false, "Office", "", QPageSize(QPageSize::A4), false, 1, Duplex::ShortSide},
+         {"Office", "", "A4", "Portrait", "1", "ShortSide"}},
         {"the offered PDF keeps the project's name",
-         {true, "", kOffered, QPageSize(QPageSize::Letter), true, 1},
-         {"PDF", "", "Letter", "Landscape", "1"}},
+         {true, "", kOffered, QPageSize(QPageSize::Letter), true, 1, Duplex::None},
+         {"PDF", "", "Letter", "Landscape", "1", "None"}},
         {"the offered PDF spelled another way",
-         {true, "", "/projects/shop/./old/../Shop-code.pdf", QPageSize(QPageSize::A4), false, 1},
-         {"PDF", "", "A4", "Portrait", "1"}},
+         {true, "", "/projects/shop/./old/../Shop-code.pdf", QPageSize(QPageSize::A4), false, 1, Duplex::None},
+         {"PDF", "", "A4", "Portrait", "1", "None"}},
         {"a PDF file of the user's own",
-         {true, "", "/home/ann/listing.pdf", QPageSize(QPageSize::A4), false, 1},
-         {"PDF", "/home/ann/listing.pdf", "A4", "Portrait", "1"}},
+         {true, "", "/home/ann/listing.pdf", QPageSize(QPageSize::A4), false, 1, Duplex::None},
+         {"PDF", "/home/ann/listing.pdf", "A4", "Portrait", "1", "None"}},
         {"another name in the project's folder",
-         {true, "", "/projects/shop/Shop-index.pdf", QPageSize(QPageSize::A4), false, 1},
-         {"PDF", "/projects/shop/Shop-index.pdf", "A4", "Portrait", "1"}},
-        {"copies above what a job accepts", {false, "Office", "", QPageSize(QPageSize::A4), false, 5000},
-         {"Office", "", "A4", "Portrait", "999"}},
-        {"no copies", {false, "Office", "", QPageSize(QPageSize::A4), false, 0}, {"Office", "", "A4", "Portrait", "1"}},
-        {"a paper of the printer's own", {false, "Label", "", ownPaper, false, 2},
-         {"Label", "", "123x234mm", "Portrait", "2"}},
-        {"no paper: the system's", {false, "Office", "", QPageSize(), true, 1}, {"Office", "", "", "Landscape", "1"}},
+         {true, "", "/projects/shop/Shop-index.pdf", QPageSize(QPageSize::A4), false, 1, Duplex::None},
+         {"PDF", "/projects/shop/Shop-index.pdf", "A4", "Portrait", "1", "None"}},
+        // A PDF file is written once, on one side: copies and sides are a printer's.
+        {"copies and sides of a PDF file", {true, "", kOffered, QPageSize(QPageSize::A4), false, 3, Duplex::LongSide},
+         {"PDF", "", "A4", "Portrait", "1", "None"}},
+        {"copies above what a job accepts", {false, "Office", "", QPageSize(QPageSize::A4), false, 5000, Duplex::None},
+         {"Office", "", "A4", "Portrait", "999", "None"}},
+        {"no copies", {false, "Office", "", QPageSize(QPageSize::A4), false, 0, Duplex::None},
+         {"Office", "", "A4", "Portrait", "1", "None"}},
+        {"a paper of the printer's own", {false, "Label", "", ownPaper, false, 2, Duplex::None},
+         {"Label", "", "123x234mm", "Portrait", "2", "None"}},
+        {"no paper: the system's", {false, "Office", "", QPageSize(), true, 1, Duplex::None},
+         {"Office", "", "", "Landscape", "1", "None"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -74,6 +84,7 @@ TEST(PrintSetupStore, ChoiceBecomesTheStoredTextsAndReadsBack) {
         EXPECT_EQ(stored(store, "PaperSize"), c.want.PaperSize);
         EXPECT_EQ(stored(store, "Orientation"), c.want.Orientation);
         EXPECT_EQ(stored(store, "Copies"), c.want.Copies);
+        EXPECT_EQ(stored(store, "Duplex"), c.want.Duplex);
 
         // Every later job reads the same choice back.
         const PrintSetup back = LoadPrintSetup(store);
@@ -88,6 +99,7 @@ TEST(PrintSetupStore, ChoiceBecomesTheStoredTextsAndReadsBack) {
         }
         EXPECT_EQ(back.landscape, c.choice.landscape);
         EXPECT_EQ(back.copies, setup.copies);
+        EXPECT_EQ(back.duplex, setup.duplex);
     }
 }
 
@@ -103,6 +115,7 @@ TEST(PrintSetupStore, ChoiceIsReadOffTheDialogsPrinter) {
     EXPECT_EQ(c.paper.id(), QPageSize::Legal);
     EXPECT_TRUE(c.landscape);
     EXPECT_EQ(c.copies, 3);
+    EXPECT_EQ(c.duplex, Duplex::None);  // a PDF file has one side
 }
 
 TEST(PrintSetupStore, PaperNames) {
@@ -130,9 +143,8 @@ TEST(PrintSetupStore, PaperNames) {
 
 TEST(PrintSetupStore, CancelledSetupAndUnwritableStoreKeepWhatWasThere) {
     ProjectWorkspace f;
-    // A settings file that cannot be parsed is never written over.
-    const QByteArray broken("[Printer\nHdrLn1=kept\n=\n");
-    const QString path = f.tw.settingsDir.write("broken.ini", broken);
+    // A settings file that cannot be read is never written over: here a folder stands in its place.
+    const QString path = f.tw.settingsDir.write("broken.ini/inner", "kept").chopped(6);
     SettingsStore store(path);
     Workspace ws(store, f.io);
     ws.project = f.ws.project;
@@ -141,7 +153,7 @@ TEST(PrintSetupStore, CancelledSetupAndUnwritableStoreKeepWhatWasThere) {
     ASSERT_EQ(f.io.messages.size(), 1);
     EXPECT_EQ(f.io.messages[0].title, "Print Setup");
     EXPECT_TRUE(f.io.messages[0].text.contains(path)) << qPrintable(f.io.messages[0].text);
-    EXPECT_EQ(f.tw.settingsDir.read("broken.ini"), broken);
+    EXPECT_EQ(f.tw.settingsDir.read("broken.ini/inner"), QByteArray("kept"));
 
     EXPECT_TRUE(StorePrintSetupChoice(f.ws, choice, kOffered));
     EXPECT_EQ(f.io.messages.size(), 1);
@@ -185,7 +197,7 @@ TEST(PrintSetupStore, DialogAndPreviewStartFromTheStoredChoice) {
 }
 
 TEST(PrintSetupStore, SchemaKnowsTheSection) {
-    for (const char* key : {"Destination", "PdfFile", "PaperSize", "Orientation", "Copies"}) {
+    for (const char* key : {"Destination", "PdfFile", "PaperSize", "Orientation", "Copies", "Duplex"}) {
         const SettingDef* d = FindSettingDef(QStringLiteral("printsetup"), QLatin1String(key));
         ASSERT_NE(d, nullptr) << key;
         EXPECT_EQ(d->kind, ValueKind::Text) << key;
@@ -198,4 +210,5 @@ TEST(PrintSetupStore, SchemaKnowsTheSection) {
     EXPECT_FALSE(s.paper.isValid());
     EXPECT_FALSE(s.landscape);
     EXPECT_EQ(s.copies, 1);
+    EXPECT_EQ(s.duplex, Duplex::None);
 }

@@ -475,7 +475,7 @@ TEST(CodeJob, DecliningAFileThatIsNotASourceDiscardsTheJob) {
     EXPECT_FALSE(words(f.surface.pages()[0]).contains("Sub B ()"));
 }
 
-TEST(CodeJob, CancelPrintDiscardsAtTheEndAndSkipsTheCompareUpdate) {
+TEST(CodeJob, CancelPrintDiscardsTheJobAndSkipsTheCompareUpdate) {
     PrintFixture f;
     f.ws.menu.mnuAutoUpDt = true;
     f.open(1, "modUtil.bas", kModule);
@@ -484,7 +484,7 @@ TEST(CodeJob, CancelPrintDiscardsAtTheEndAndSkipsTheCompareUpdate) {
     const JobResult r = f.print();
     EXPECT_TRUE(r.discarded);
     EXPECT_TRUE(f.surface.aborted());
-    EXPECT_EQ(f.surface.pages().size(), 2);  // the job still ran to its end
+    EXPECT_TRUE(f.surface.pages().isEmpty());  // cancelled as the job began: nothing was drawn
     EXPECT_TRUE(f.io.messages.isEmpty());
     EXPECT_EQ(f.ws.panel1, QString());
 }

@@ -229,6 +229,49 @@ TEST(OpenProject, FailedOpenAfterAGoodOneLeavesNothingOfThePreviousProject) {
     }
 }
 
+// A project file must be text: no NUL byte, and a first character below 127 as the source files'
+// test has it. One that is not gets "File Error" and opens nothing, from the dialog and the list.
+TEST(OpenProject, ProjectFileThatIsNotTextIsRefused) {
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool text;
+    } cases[] = {
+        {"a NUL among the lines", QByteArray("Module=U; ..\\LIB\\UTIL.BAS\r\nName=\"a") + '\0' + "b\"\r\n", false},
+        {"an executable", QByteArray("\x7f" "ELF\x02\x01\x01\r\nModule=U; ..\\LIB\\UTIL.BAS\r\n"), false},
+        {"a first byte of 255", QByteArray("\xff\xfeM\0o\0"), false},
+        {"Windows-1252 letters after the first", QByteArray("Module=U; ..\\LIB\\UTIL.BAS\r\nTitle=\"Caf\xe9\"\r\n"), true},
+        {"an empty first line", QByteArray("\r\n\xe9t\xe9\r\nModule=U; ..\\LIB\\UTIL.BAS\r\n"), true},
+        {"an empty file", QByteArray(), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const bool fromList : {false, true}) {
+            SCOPED_TRACE(fromList ? "recent list" : "dialog");
+            RecentFixture f;
+            f.dir.write("Q/Q.VBP", c.bytes);
+            f.storeRecent({"K", "Q"});
+            ASSERT_TRUE(OpenProject(f.ws, f.path("K")));
+            f.io.messages.clear();
+            const bool opened = fromList ? OpenRecent(f.ws, 1) : OpenProject(f.ws, f.path("Q"));
+            EXPECT_EQ(opened, c.text);
+            if (c.text) {
+                EXPECT_TRUE(f.io.messages.isEmpty());
+                EXPECT_EQ(f.ws.lblProject, f.item("Q"));
+                continue;
+            }
+            ASSERT_EQ(f.io.messages.size(), 1);
+            EXPECT_EQ(f.io.messages[0].title, "File Error");
+            EXPECT_EQ(f.io.messages[0].text, "This is not a text file.\rFiles must be saved as text.");
+            EXPECT_TRUE(f.ws.lblProject.isEmpty());
+            EXPECT_EQ(f.ws.lstProject.count(), 0);
+            EXPECT_EQ(f.ws.tabs, QStringList{"Project"});
+            EXPECT_TRUE(f.ws.project.ProjectFileList.isEmpty());
+            EXPECT_EQ(f.shown(), (QStringList{"K", "Q", "", ""}));
+        }
+    }
+}
+
 TEST(OpenProject, CancelledDialogChangesNothing) {
     RecentFixture f;
     f.ws.lblProject = "/old/p.vbp";

@@ -128,12 +128,14 @@ TEST(HdrFtrSettings, CheckBoxValuesOfStoredTexts) {
     EXPECT_EQ(shown.switches, (std::array<int, 4>{1, 1, 2, 0}));
 }
 
+// A number no check box can hold opens off; a text that is no number at all is not understood, and
+// the switch opens on its default ("Date" on).
 TEST(HdrFtrSettings, AStoredSwitchNoCheckBoxCanHoldOpensOff) {
     TempDir dir;
     SettingsStore store(dir.file("s.ini"));
     store.WriteSetting(kAppName, "Printer", "FrmModHdr", "5");
     store.WriteSetting(kAppName, "Printer", "DatTimFtr", "yes");
-    EXPECT_EQ(ReadHdrFtr(store).switches, (std::array<int, 4>{0, 0, 0, 0}));
+    EXPECT_EQ(ReadHdrFtr(store).switches, (std::array<int, 4>{0, 0, 1, 0}));
 }
 
 TEST(HdrFtrSettings, AStoreThatCannotBeWrittenReportsIt) {

@@ -6,6 +6,7 @@
 
 #include "ColorsFixture.h"
 #include "TestSupport.h"
+#include "print/PrintCommand.h"
 #include "settings/PrintColors.h"
 #include "settings/PrintSettings.h"
 #include "settings/SettingsSchema.h"
@@ -197,6 +198,20 @@ TEST(PrintColors, SaveStoresEveryLabelAndLeavesPrintSettingsAlone) {
     PrintSettings ps;
     LoadPrintSettings(tw.store, ps);
     EXPECT_EQ(ps.IdxSF, 16711680);
+}
+
+// Saved colours print in colour, and the Print question says so: the switch the dialog showed (on,
+// while its key was absent) is stored with them.
+TEST(PrintColors, SaveStoresTheSwitchSoThePrintQuestionTellsTheTruth) {
+    TestWorkspace tw;
+    PrintColorsState s = OpenPrintColors(tw.store);
+    ASSERT_TRUE(s.colorOn);
+    DropSwatch(s, tw.ws.printSettings, labelOf("Cd"), 4);
+    ASSERT_TRUE(SaveColors(s, tw.ws));
+    EXPECT_EQ(stored(tw.store, "StartUp", "ClrPrt"), "1");
+    LoadPrintSettings(tw.store, tw.ws.printSettings);
+    EXPECT_EQ(tw.ws.printSettings.Cd, 255);
+    EXPECT_TRUE(PrintConfirmationText(tw.ws).contains("\rColor print is: ON\r"));
 }
 
 TEST(PrintColors, ResetPaintsBlackAndStoresNothing) {

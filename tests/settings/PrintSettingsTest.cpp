@@ -72,9 +72,10 @@ TEST(LoadPrintSettings, StoredTextsAreConverted) {
 TEST(SettingsSchema, ConversionsOfStoredTexts) {
     struct { const char* text; int integer; bool boolean; double twips; } cases[] = {
         {"10.5", 10, true, 15120}, {"11.5", 12, true, 16560}, {"0.5", 0, true, 720}, {"1.5", 2, true, 2160},
-        {"-2.5", -2, true, -3600}, {"0", 0, false, 0}, {"True", 0, true, 0}, {"false", 0, false, 0},
+        {"-2.5", -2, true, 0}, {"0", 0, false, 0}, {"True", 0, true, 0}, {"false", 0, false, 0},
         {"", 0, false, 0}, {"x1", 0, false, 0}, {" 3 ", 3, true, 4320}, {"0.75 inch", 0, false, 1080},
     };
+    // A margin below 0 would start the lines off the paper: it reads as 0.
     for (const auto& c : cases) {
         EXPECT_EQ(ToInteger(c.text), c.integer) << c.text;
         EXPECT_EQ(ToBoolean(c.text), c.boolean) << c.text;

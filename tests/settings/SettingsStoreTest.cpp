@@ -1,8 +1,11 @@
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QDateTime>
+#include <QSettings>
 
 #include "TestSupport.h"
 #include "settings/SettingsStore.h"
@@ -71,14 +74,23 @@ TEST(SettingsStore, EveryWriteReachesTheFileAtOnce) {
     EXPECT_EQ(reader.ReadSetting(kApp, "StartUp", "AutoUpdat", "True"), "False");
 }
 
-TEST(SettingsStore, AFileThatCannotBeParsedIsNotOverwritten) {
+// A damaged file is read for what it holds, its lines that are not understood are named, and a write
+// adds its own key without dropping or changing any of them.
+TEST(SettingsStore, ADamagedFileKeepsEveryLineWhenAKeyIsWritten) {
     TempDir dir;
-    const QByteArray broken("[Printer\nHdrLn1=kept\n=\n");
+    const QByteArray broken("[Printer\nHdrLn1=kept\n=\n[StartUp]\r\nAutoUpdat=False\r\nnot a setting\r\n");
     const QString path = dir.write("s.ini", broken);
     SettingsStore store(path);
-    EXPECT_FALSE(store.readable());
-    EXPECT_FALSE(store.WriteSetting(kApp, "Printer", "HdrLn2", "new"));
-    EXPECT_EQ(dir.read("s.ini"), broken);
+    EXPECT_TRUE(store.readable());
+    EXPECT_EQ(store.badLines(), QList<int>({1, 3, 6}));
+    EXPECT_EQ(store.ReadSetting(kApp, "StartUp", "AutoUpdat", "?"), "False");
+    ASSERT_TRUE(store.WriteSetting(kApp, "StartUp", "PrntContinuous", "True"));
+    ASSERT_TRUE(store.WriteSetting(kApp, "Printer", "HdrLn2", "new"));
+    EXPECT_EQ(dir.read("s.ini"), QByteArray("[Printer\nHdrLn1=kept\n=\n[StartUp]\r\nAutoUpdat=False\r\n"
+                                            "PrntContinuous=True\r\nnot a setting\r\n\r\n[Printer]\r\nHdrLn2=new\r\n"));
+    // Writing a key again changes its line alone.
+    ASSERT_TRUE(store.WriteSetting(kApp, "startup", "autoupdat", "True"));
+    EXPECT_TRUE(dir.read("s.ini").contains("[StartUp]\r\nAutoUpdat=True\r\nPrntContinuous=True\r\nnot a setting"));
 }
 
 TEST(SettingsStore, StrayBinaryBytesDoNotLoseTheOtherKeys) {
@@ -143,16 +155,17 @@ TEST(SettingsStore, ReloadSeesWhatAnotherProgramWrote) {
     }
 }
 
-TEST(SettingsStore, AFileBrokenByAnotherProgramIsNotOverwrittenAfterReload) {
+TEST(SettingsStore, AFileDamagedByAnotherProgramKeepsItsLinesAfterReload) {
     TempDir dir;
     SettingsStore store(dir.file("s.ini"));
     ASSERT_TRUE(store.WriteSetting(kApp, "Printer", "HdrLn1", "mine"));
-    const QByteArray broken("[Printer\nHdrLn1=edited by hand\n=\n");
+    const QByteArray broken("[Printer]\nHdrLn1=edited by hand\n=\n");
     dir.write("s.ini", broken);
     store.Reload();
-    EXPECT_FALSE(store.readable());
-    EXPECT_FALSE(store.WriteSetting(kApp, "Printer", "HdrLn2", "new"));
-    EXPECT_EQ(dir.read("s.ini"), broken);
+    EXPECT_EQ(store.badLines(), QList<int>({3}));
+    EXPECT_EQ(store.ReadSetting(kApp, "Printer", "HdrLn1", "?"), "edited by hand");
+    ASSERT_TRUE(store.WriteSetting(kApp, "Printer", "HdrLn2", "new"));
+    EXPECT_EQ(dir.read("s.ini"), QByteArray("[Printer]\nHdrLn1=edited by hand\nHdrLn2=new\n=\n"));
 }
 
 TEST(SettingsStore, DefaultPathFollowsTheEnvironment) {
@@ -187,4 +200,69 @@ TEST(SettingsStore, AFailedWriteLeavesThePreviousValueAndLaterWritesStandAlone) 
     SettingsStore reopened(path);
     EXPECT_EQ(reopened.ReadSetting(kApp, "Printer", "HdrLn1", "d"), "kept");
     EXPECT_EQ(reopened.ReadSetting(kApp, "Printer", "HdrLn2", "d"), "x");
+}
+
+namespace {
+// QSettings gives a text with an unquoted comma back as a list.
+QString qsettingsText(const QVariant& v) {
+    if (v.metaType().id() == QMetaType::QStringList) return v.toStringList().join(", ");
+    return v.toString();
+}
+}  // namespace
+
+// The file keeps the format earlier versions wrote through QSettings: each reads what the other
+// wrote, whatever the text.
+TEST(SettingsStore, FilesReadTheSameAsQSettingsReadsThem) {
+    const QStringList texts{"Module A, page 1", " leading blank", "trailing ", "quote \"x\" and ; semicolon",
+                            "ÄÖü € \U0001F600", "a=b", "@at", "@@two", "tab\there", "C:\\VB\\", "", "1\x01" "2",
+                            "new\nline", "#hash", "[bracket]", "%25 percent"};
+    TempDir dir;
+    {
+        QSettings theirs(dir.file("theirs.ini"), QSettings::IniFormat);
+        for (int i = 0; i < texts.size(); ++i) theirs.setValue(QStringLiteral("Printer/K%1").arg(i), texts[i]);
+    }
+    SettingsStore ours(dir.file("theirs.ini"));
+    EXPECT_TRUE(ours.badLines().isEmpty());
+    for (int i = 0; i < texts.size(); ++i) {
+        EXPECT_EQ(ours.ReadSetting(kApp, "Printer", QStringLiteral("K%1").arg(i), "?"), texts[i]) << i;
+        ASSERT_TRUE(ours.WriteSetting(kApp, "StartUp", QStringLiteral("K%1").arg(i), texts[i]));
+    }
+    QSettings theirs(dir.file("theirs.ini"), QSettings::IniFormat);
+    EXPECT_EQ(theirs.status(), QSettings::NoError);
+    for (int i = 0; i < texts.size(); ++i)
+        EXPECT_EQ(qsettingsText(theirs.value(QStringLiteral("StartUp/K%1").arg(i))), texts[i]) << i;
+}
+
+// A value that cannot be what its key holds is read as absent, for every reader alike; the file
+// keeps it, and other keys and other programs' keys are read as they are.
+TEST(SettingsStore, ValuesThatCannotBeTheirKindReadAsTheDefault) {
+    TempDir dir;
+    const QString path = dir.write("s.ini", "[Printer]\nHeaderSz=abc\nCodeSz=0.4\nCmntSz=12.5\nCodeBld=maybe\n"
+                                            "LMrgn=abc\nHdrLn1=abc\nFrmModHdr=2\n[PrntColor]\nCd=&HFF\n"
+                                            "[StartUp]\nAutoUpdat=no\n[Window]\nWidth=abc\n");
+    SettingsStore store(path);
+    const struct {
+        const char* section;
+        const char* key;
+        const char* read;
+    } cases[] = {{"Printer", "HeaderSz", "dflt"}, {"Printer", "CodeSz", "dflt"},   {"Printer", "CmntSz", "12.5"},
+                 {"Printer", "CodeBld", "dflt"},  {"Printer", "LMrgn", "abc"},     {"Printer", "HdrLn1", "abc"},
+                 {"Printer", "FrmModHdr", "2"},   {"PrntColor", "Cd", "dflt"},     {"StartUp", "AutoUpdat", "dflt"},
+                 {"Window", "Width", "abc"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(store.ReadSetting(kApp, c.section, c.key, "dflt"), c.read) << c.key;
+        EXPECT_TRUE(store.Value(c.section, c.key).has_value()) << c.key;
+    }
+}
+
+// A named pipe in place of the file is not read (it would wait for a writer for ever) and not
+// written over.
+TEST(SettingsStore, APipeInPlaceOfTheFileIsNeitherReadNorWritten) {
+    TempDir dir;
+    const QString path = dir.file("s.ini");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    SettingsStore store(path);
+    EXPECT_FALSE(store.readable());
+    EXPECT_EQ(store.readError(), "it is not a regular file");
+    EXPECT_FALSE(store.WriteSetting(kApp, "Printer", "HdrLn1", "x"));
 }

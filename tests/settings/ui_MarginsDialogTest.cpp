@@ -1,5 +1,7 @@
 // The margins dialog driven through its widgets: the page-like layout, the one-inch check when a
 // box is left, and what each toolbar button writes and where.
+#include <cmath>
+
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -48,13 +50,25 @@ TEST(MarginsDialog, MakeUp) {
     EXPECT_EQ(dlg.minimumSize(), dlg.maximumSize());
     EXPECT_EQ(dlg.size(), QSize(v32::TwipsX(&dlg, 2280), v32::TwipsY(&dlg, 2115)));
     EXPECT_EQ(c.Toolbar1->geometry(), v32::TwipsRect(&dlg, 960, 0, 1275, 390));
-    // Laid out like the sides of a page.
+    // Laid out like the sides of a page. The boxes are at least as wide as drawn; one narrower than
+    // its text grows towards the middle of the page (the left one to the right, the right one to
+    // the left, the top and bottom ones both ways), never onto a label or another box.
     const QRect boxes[] = {v32::TwipsRect(&dlg, 525, 1080, 330, 330), v32::TwipsRect(&dlg, 915, 660, 330, 330),
                            v32::TwipsRect(&dlg, 1320, 1080, 330, 330), v32::TwipsRect(&dlg, 915, 1500, 330, 330)};
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(c.txtPrtMrgn[i]->geometry(), boxes[i]);
+        const QRect r = c.txtPrtMrgn[i]->geometry();
+        EXPECT_EQ(r.top(), boxes[i].top()) << i;
+        EXPECT_EQ(r.height(), boxes[i].height()) << i;
+        EXPECT_GE(r.width(), boxes[i].width()) << i;
         EXPECT_EQ(c.txtPrtMrgn[i]->alignment(), Qt::AlignCenter);
+        EXPECT_TRUE(dlg.rect().contains(r)) << i;
+        for (const QLabel* label : c.Label2) EXPECT_FALSE(r.intersects(label->geometry())) << i;
+        for (int j = 0; j < i; ++j) EXPECT_FALSE(r.intersects(c.txtPrtMrgn[j]->geometry())) << i << " " << j;
     }
+    EXPECT_EQ(c.txtPrtMrgn[0]->geometry().left(), boxes[0].left());
+    EXPECT_EQ(c.txtPrtMrgn[2]->geometry().right(), boxes[2].right());
+    EXPECT_LE(std::abs(c.txtPrtMrgn[1]->geometry().center().x() - boxes[1].center().x()), 1);
+    EXPECT_LE(std::abs(c.txtPrtMrgn[3]->geometry().center().x() - boxes[3].center().x()), 1);
     const char* captions[] = {"Top", "Bottom", "Left", "Right"};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(c.Label2[i]->text(), captions[i]);
@@ -107,12 +121,17 @@ TEST(MarginsDialog, SaveDoesNotCheckAgain) {
     EXPECT_EQ(f.stored("Printer", "RMrgn"), "3");
 }
 
+// Leaving a box checks that its margin lies between 0 and 1 inch: more than an inch, or less than
+// none (which would start the lines off the paper), is refused.
 TEST(MarginsDialog, LeavingABoxChecksOneInch) {
+    const char* tooLarge = "Margins cannot be greater than 1 inch.";
+    const char* negative = "Margins cannot be less than 0 inch.";
     const struct {
         const char* text;
-        bool refused;
-    } cases[] = {{"1", false}, {"1.01", true}, {"2cm", true}, {"abc", false}, {".5", false},
-                 {"-4", false}, {"&H2", true}, {"", false}, {"\xe2\x82\xac\xf0\x9f\x98\x80", false}};
+        const char* refused;  // the message, or nullptr
+    } cases[] = {{"1", nullptr}, {"1.01", tooLarge}, {"2cm", tooLarge}, {"abc", nullptr}, {".5", nullptr},
+                 {"-4", negative}, {"-0.01", negative}, {"-0", nullptr}, {"0", nullptr}, {"&H2", tooLarge},
+                 {"", nullptr}, {"\xe2\x82\xac\xf0\x9f\x98\x80", nullptr}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         MarginsFixture f;
@@ -124,7 +143,7 @@ TEST(MarginsDialog, LeavingABoxChecksOneInch) {
         EXPECT_EQ(left->text(), text);  // never changed by the check
         if (c.refused) {
             ASSERT_EQ(f.io.messages.size(), 1);
-            EXPECT_EQ(f.io.messages[0].text, "Margins cannot be greater than 1 inch.");
+            EXPECT_EQ(f.io.messages[0].text, c.refused);
             EXPECT_EQ(f.io.messages[0].title, "Margin Error");
             EXPECT_EQ(f.io.messages[0].buttons, v32::Buttons::OK);
             EXPECT_TRUE(left->hasFocus());
@@ -210,6 +229,56 @@ TEST(MarginsDialog, GetWithOnlyHeaderFooterDefaultsShowsZero) {
     f.open(dlg);
     MarginsFixture::click(dlg, 4);
     EXPECT_EQ(MarginsFixture::texts(dlg), QStringList({"0", "0", "0", "0"}));
+}
+
+// "0.75" shows whole in every box, in the dialog's own font: from its first character to its last
+// the text does not scroll.
+TEST(MarginsDialog, EachBoxShowsThreeQuartersOfAnInchWhole) {
+    MarginsFixture f;
+    for (const char* key : {"LMrgn", "TMrgn", "RMrgn", "BMrgn"}) f.write("Printer", key, "0.75");
+    MarginsDialog dlg(f.store, f.io, nullptr);
+    f.open(dlg);
+    for (QLineEdit* box : dlg.controls().txtPrtMrgn) {
+        const int advance = QFontMetrics(box->font()).horizontalAdvance("0.75");
+        box->setCursorPosition(0);
+        const QRect first = box->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        box->setCursorPosition(4);
+        const QRect last = box->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        EXPECT_LE(std::abs(last.center().x() - first.center().x() - advance), 1) << box->objectName().toStdString();
+        EXPECT_TRUE(box->contentsRect().contains(first.center()));
+        EXPECT_TRUE(box->contentsRect().contains(last.center()));
+    }
+}
+
+// Margins that, with the fonts stored, leave no line of text between header and footer are refused
+// when a box is left and by Save and Quit, which then stores nothing.
+TEST(MarginsDialog, MarginsThatLeaveNoRoomAreRefused) {
+    MarginsFixture f;
+    f.write("PrintSetup", "PaperSize", "Letter");
+    // Three header lines of 180 points and the rest at their defaults leave 0.9 inch on Letter paper.
+    f.write("Printer", "HeaderSz", "180");
+    MarginsDialog dlg(f.store, f.io, nullptr);
+    f.open(dlg);
+    MarginsFixture::typeAndLeave(dlg, 1, "0.5");
+    EXPECT_TRUE(f.io.messages.isEmpty());
+    MarginsFixture::typeAndLeave(dlg, 3, "0.5");
+    ASSERT_EQ(f.io.messages.size(), 1);
+    EXPECT_EQ(f.io.messages[0].text, "These margins leave no room on the page for a line of text.");
+    EXPECT_EQ(f.io.messages[0].title, "Margin Error");
+    EXPECT_TRUE(MarginsFixture::box(dlg, 3)->hasFocus());
+
+    const QByteArray before = f.fileBytes();
+    MarginsFixture::click(dlg, 2);
+    QCoreApplication::processEvents();
+    ASSERT_GE(f.io.messages.size(), 2);
+    EXPECT_EQ(f.io.messages.last().text, "These margins leave no room on the page for a line of text.");
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(f.fileBytes(), before);
+
+    MarginsFixture::typeAndLeave(dlg, 3, "0.25");
+    MarginsFixture::click(dlg, 2);
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(f.stored("Printer", "BMrgn"), "0.25");
 }
 
 TEST(MarginsDialog, SaveThatCannotBeWrittenKeepsTheDialogOpen) {

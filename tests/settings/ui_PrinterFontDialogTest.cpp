@@ -11,6 +11,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "TestSupport.h"
+#include "settings/SettingsCheck.h"
+#include "settings/SettingsStore.h"
 #include "settings/ui/PrinterFontDialog.h"
 
 using v32::FontChoice;
@@ -129,6 +132,33 @@ TEST(PrinterFontDialog, ASizeOutOfRangeIsNotAccepted) {
     dlg.accept();
     EXPECT_FALSE(dlg.isVisible());
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
+}
+
+// A size that, with the margins and other fonts stored, leaves no line of text between the header
+// and the footer is refused with a message; the dialog stays open for another size.
+TEST(PrinterFontDialog, ASizeThatLeavesNoRoomOnThePageIsRefused) {
+    v32test::TempDir dir;
+    v32::SettingsStore store(dir.file("s.ini"));
+    store.WriteSetting(v32::kAppName, "Printer", "TMrgn", "1");
+    store.WriteSetting(v32::kAppName, "Printer", "BMrgn", "1");
+    const v32::PrintArea letter{11520, 15120};
+    v32test::FakeIo io;
+    PrinterFontDialog dlg({"Arial", 10, true, false}, "Header Font", nullptr);
+    dlg.SetRoomCheck(&io, [&](double size) { return v32::FontLeavesRoom(store, v32::FntHeader, size, letter); });
+    dlg.show();
+    // Two inches of margins, three header lines, a line of code and three footer lines: a header of
+    // 160 points takes 11,520 twips of the 11,376 left, 150 points 10,800.
+    dlg.sizeEdit()->setText("160");
+    dlg.accept();
+    EXPECT_TRUE(dlg.isVisible());
+    ASSERT_EQ(io.messages.size(), 1);
+    EXPECT_EQ(io.messages[0].text, "This size leaves no room on the page for a line of text.");
+    EXPECT_EQ(io.messages[0].title, "Font Error");
+    dlg.sizeEdit()->setText("150");
+    dlg.accept();
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(io.messages.size(), 1);
 }
 
 TEST(PrinterFontDialog, TypedSizesTakeDigitsAndOneDecimalPoint) {

@@ -38,6 +38,10 @@ int TwipsX(const QWidget* widget, int twips) { return qRound(twips * dpiX(widget
 
 int TwipsY(const QWidget* widget, int twips) { return qRound(twips * dpiY(widget) / 1440.0); }
 
+int PixelsToTwipsX(const QWidget* widget, int pixels) { return qRound(pixels * 1440.0 / dpiX(widget)); }
+
+int PixelsToTwipsY(const QWidget* widget, int pixels) { return qRound(pixels * 1440.0 / dpiY(widget)); }
+
 QRect TwipsRect(const QWidget* widget, int left, int top, int width, int height)
 {
     return QRect(TwipsX(widget, left), TwipsY(widget, top), TwipsX(widget, width), TwipsY(widget, height));

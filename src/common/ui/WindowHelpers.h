@@ -20,5 +20,8 @@ void SelectAllText(QLineEdit* edit);
 int TwipsX(const QWidget* widget, int twips);
 int TwipsY(const QWidget* widget, int twips);
 QRect TwipsRect(const QWidget* widget, int left, int top, int width, int height);
+// Pixels to twips, the other way round.
+int PixelsToTwipsX(const QWidget* widget, int pixels);
+int PixelsToTwipsY(const QWidget* widget, int pixels);
 
 }  // namespace v32

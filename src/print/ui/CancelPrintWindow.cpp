@@ -5,6 +5,7 @@
 
 #include "common/ui/WindowHelpers.h"
 #include "common/Workspace.h"
+#include "print/PrintJob.h"
 
 namespace v32 {
 
@@ -31,7 +32,10 @@ CancelPrintWindow::CancelPrintWindow(Workspace& ws, QWidget* mainWindow)
     CenterOnMain(this, mainWindow);
 }
 
-void CancelPrintWindow::cancelPrint() { ws_.trackers.PrtCancel = true; }
+void CancelPrintWindow::cancelPrint() {
+    RequestCancelPrint(ws_);
+    command1_->setEnabled(false);
+}
 
 void CancelPrintWindow::reject() { cancelPrint(); }
 

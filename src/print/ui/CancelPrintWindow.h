@@ -1,6 +1,7 @@
 #pragma once
-// "Varnel": the small window shown while a print job is built. Its one button asks for the job to be
-// discarded; the job still runs to its end and then nothing comes out.
+// "Varnel": the small window shown while a print job is built. Its one button discards the job: the
+// job stops at its next printed line and nothing comes out. Once pressed, the button stays disabled
+// until the window goes with the job.
 #include <QDialog>
 
 class QPushButton;

@@ -1,10 +1,13 @@
 #include "print/ui/PrinterDialog.h"
 
+#include <QChildEvent>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTabWidget>
 
 #include "common/Workspace.h"
 #include "print/PrintSetupStore.h"
@@ -21,6 +24,64 @@ void OfferPdfFileName(QPrintDialog& dialog, const QString& path) {
     if (auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("filename"))) field->setText(path);
 }
 
+namespace {
+// Print Setup keeps the printer (or PDF file), the paper, the orientation and, for a printer, the
+// copies and the sides. What else the system's dialog offers would change nothing and is not shown:
+// a page range (a job prints whole), page margins (the Margins dialog sets the program's), pages per
+// sheet, colour or grey (Print Colors decides), page order and the printer's job options. Copies are disabled while the output
+// is a PDF file; the dialog itself disables two-sided printing then.
+class SetupOptionsFilter : public QObject {
+public:
+    explicit SetupOptionsFilter(QPrintDialog& dialog) : QObject(&dialog), dialog_(dialog) {
+        dialog.installEventFilter(this);
+        if (auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers")))
+            connect(printers, &QComboBox::currentIndexChanged, this, [this] { followDestination(); });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &dialog_ && event->type() == QEvent::Show) {
+            hide(dialog_, {"gbPrintRange", "colorMode", "reverse"});
+            followDestination();
+        } else if (watched == &dialog_ && event->type() == QEvent::ChildAdded) {
+            // The Properties button's dialog is made when first asked for; it is trimmed as it shows.
+            QObject* child = static_cast<QChildEvent*>(event)->child();
+            if (child->isWidgetType()) child->installEventFilter(this);
+        } else if (watched != &dialog_ && event->type() == QEvent::Show) {
+            trimProperties(static_cast<QWidget*>(watched));
+        }
+        return false;
+    }
+
+private:
+    static void hide(QWidget& in, std::initializer_list<const char*> names) {
+        for (const char* name : names)
+            if (auto* w = in.findChild<QWidget*>(QLatin1String(name))) w->hide();
+    }
+
+    static void trimProperties(QWidget* properties) {
+        if (auto* margin = properties->findChild<QWidget*>(QStringLiteral("topMargin")))
+            if (QWidget* group = margin->parentWidget()) group->hide();
+        hide(*properties, {"pagesPerSheetButtonGroup"});
+        // Only the page's paper and orientation are kept: the printer's own option pages go.
+        if (auto* tabs = properties->findChild<QTabWidget*>(QStringLiteral("tabs")))
+            for (int i = 0; i < tabs->count(); ++i)
+                if (!tabs->widget(i)->findChild<QWidget*>(QStringLiteral("pageSetup"))) tabs->setTabVisible(i, false);
+        properties->adjustSize();
+    }
+
+    void followDestination() {
+        // The dialog enables its output file field exactly when the output is a PDF file.
+        const auto* file = dialog_.findChild<QLineEdit*>(QStringLiteral("filename"));
+        const bool pdf = file && file->isEnabled();
+        for (const char* name : {"copies", "collate"})
+            if (auto* w = dialog_.findChild<QWidget*>(QLatin1String(name))) w->setEnabled(!pdf);
+    }
+
+    QPrintDialog& dialog_;
+};
+}  // namespace
+
 bool RunPrintSetup(Workspace& ws, QWidget* mainWindow) {
     QPrinter printer(QPrinter::HighResolution);
     PrepareCurrentJobPrinter(printer, ws);
@@ -29,7 +90,9 @@ bool RunPrintSetup(Workspace& ws, QWidget* mainWindow) {
     QPrintDialog dialog(&printer, mainWindow);
     dialog.setObjectName(QStringLiteral("PrintSetup"));
     dialog.setWindowTitle(QStringLiteral("Print Setup"));
-    SetPrinterDialogOptions(dialog);
+    // No page range (a job always prints whole) and no collating (not kept).
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    new SetupOptionsFilter(dialog);
     // Setup prints nothing: its button only takes the choice.
     if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
         if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));

@@ -16,8 +16,9 @@ void SetPrinterDialogOptions(QPrintDialog& dialog);
 // own when it starts on a printer; nothing happens when the field is not there.
 void OfferPdfFileName(QPrintDialog& dialog, const QString& path);
 
-// "Print Setup": the dialog over a printer prepared from the stored choice. OK stores the choice for
-// every later job; Cancel stores nothing. True when a choice was stored.
+// "Print Setup": the dialog over a printer prepared from the stored choice, showing only what the
+// choice keeps. OK stores the choice for every later job; Cancel stores nothing. True when a
+// choice was stored.
 bool RunPrintSetup(Workspace& ws, QWidget* mainWindow);
 
 }  // namespace v32

@@ -10,6 +10,7 @@
 #include "settings/SettingsWrites.h"
 #include "settings/ui/DialogToolbar.h"
 #include "settings/ui/DialogFace.h"
+#include "settings/ui/DialogPlace.h"
 #include "settings/ui/SelectOnFocus.h"
 
 namespace v32 {
@@ -93,6 +94,7 @@ HdrFtrDialog::HdrFtrDialog(SettingsStore& store, UserIo& io, QWidget* mainWindow
     for (int i = 0; i < 3; ++i) setTabOrder(ui_.chkHdrFtr[i], ui_.chkHdrFtr[i + 1]);
 
     CenterOnMain(this, mainWindow);
+    PlaceBesideOtherDialog(this, mainWindow);
     showValues(ReadHdrFtr(store_));
 }
 

@@ -5,13 +5,18 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTimer>
 
 #include "common/ui/WindowHelpers.h"
+#include "print/PrintTarget.h"
+#include "settings/SettingsCheck.h"
 #include "settings/SettingsStore.h"
 #include "settings/SettingsWrites.h"
 #include "settings/ui/DialogToolbar.h"
 #include "settings/ui/DialogFace.h"
+#include "settings/ui/DialogPlace.h"
 #include "settings/ui/SelectOnFocus.h"
 
 namespace v32 {
@@ -79,9 +84,35 @@ MarginsDialog::MarginsDialog(SettingsStore& store, UserIo& io, QWidget* mainWind
     }
     // Tab goes round the page: left, top, right, bottom.
     for (int i = 0; i < 3; ++i) setTabOrder(ui_.txtPrtMrgn[i], ui_.txtPrtMrgn[i + 1]);
+    widenBoxes();
 
     CenterOnMain(this, mainWindow);
+    PlaceBesideOtherDialog(this, mainWindow);
     showTexts(ReadMargins(store_));
+}
+
+// The boxes were drawn for a face whose "0.75" fits in 330 twips; in the faces of today it does not,
+// and a margin would be read through a slit. Each grows towards the middle of the page, where there
+// is room, never over its label.
+void MarginsDialog::widenBoxes() {
+    QLineEdit* probe = ui_.txtPrtMrgn[0];
+    const QFontMetrics fm(probe->font());
+    QStyleOptionFrame opt;
+    opt.initFrom(probe);
+    opt.lineWidth = probe->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, probe);
+    // As the line edit lays out its text: two pixels of margin a side and one for the cursor.
+    const QSize content(fm.horizontalAdvance(QStringLiteral("0.75")) + 2 * 2 + 1, fm.height());
+    const int need = probe->style()->sizeFromContents(QStyle::CT_LineEdit, &opt, content, probe).width();
+    for (int i = 0; i < 4; ++i) {
+        QLineEdit* box = ui_.txtPrtMrgn[i];
+        if (box->width() >= need) continue;
+        QRect r = box->geometry();
+        const int grow = need - r.width();
+        if (i == 0) r.setRight(r.right() + grow);                   // left: towards the right
+        else if (i == 2) r.setLeft(r.left() - grow);                // right: towards the left
+        else r.adjust(-grow / 2, 0, grow - grow / 2, 0);            // top, bottom: both ways
+        box->setGeometry(r);
+    }
 }
 
 MarginTexts MarginsDialog::texts() const {
@@ -114,8 +145,19 @@ void MarginsDialog::ToolbarClick(int button) {
     }
 }
 
+bool MarginsDialog::leavesRoom(int withoutBox) const {
+    const MarginTexts t = texts();
+    double inches[4] = {MarginNumber(t[0]), MarginNumber(t[1]), MarginNumber(t[2]), MarginNumber(t[3])};
+    if (withoutBox >= 0 && withoutBox < 4) inches[withoutBox] = 0;
+    return MarginsLeaveRoom(store_, inches, DefaultPrintArea(store_));
+}
+
 void MarginsDialog::saveAndQuit() {
-    // The texts are stored as typed, not checked again.
+    // The texts are stored as typed; only margins that leave no line on the page are refused here.
+    if (!leavesRoom()) {
+        refuse(0, MarginNoRoomMessage());
+        return;
+    }
     if (!SaveMargins(store_, texts())) {
         io_.Ask(NotSavedMessage(store_, kSaveTitle));
         return;
@@ -141,9 +183,16 @@ bool MarginsDialog::eventFilter(QObject* watched, QEvent* event) {
 
 void MarginsDialog::checkLeftBox(int box) {
     if (closing_ || !isVisible()) return;
+    const QString text = ui_.txtPrtMrgn[box]->text();
+    if (MarginTooLarge(text)) refuse(box, MarginErrorMessage());
+    else if (MarginNegative(text)) refuse(box, MarginNegativeMessage());
+    // Only the box that takes the room is blamed: leaving another one passes, and Save tells.
+    else if (!leavesRoom() && leavesRoom(box)) refuse(box, MarginNoRoomMessage());
+}
+
+void MarginsDialog::refuse(int box, const Message& message) {
     QLineEdit* edit = ui_.txtPrtMrgn[box];
-    if (!MarginTooLarge(edit->text())) return;
-    io_.Ask(MarginErrorMessage());
+    io_.Ask(message);
     ui_.Toolbar1->releaseButtons();
     // The message box belongs to the main window, which a window manager may activate after it.
     activateWindow();

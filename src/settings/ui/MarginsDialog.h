@@ -1,7 +1,7 @@
 #pragma once
 // The margins dialog (vrnmrg32): four boxes laid out like the sides of a page, each holding a margin
-// in inches as the user types it. Leaving a box whose number is over one inch is refused with a
-// message. It writes nothing until "Save and Quit"; the defaults button fills the boxes from the
+// in inches as the user types it. Leaving a box whose number is over one inch or below 0, or that
+// leaves no room on the page for a line of text, is refused with a message. It writes nothing until "Save and Quit"; the defaults button fills the boxes from the
 // user's defaults, or saves them as defaults with Shift.
 #include <array>
 
@@ -49,7 +49,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void widenBoxes();
     void checkLeftBox(int box);
+    // Shows message, then gives the focus back to the box, its text selected.
+    void refuse(int box, const Message& message);
+    // Whether the four margins as typed (with box withoutBox taken as 0) leave a line of text on the
+    // page, with the stored fonts.
+    bool leavesRoom(int withoutBox = -1) const;
     void saveAndQuit();
 
     SettingsStore& store_;

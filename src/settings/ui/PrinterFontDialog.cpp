@@ -152,11 +152,31 @@ FontChoice PrinterFontDialog::choice() const {
     return c;
 }
 
+void PrinterFontDialog::SetRoomCheck(UserIo* io, std::function<bool(double size)> fits) {
+    io_ = io;
+    fits_ = std::move(fits);
+}
+
+Message PrinterFontDialog::NoRoomMessage() {
+    return {.text = QStringLiteral("This size leaves no room on the page for a line of text."),
+            .title = QStringLiteral("Font Error"),
+            .buttons = Buttons::OK,
+            .icon = Icon::None};
+}
+
 void PrinterFontDialog::done(int result) {
     // Return in a list accepts without the OK button; a size out of range is not accepted either way.
     if (result == QDialog::Accepted && !sizeAcceptable()) {
         sizeEdit_->setFocus();
         sizeEdit_->selectAll();
+        return;
+    }
+    if (result == QDialog::Accepted && fits_ && !fits_(choice().size)) {
+        if (io_) io_->Ask(NoRoomMessage());
+        if (sizeEdit_) {
+            sizeEdit_->setFocus();
+            sizeEdit_->selectAll();
+        }
         return;
     }
     QFontDialog::done(result);

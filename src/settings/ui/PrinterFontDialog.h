@@ -3,7 +3,11 @@
 // without effects, opened on an element's stored font. Unlike the plain chooser it takes sizes with
 // a fraction (10.5), and a face that the system only has under another name (Arial, shown as the
 // font that stands in for it) is kept under the stored name when the user leaves it unchanged.
+#include <functional>
+
 #include <QFontDialog>
+
+#include "common/UserIo.h"
 
 #include "settings/FontSettings.h"
 
@@ -26,6 +30,12 @@ public:
     // typed or picked, bold and italic from the style.
     FontChoice choice() const;
 
+    // Asked when the choice is accepted: a size for which fits is false leaves no room on the page
+    // for a line of text with the other settings; io then says so and the dialog stays open.
+    void SetRoomCheck(UserIo* io, std::function<bool(double size)> fits);
+    // "This size leaves no room on the page for a line of text." titled "Font Error".
+    static Message NoRoomMessage();
+
     // The size box and list (the chooser's own, which know whole points only, are hidden).
     QLineEdit* sizeEdit() const { return sizeEdit_; }
     QListWidget* sizeList() const { return sizeList_; }
@@ -47,6 +57,8 @@ private:
     QLineEdit* sizeEdit_ = nullptr;
     QListWidget* sizeList_ = nullptr;
     QPushButton* okButton_ = nullptr;
+    UserIo* io_ = nullptr;
+    std::function<bool(double)> fits_;
 };
 
 }  // namespace v32
