@@ -113,12 +113,14 @@ struct Project {
     QTemporaryDir dir;
     QString path;
     QStringList files;
+    qint64 lines = 0;  // source lines in all files
     explicit Project(const QList<QByteArray>& modules) {
         QByteArray vbp = "Type=Exe\r\n";
         for (int m = 0; m < modules.size(); ++m) {
             const QString name = QStringLiteral("Mod%1.bas").arg(m);
             QFile f(dir.filePath(name));
             if (f.open(QIODevice::WriteOnly)) f.write(modules[m]);
+            lines += modules[m].count('\n');
             vbp += "Module=Mod" + QByteArray::number(m) + "; " + name.toLatin1() + "\r\n";
             files << dir.filePath(name);
         }
@@ -231,6 +233,7 @@ Run best(const Run& a, const Run& b) {
 // What the table at the end shows.
 struct Row {
     Run ours, pair;
+    qint64 lines = 0;
 };
 std::map<int, std::pair<QString, Row>> gWorkloads;  // by workload number
 std::map<int, double> gGrowth;                       // procedures -> seconds per page
@@ -243,6 +246,7 @@ void sideBySide(benchmark::State& state, int number, const QString& name, const 
         gPairNote = QStringLiteral("enscript or ps2pdf missing: run `bash scripts/setup.sh enscript ghostscript` "
                                    "(Debian packages enscript and ghostscript) for the comparison");
     Row row;
+    row.lines = project.lines;
     for (auto _ : state) {
         // Turn about, so that a noisy spell of the machine falls on both sides alike.
         for (int i = 0; i < kRuns; ++i) {
@@ -326,12 +330,13 @@ BENCHMARK(BM_PeakMemory)->Arg(100)->Arg(1000)->Arg(10000)->ArgName("pages")->Uni
 
 void printTable() {
     std::printf("\nPrinting to PDF, best of %d runs a side\n", kRuns);
-    std::printf("%-52s %7s %8s %8s | %7s %8s %8s | %6s\n", "workload", "pages", "s", "pages/s", "pair pp", "pair s",
-                "pages/s", "ratio");
+    std::printf("%-52s %7s %8s %8s %9s | %7s %8s %8s | %6s\n", "workload", "pages", "s", "pages/s", "lines/s",
+                "pair pp", "pair s", "pages/s", "ratio");
     for (const auto& [number, entry] : gWorkloads) {
         const auto& [name, row] = entry;
         const double ours = row.ours.pages / row.ours.seconds;
-        std::printf("%-52s %7d %8.2f %8.0f |", qPrintable(name), row.ours.pages, row.ours.seconds, ours);
+        std::printf("%-52s %7d %8.2f %8.0f %9.0f |", qPrintable(name), row.ours.pages, row.ours.seconds, ours,
+                    row.lines / row.ours.seconds);
         if (row.pair.pages > 0) {
             const double pair = row.pair.pages / row.pair.seconds;
             std::printf(" %7d %8.2f %8.0f | %5.1fx\n", row.pair.pages, row.pair.seconds, pair, ours / pair);
@@ -339,6 +344,8 @@ void printTable() {
             std::printf(" %7s %8s %8s | %6s\n", "-", "-", "-", "-");
         }
     }
+    std::printf("(pages/s counts each side's own pages: a continuous page holds more lines than a page of one\n"
+                " procedure, so lines/s compares the two ways of printing the same module)\n");
     if (!gPairNote.isEmpty()) std::printf("(%s)\n", qPrintable(gPairNote));
     if (!gGrowth.empty()) {
         std::printf("\nGrowth, page per procedure to PDF:");
