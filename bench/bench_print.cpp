@@ -73,12 +73,15 @@ void procedure(QByteArray& out, const QByteArray& name, int n) {
     out += QByteArray(heads[n % 4]) + name + " (ByVal rows As Long, ByRef names() As String) As Long\r\n";
     out += "    Dim i As Long, total As Long  ' counters\r\n";
     for (int k = 0; k < 37; ++k) {
-        if (k % 9 == 0) out += "\tIf rows > " + QByteArray::number(k) + " Then total = total + 1: Rem step\r\n";
-        else if (k % 9 == 4) out += "    Debug.Print \"Row \"\"" + QByteArray::number(k) + "\"\" isn't ready\"; total ' quoted\r\n";
+        if (k % 9 == 0)
+            out += "\tIf rows > " + QByteArray::number(k) + " Then total = total + 1: Rem step\r\n";
+        else if (k % 9 == 4)
+            out += "    Debug.Print \"Row \"\"" + QByteArray::number(k) + "\"\" isn't ready\"; total ' quoted\r\n";
         else if (k % 9 == 7)
             out += "    total = total + CalcSomething(rows, " + QByteArray::number(k) +
                    ", \"a long argument text that takes the line past the right margin of the page for sure\")\r\n";
-        else out += "    total = total + rows * " + QByteArray::number(k) + "\r\n";
+        else
+            out += "    total = total + rows * " + QByteArray::number(k) + "\r\n";
     }
     out += QByteArray(ends[n % 4]) + "\r\n\r\n";
 }
@@ -101,8 +104,9 @@ QByteArray smallModule(int m) {
         out += "    Dim i As Long, total As Long ' running total\r\n";
         for (int k = 0; k < 14; ++k)
             out += "    total = total + a * " + QByteArray::number(k) + "\t' step " + QByteArray::number(k) + "\r\n";
-        out += "    MsgBox \"The total for \" & b & \" is \" & CStr(total) & \", which is more than was expected for "
-               "a table of this size; please check the input rows and try again\", vbInformation\r\n";
+        out +=
+            "    MsgBox \"The total for \" & b & \" is \" & CStr(total) & \", which is more than was expected for "
+            "a table of this size; please check the input rows and try again\", vbInformation\r\n";
         out += "    " + name + " = total\r\nEnd Function\r\n\r\n";
         lines += 22;
     }
@@ -162,7 +166,8 @@ Run ours(const Project& project, bool continuous) {
         v32::ListProcs(o.ws, 0);
         v32::SelectAll(o.ws);
         QString error;
-        auto surface = v32::PainterSurface::ForPdf(out.filePath(QStringLiteral("out%1.pdf").arg(i)), letter(), "bench", &error);
+        auto surface =
+            v32::PainterSurface::ForPdf(out.filePath(QStringLiteral("out%1.pdf").arg(i)), letter(), "bench", &error);
         if (!surface) return {};
         const v32::JobResult r = continuous ? v32::PrtContinuous(o.ws, *surface) : v32::PrtJob(o.ws, *surface, 0);
         run.pages += r.pages;
@@ -236,15 +241,16 @@ struct Row {
     qint64 lines = 0;
 };
 std::map<int, std::pair<QString, Row>> gWorkloads;  // by workload number
-std::map<int, double> gGrowth;                       // procedures -> seconds per page
-std::map<int, std::pair<double, double>> gMemory;    // pages -> PDF and JSON peak MB
+std::map<int, double> gGrowth;                      // procedures -> seconds per page
+std::map<int, std::pair<double, double>> gMemory;   // pages -> PDF and JSON peak MB
 QString gPairNote;
 
 void sideBySide(benchmark::State& state, int number, const QString& name, const Project& project, bool continuous) {
     const bool withPair = havePair();
     if (!withPair)
-        gPairNote = QStringLiteral("enscript or ps2pdf missing: run `bash scripts/setup.sh enscript ghostscript` "
-                                   "(Debian packages enscript and ghostscript) for the comparison");
+        gPairNote = QStringLiteral(
+            "enscript or ps2pdf missing: run `bash scripts/setup.sh enscript ghostscript` "
+            "(Debian packages enscript and ghostscript) for the comparison");
     Row row;
     row.lines = project.lines;
     for (auto _ : state) {
@@ -296,7 +302,14 @@ void BM_Growth(benchmark::State& state) {
     state.counters["ms_per_page"] = 1000 * run.seconds / run.pages;
     gGrowth[procedures] = run.seconds / run.pages;
 }
-BENCHMARK(BM_Growth)->Arg(250)->Arg(1000)->Arg(4000)->ArgName("procedures")->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_Growth)
+    ->Arg(250)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->ArgName("procedures")
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->UseRealTime();
 
 // Peak memory of the batch front end printing a PDF and a JSON record of about `pages` pages.
 void BM_PeakMemory(benchmark::State& state) {
@@ -313,11 +326,12 @@ void BM_PeakMemory(benchmark::State& state) {
         for (const char* ext : {"pdf", "json"}) {
             QTemporaryDir out;
             double peak = 0;
-            const bool ok = runChild({cli, QStringLiteral("--settings"), project.dir.filePath(QStringLiteral("cli.ini")),
-                                      QStringLiteral("print"), project.path, QStringLiteral("--mode"), QStringLiteral("code"),
-                                      QStringLiteral("--file"), QStringLiteral("mod0.bas"), QStringLiteral("--all"),
-                                      QStringLiteral("--output"), out.filePath(QStringLiteral("out.") + QLatin1String(ext))},
-                                     nullptr, &peak);
+            const bool ok =
+                runChild({cli, QStringLiteral("--settings"), project.dir.filePath(QStringLiteral("cli.ini")),
+                          QStringLiteral("print"), project.path, QStringLiteral("--mode"), QStringLiteral("code"),
+                          QStringLiteral("--file"), QStringLiteral("mod0.bas"), QStringLiteral("--all"),
+                          QStringLiteral("--output"), out.filePath(QStringLiteral("out.") + QLatin1String(ext))},
+                         nullptr, &peak);
             if (!ok) state.SkipWithError("varnel32-cli print failed");
             (QLatin1String(ext) == QLatin1String("pdf") ? pdfMb : jsonMb) = peak;
         }
@@ -326,7 +340,14 @@ void BM_PeakMemory(benchmark::State& state) {
     state.counters["json_peak_mb"] = jsonMb;
     gMemory[pages] = {pdfMb, jsonMb};
 }
-BENCHMARK(BM_PeakMemory)->Arg(100)->Arg(1000)->Arg(10000)->ArgName("pages")->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_PeakMemory)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->ArgName("pages")
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->UseRealTime();
 
 void printTable() {
     std::printf("\nPrinting to PDF, best of %d runs a side\n", kRuns);
@@ -344,19 +365,22 @@ void printTable() {
             std::printf(" %7s %8s %8s | %6s\n", "-", "-", "-", "-");
         }
     }
-    std::printf("(pages/s counts each side's own pages: a continuous page holds more lines than a page of one\n"
-                " procedure, so lines/s compares the two ways of printing the same module)\n");
+    std::printf(
+        "(pages/s counts each side's own pages: a continuous page holds more lines than a page of one\n"
+        " procedure, so lines/s compares the two ways of printing the same module)\n");
     if (!gPairNote.isEmpty()) std::printf("(%s)\n", qPrintable(gPairNote));
     if (!gGrowth.empty()) {
         std::printf("\nGrowth, page per procedure to PDF:");
-        for (const auto& [procedures, perPage] : gGrowth) std::printf("  %d procedures %.2f ms/page", procedures, 1000 * perPage);
+        for (const auto& [procedures, perPage] : gGrowth)
+            std::printf("  %d procedures %.2f ms/page", procedures, 1000 * perPage);
         if (gGrowth.size() > 1)
             std::printf("  (largest / smallest: %.2f)", gGrowth.rbegin()->second / gGrowth.begin()->second);
         std::printf("\n");
     }
     if (!gMemory.empty()) {
         std::printf("\nPeak memory of varnel32-cli print (MB):");
-        for (const auto& [pages, mb] : gMemory) std::printf("  %d pages: PDF %.0f, JSON %.0f", pages, mb.first, mb.second);
+        for (const auto& [pages, mb] : gMemory)
+            std::printf("  %d pages: PDF %.0f, JSON %.0f", pages, mb.first, mb.second);
         std::printf("\n");
     }
 }

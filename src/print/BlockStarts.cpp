@@ -17,7 +17,16 @@ namespace {
 constexpr std::u16string_view kKeywords[] = {u"Sub", u"Function", u"Property"};
 constexpr qsizetype kKeywordOffsets[] = {0, 7, 8};
 
-std::u16string_view viewOf(const QString& s) { return {reinterpret_cast<const char16_t*>(s.utf16()), size_t(s.size())}; }
+std::u16string_view viewOf(const QString& s) {
+    return {reinterpret_cast<const char16_t*>(s.utf16()), size_t(s.size())};
+}
+
+bool holdsKeywordWhereAPrefixWould(const QString& entry) {
+    for (std::u16string_view k : kKeywords)
+        for (qsizetype o : kKeywordOffsets)
+            if (o <= entry.size() && viewOf(entry).substr(size_t(o)).starts_with(k)) return true;
+    return false;
+}
 }  // namespace
 
 void BlockStarts::Find(SourceFile& file, const QStringList& entries) {
@@ -26,11 +35,8 @@ void BlockStarts::Find(SourceFile& file, const QStringList& entries) {
     std::unordered_map<std::u16string_view, BlockStart*> wanted;
     std::vector<qsizetype> lengths;
     for (const QString& e : entries) {
-        if (e.isEmpty() || starts_.contains(e)) continue;
-        bool prefixed = false;
-        for (std::u16string_view k : kKeywords)
-            for (qsizetype o : kKeywordOffsets) prefixed = prefixed || viewOf(e).substr(std::min<size_t>(o, e.size())).starts_with(k);
-        if (!prefixed) continue;  // not a procedure's first line: read for it from the top
+        // Anything else is no procedure's first line: the block printer reads for it from the top.
+        if (e.isEmpty() || starts_.contains(e) || !holdsKeywordWhereAPrefixWould(e)) continue;
         starts_.insert(e, BlockStart{});
     }
     for (auto it = starts_.begin(); it != starts_.end(); ++it) {

@@ -19,7 +19,8 @@ void drawPages(RecordingSurface& s, int pages) {
     for (int page = 0; page < pages; ++page) {
         s.SetFont(FontSpec{page % 2 ? "Arial" : "Courier New", 8 + page % 3, page % 2 == 0, page % 3 == 0});
         s.SetForeColor(quint32(page * 4099));
-        for (int i = 0; i < 30; ++i) s.PrintLine(QStringLiteral("Line %1 of page %2 \"quoted\" \u00e9\t\u20ac").arg(i).arg(page));
+        for (int i = 0; i < 30; ++i)
+            s.PrintLine(QStringLiteral("Line %1 of page %2 \"quoted\" \u00e9\t\u20ac").arg(i).arg(page));
         s.SetDrawWidth(4 + page);
         s.Line(100, 200.5, 11520, 200.5);
         s.NewPage();
