@@ -13,6 +13,11 @@
 // the peak resident memory of `varnel32-cli print` writing a PDF and a JSON record of 100, 1,000 and
 // 10,000 pages (one-page procedures), measured by the kernel for the child process.
 //
+// Most of the pair's time is ghostscript reading the PostScript from its standard input: on the machine
+// this was written on, `ps2pdf FILE.ps` on the same PostScript took a quarter of the time the pipeline
+// did, which puts the single module at about 1.3 (page per procedure) and 0.8 (continuous) times that
+// faster form. The aims are set against the pipeline, which is what the table measures.
+//
 // enscript and ps2pdf come from Debian's enscript and ghostscript packages (`bash scripts/setup.sh
 // enscript ghostscript`, or apt-get); without them that half is skipped with a message. The table at
 // the end gathers the figures of whatever ran (a --benchmark_filter may leave some out).
