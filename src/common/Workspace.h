@@ -8,10 +8,10 @@
 #include <QString>
 #include <QStringList>
 
-#include "common/ListState.h"
+#include "model/ListState.h"
 #include "common/UserIo.h"
-#include "project/ProjectModel.h"
-#include "scan/FrmDescState.h"
+#include "model/ProjectModel.h"
+#include "model/TrackerState.h"
 #include "settings/PrintSettings.h"
 
 namespace v32 {

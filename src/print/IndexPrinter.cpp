@@ -1,5 +1,5 @@
 // The index of the whole project.
-#include "common/ListState.h"
+#include "model/ListState.h"
 #include "common/Shell.h"
 #include "common/Workspace.h"
 #include "print/CodeLayout.h"

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "project/ProjectModel.h"
+#include "model/ProjectModel.h"
 
 namespace v32 {
 

@@ -1,4 +1,4 @@
-#include "common/ListState.h"
+#include "model/ListState.h"
 
 #include <algorithm>
 
