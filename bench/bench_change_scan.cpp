@@ -65,9 +65,9 @@ void BM_ScanChangesBigModule(benchmark::State& state) {
 
     for (auto _ : state) {
         v32::ScanChanges(ws);
-        benchmark::DoNotOptimize(ws.panel1);
+        benchmark::DoNotOptimize(io.panel1);
     }
-    if (ws.panel1 != QStringLiteral("50 Files have changed.")) state.SkipWithError("unexpected scan result");
+    if (io.panel1 != QStringLiteral("50 Files have changed.")) state.SkipWithError("unexpected scan result");
 }
 BENCHMARK(BM_ScanChangesBigModule)->Arg(2000)->Unit(benchmark::kMillisecond);
 

@@ -21,12 +21,12 @@ int selectedCount(const ListState& list) {
 }
 
 // What the status bar and the Print command must say after a scan that left n entries selected.
-QString scanOutcome(const Workspace& ws, int n) {
+QString scanOutcome(const Workspace& ws, const QString& panel1, int n) {
     const QString expected = n == 0   ? QStringLiteral("No changes or additions.")
                              : n == 1 ? QStringLiteral("1 File has changed.")
                                       : QString::number(n) + QStringLiteral(" Files have changed.");
     if (ws.jobRunning) return QStringLiteral("the scan left the job flag set");
-    if (ws.panel1 != expected) return QStringLiteral("the status text does not match the selected entries");
+    if (panel1 != expected) return QStringLiteral("the status text does not match the selected entries");
     if (ws.toolbar.enabled[BtnPrint] != (n >= 1)) return QStringLiteral("Print does not follow the changed entries");
     return {};
 }
@@ -56,13 +56,13 @@ V32_FUZZ_ENTRY(change_scan) {
 
     ScanChanges(ws);
     V32_CHECK(procs.items == listed, "the scan changed the procedure list");
-    if (const QString failure = scanOutcome(ws, selectedCount(procs)); !failure.isEmpty()) return failure;
+    if (const QString failure = scanOutcome(ws, f.io.panel1, selectedCount(procs)); !failure.isEmpty()) return failure;
 
     // Against an exact copy nothing has changed.
     WriteFile(cmpFile, source);
     procs.SelectOnly(-1);
     ScanChanges(ws);
     V32_CHECK(selectedCount(procs) == 0, "a scan against an exact copy found changes");
-    if (const QString failure = scanOutcome(ws, 0); !failure.isEmpty()) return failure;
+    if (const QString failure = scanOutcome(ws, f.io.panel1, 0); !failure.isEmpty()) return failure;
     return {};
 }

@@ -23,7 +23,11 @@ public:
     void Beep() override {}
     void ProcessEvents() override {}
     void SetBusy(bool) override {}
+    void ShowStatus(int panel, const QString& text) override {
+        if (panel == 1) panel1 = text;
+    }
     int asked = 0;
+    QString panel1;  // status panel 1 as last shown
 };
 
 // An empty folder named name under this process's scratch folder, emptied first; the scratch

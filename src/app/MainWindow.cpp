@@ -617,7 +617,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress) {
         if (watched == ui_.Toolbar1) {
             // A press on the toolbar itself, not on a button, clears the message panel.
-            ws_.panel1.clear();
+            panel1_.clear();
             Sync();
         }
         for (int p = 0; p < 3; ++p)
@@ -1047,10 +1047,10 @@ void MainWindow::Beep() { QApplication::beep(); }
 void MainWindow::ProcessEvents() {
     // A print job asks after every line; the window need not repaint that often to stay responsive,
     // but a new progress text shows at once.
-    if (ws_.jobRunning && sinceEvents_.isValid() && sinceEvents_.elapsed() < 20 && ws_.panel1 == shownPanel1_)
+    if (ws_.jobRunning && sinceEvents_.isValid() && sinceEvents_.elapsed() < 20 && panel1_ == shownPanel1_)
         return;
     sinceEvents_.start();
-    shownPanel1_ = ws_.panel1;
+    shownPanel1_ = panel1_;
     Sync();
     QCoreApplication::processEvents();
 }
@@ -1069,6 +1069,8 @@ void MainWindow::ShowCancelPrint(bool show) {
         cancelPrint_ = nullptr;
     }
 }
+
+void MainWindow::ShowStatus(int panel, const QString& text) { (panel == 2 ? panel2_ : panel1_) = text; }
 
 void MainWindow::SetBusy(bool busy) {
     if (busy)
@@ -1169,8 +1171,8 @@ void MainWindow::syncPages() {
         ui_.lstProcFunc[k]->setEnabled(!job);
     }
 
-    ui_.panel1->setMessage(ws_.panel1);
-    ui_.panel2->setText(ws_.panel2);
+    ui_.panel1->setMessage(panel1_);
+    ui_.panel2->setText(panel2_);
 }
 
 void MainWindow::syncProjectLabel() {

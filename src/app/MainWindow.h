@@ -161,6 +161,9 @@ public:
     void ProcessEvents() override;
     void SetBusy(bool busy) override;
     void ShowCancelPrint(bool show) override;
+    void ShowStatus(int panel, const QString& text) override;
+    // What a status panel says (1: messages and progress, 2: the version kind).
+    QString StatusText(int panel) const { return panel == 2 ? panel2_ : panel1_; }
 
     // The Cancel Print window while a print job is built.
     CancelPrintWindow* cancelPrintWindow() const { return cancelPrint_; }
@@ -236,6 +239,8 @@ private:
     QPointer<CodeViewerWindow> codeViewer_;
     QPointer<CancelPrintWindow> cancelPrint_;
     QElapsedTimer sinceEvents_;  // a long job lets events run at most every few milliseconds
+    QString panel1_;             // the status panels' texts
+    QString panel2_;
     QString shownPanel1_;        // the progress text shown when events last ran
     std::unique_ptr<HelpModule> help_;
     QPointer<PrintColorsDialog> printColors_;

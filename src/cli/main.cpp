@@ -86,7 +86,6 @@ int main(int argc, char** argv) {
     v32::CliIo io(answerYes);
     v32::Workspace ws(store, io);
     ws.printDate = footerDate;
-    io.WatchStatus(&ws.panel1);
     // As the main window: load, then the first activation restores the switches and recent items and
     // tells what is wrong with the settings file (one that cannot be read leaves the defaults, as in
     // the window).
@@ -100,7 +99,7 @@ int main(int argc, char** argv) {
     // A job that failed or printed nothing still reports what it asked and showed.
     if (failure && out.isEmpty()) return fail(failure->exitCode, failure->message);
     out.insert("messages", io.messages());
-    out.insert("status", QJsonArray{ws.panel1, ws.panel2});
+    out.insert("status", QJsonArray{io.Status(1), io.Status(2)});
     std::fputs(QJsonDocument(out).toJson(QJsonDocument::Indented).constData(), stdout);
     if (failure) return fail(failure->exitCode, failure->message);
     return 0;

@@ -74,8 +74,6 @@ struct Workspace {
 
     ToolbarState toolbar;
     MenuState menu;
-    QString panel1;                 // status panel 1: messages and progress
-    QString panel2;                 // status panel 2: ProjVer
 
     int groupButton = 0;            // the group button (9, 10, 11) last clicked; 0 for none
     PrintSettings printSettings;

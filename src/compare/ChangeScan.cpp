@@ -247,12 +247,12 @@ void ScanChanges(Workspace& ws) {
     ScanState st(ws, ws.pages[listIndex].lstProcFunc.items);
     st.source = FindProjFile(ws.project, entry);
     if (!st.src.Open(resolver.ResolveFile(st.source))) {
-        ws.panel1 = QStringLiteral("File could not be found.");
+        ws.io.ShowStatus(1, QStringLiteral("File could not be found."));
         endScan(ws, st.source, 0);
         return;
     }
     if (!st.cmp.Open(cmpPath)) {
-        ws.panel1 = QStringLiteral("Compare file could not be read.");
+        ws.io.ShowStatus(1, QStringLiteral("Compare file could not be read."));
         endScan(ws, st.source, 0);
         return;
     }
@@ -265,7 +265,7 @@ void ScanChanges(Workspace& ws) {
         procs.SetSelected(i, true);
         const QString text = procs.items.at(i);
         const bool entryChanged = text == kDeclarations ? st.CmpDecl() : st.CmpProc(text, ProcEndLine(text));
-        ws.panel1 = QStringLiteral("Scanning : ") + text;
+        ws.io.ShowStatus(1, QStringLiteral("Scanning : ") + text);
         if (entryChanged) {
             noChanges = false;
             ++changed;
@@ -276,9 +276,9 @@ void ScanChanges(Workspace& ws) {
     }
     ws.jobRunning = false;
 
-    if (noChanges) ws.panel1 = QStringLiteral("No changes or additions.");
-    else if (changed > 1) ws.panel1 = QString::number(changed) + QStringLiteral(" Files have changed.");
-    else ws.panel1 = QString::number(changed) + QStringLiteral(" File has changed.");
+    if (noChanges) ws.io.ShowStatus(1, QStringLiteral("No changes or additions."));
+    else if (changed > 1) ws.io.ShowStatus(1, QString::number(changed) + QStringLiteral(" Files have changed."));
+    else ws.io.ShowStatus(1, QString::number(changed) + QStringLiteral(" File has changed."));
     endScan(ws, st.source, changed);
 }
 

@@ -89,7 +89,7 @@ JobResult finishJob(PrintJob& job, const JobOptions& options, const ShellState& 
         before.restore(ws);
         result.output.clear();
     }
-    ws.panel1 = result.output.isEmpty() ? QString() : PrintedToText(result.output);
+    ws.io.ShowStatus(1, result.output.isEmpty() ? QString() : PrintedToText(result.output));
     if (result.failed) {
         result.error = QStringLiteral("the output could not be written to %1 (%2)").arg(s.Destination(), s.Error());
         ShowPrintError(ws, QStringLiteral("the output could not be written to ") + s.Destination() +

@@ -17,13 +17,13 @@ bool PrintJob::LetEventsRun() {
 bool PrintJob::Cancelled() const { return ws.trackers.PrtCancel; }
 
 void PrintJob::ShowStatus(const QString& text) {
-    if (!Cancelled()) ws.panel1 = text;
+    if (!Cancelled()) ws.io.ShowStatus(1, text);
 }
 
 void RequestCancelPrint(Workspace& ws) {
     if (ws.trackers.PrtCancel) return;
     ws.trackers.PrtCancel = true;
-    ws.panel1 = QStringLiteral("Cancelling Print");
+    ws.io.ShowStatus(1, QStringLiteral("Cancelling Print"));
 }
 
 void PrintJob::CountPage() {

@@ -95,7 +95,7 @@ void TabClick(Workspace& ws, int index) {
         ApplyButtonMask(ws, QStringLiteral("1x111xxxxxxxx"));
     }
     ReleaseGroupButtons(ws);
-    ws.panel1.clear();
+    ws.io.ShowStatus(1, QString());
 }
 
 }  // namespace v32

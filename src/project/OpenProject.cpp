@@ -69,8 +69,8 @@ void ShowNoProject(Workspace& ws) {
     }
     ws.CurTab = 0;
     ws.CurList = 0;
-    ws.panel1.clear();  // "The 3  marked modules were not found." spoke of the previous project
-    ws.panel2.clear();
+    ws.io.ShowStatus(1, QString());  // "The 3  marked modules were not found." spoke of the previous project
+    ws.io.ShowStatus(2, QString());
     ApplyNoProjectMask(ws);
     EnablePrint(ws, false);
     ws.menu.mnuUpDtFiles = false;

@@ -67,9 +67,10 @@ bool ReadProject(Workspace& ws, const QString& path) {
     resetModel(m);
 
     QString line;
+    bool read = false;
     while (file.ReadLine(line)) {
         updateVersion(m.ProjVer, line);
-        ws.panel2 = m.ProjVer;
+        read = true;
 
         ws.lstProject.Add(line);
         ws.lstProject.current = ws.lstProject.count() - 1;
@@ -93,8 +94,10 @@ bool ReadProject(Workspace& ws, const QString& path) {
     }
     file.Close();
 
+    // Status panel 2 follows the version kind from the first line on; an empty file leaves it.
+    if (read) ws.io.ShowStatus(2, m.ProjVer);
     if (m.MissingCount > 0)
-        ws.panel1 = QStringLiteral("The %1  marked modules were not found.").arg(m.MissingCount);
+        ws.io.ShowStatus(1, QStringLiteral("The %1  marked modules were not found.").arg(m.MissingCount));
 
     ws.lstProject.current = ws.lstProject.count() > 0 ? 0 : -1;
 

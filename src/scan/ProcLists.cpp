@@ -29,7 +29,7 @@ QString trimBlanks(const QString& s) {
 void fileMissing(Workspace& ws, KindPage& page, const QString& status) {
     ws.io.Beep();
     page.lstProcFunc.Clear();
-    ws.panel1 = status;
+    ws.io.ShowStatus(1, status);
 }
 }  // namespace
 
@@ -38,7 +38,7 @@ void ListProcs(Workspace& ws, int p) {
     KindPage& page = ws.pages[p];
     const QString path = FindProjFile(ws.project, page.lstFrmBasCls.SelectedText());
     ws.CurList = p;
-    ws.panel1.clear();
+    ws.io.ShowStatus(1, QString());
 
     const QString onDisk = path.isEmpty() ? QString() : PathResolver(ws.curDir).ResolveFile(path);
     if (!IsTextFile(onDisk)) {

@@ -161,7 +161,7 @@ QStringList ReportSettingsWarnings(Workspace& ws, const PrintArea& area) {
     const QString joined = warnings.join(QStringLiteral("  "));
     if (joined == ws.settingsWarning) return {};
     ws.settingsWarning = joined;
-    if (!joined.isEmpty()) ws.panel1 = joined;
+    if (!joined.isEmpty()) ws.io.ShowStatus(1, joined);
     return warnings;
 }
 

@@ -373,7 +373,7 @@ TEST_F(MainWindowTest, PressOnTheBareToolbarClearsTheMessagePanel) {
     MainWindow w(settingsPath());
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    w.workspace().panel1 = QStringLiteral("3 Files have changed.");
+    w.ShowStatus(1, QStringLiteral("3 Files have changed."));
     w.Sync();
     EXPECT_EQ(w.controls().panel1->text(), QStringLiteral("3 Files have changed."));
 
@@ -381,7 +381,7 @@ TEST_F(MainWindowTest, PressOnTheBareToolbarClearsTheMessagePanel) {
     const QPoint bare(tb->width() - 3, tb->height() / 2);
     ASSERT_EQ(tb->childAt(bare), nullptr);
     QTest::mouseClick(tb, Qt::LeftButton, {}, bare);
-    EXPECT_TRUE(w.workspace().panel1.isEmpty());
+    EXPECT_TRUE(w.StatusText(1).isEmpty());
     EXPECT_TRUE(w.controls().panel1->text().isEmpty());
 }
 

@@ -131,7 +131,7 @@ TEST_F(PrintWindowTest, CancelPrintLeavesNoFile) {
     bool clicked = false;
     QObject::connect(&watch, &QTimer::timeout, &w, [&] {
         auto* c = w.cancelPrintWindow();
-        if (!clicked && c && w.workspace().panel1.startsWith("Printing Page")) {
+        if (!clicked && c && w.StatusText(1).startsWith("Printing Page")) {
             c->Command1()->click();
             clicked = true;
         }

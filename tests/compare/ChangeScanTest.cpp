@@ -79,7 +79,7 @@ TEST_P(Scan, MarksExactlyTheChangedEntries) {
     f.dir.write(QString(c.entry).chopped(2) + "ld", joined(c.cmp));
     f.select(1, c.entry, c.procs);
     ScanChanges(f.ws);
-    EXPECT_EQ(f.ws.panel1, c.panel);
+    EXPECT_EQ(f.io.panel1, c.panel);
     EXPECT_EQ(f.ws.pages[1].lstProcFunc.SelectedItems(), c.changed);
     EXPECT_EQ(f.ws.toolbar.enabled[BtnPrint], !c.changed.isEmpty());
     EXPECT_EQ(f.ws.menu.mnuPrnt, !c.changed.isEmpty());
@@ -174,7 +174,7 @@ public:
     bool shrinkList = false;
     void ProcessEvents() override {
         FakeIo::ProcessEvents();
-        panels << ws->panel1;
+        panels << panel1;
         if (!ws->jobRunning) ++whileJobOff;
         if (shrinkList) ws->pages[ws->CurList].lstProcFunc.Clear();  // as a stray click could
     }
@@ -205,20 +205,20 @@ TEST(ScanChanges, ProgressAndJobFlagWhileEventsRun) {
     ws.pages[0].lstProcFunc.AddMany(kBasProcs);
     ScanChanges(ws);
     EXPECT_EQ(io.panels.size(), 1);
-    EXPECT_EQ(ws.panel1, "No changes or additions.");
+    EXPECT_EQ(io.panel1, "No changes or additions.");
 }
 
 TEST(ScanChanges, MissingCompareFileHandsOverToUpdate) {
     CompareFixture f;
     f.addFile("util.bas", joined(kBas));
     f.select(0, "util.bas", kBasProcs);
-    f.ws.panel1 = "before";
+    f.io.panel1 = "before";
     ScanChanges(f.ws);  // default answer No
     ASSERT_EQ(f.io.messages.size(), 1);
     EXPECT_EQ(f.io.messages[0].text,
               "File " + f.dir.file("util.bld") + " does not exist.\rDo you want to create one?");
     EXPECT_FALSE(f.dir.exists("util.bld"));
-    EXPECT_EQ(f.ws.panel1, "before");
+    EXPECT_EQ(f.io.panel1, "before");
     EXPECT_TRUE(f.io.busyChanges.isEmpty());
     EXPECT_FALSE(f.ws.toolbar.enabled[BtnUpdate]);
     EXPECT_FALSE(f.ws.toolbar.enabled[BtnScan]);
@@ -238,7 +238,7 @@ TEST(ScanChanges, VanishedSourceEndsWithAStatusText) {
     f.select(0, "gone.bas", kBasProcs);
     f.ws.pages[0].lstProcFunc.SetSelected(1, true);
     ScanChanges(f.ws);
-    EXPECT_EQ(f.ws.panel1, "File could not be found.");
+    EXPECT_EQ(f.io.panel1, "File could not be found.");
     EXPECT_EQ(f.io.busyChanges, QVector<bool>({true, false}));
     EXPECT_EQ(f.io.eventRuns, 0);
     EXPECT_FALSE(f.ws.jobRunning);

@@ -102,7 +102,7 @@ TEST(CancelPrint, StopsEveryKindOfJobAtItsNextLine) {
         int atClick = -1;
         QStringList panelAfterClick;
         f.io.onEvents = [&] {
-            if (atClick >= 0) panelAfterClick << f.ws.panel1;
+            if (atClick >= 0) panelAfterClick << f.io.panel1;
             // Well into the job: the first page is full by now.
             if (++runs == 200) {
                 atClick = f.itemsDrawn();
@@ -118,7 +118,7 @@ TEST(CancelPrint, StopsEveryKindOfJobAtItsNextLine) {
         EXPECT_LE(f.itemsDrawn() - atClick, 8) << "of " << whole;
         EXPECT_TRUE(f.io.messages.isEmpty());  // no compare file offered after discarded code
         for (const QString& panel : std::as_const(panelAfterClick)) EXPECT_EQ(panel, "Cancelling Print");
-        EXPECT_EQ(f.ws.panel1, QString());
+        EXPECT_EQ(f.io.panel1, QString());
         EXPECT_FALSE(f.ws.jobRunning);
         ASSERT_FALSE(f.io.cancelPrintShown.isEmpty());
         EXPECT_FALSE(f.io.cancelPrintShown.last());
@@ -145,5 +145,5 @@ TEST(CancelPrint, AClickAtOnceCountsAndTheNextJobIsWhole) {
     EXPECT_FALSE(r.discarded);
     EXPECT_FALSE(next.aborted());
     EXPECT_GT(r.PageCount, 2);
-    EXPECT_TRUE(f.ws.panel1.isEmpty() || !f.ws.panel1.startsWith("Cancelling"));
+    EXPECT_TRUE(f.io.panel1.isEmpty() || !f.io.panel1.startsWith("Cancelling"));
 }

@@ -238,7 +238,7 @@ TEST(ObjectsPrinter, DescriptionToItsClosingEnd) {
         ModeFixture f;
         const QString file = QString::fromLatin1(c.name) == "class" ? "c.cls" : "f.frm";
         f.open(0, file, c.file);
-        f.ws.panel1 = "before";
+        f.io.panel1 = "before";
         const JobResult r = f.printMode(BtnObjects);
         ASSERT_EQ(f.surface.pages().size(), 1) << c.name;
         const QList<Text> t = texts(f.surface.pages().first());
@@ -252,7 +252,7 @@ TEST(ObjectsPrinter, DescriptionToItsClosingEnd) {
         EXPECT_EQ(t.last().text, "05-Dec-2026");
         EXPECT_FALSE(f.ws.toolbar.pressed[BtnObjects]);
         EXPECT_FALSE(f.ws.menu.mnuPrnt);
-        EXPECT_EQ(f.ws.panel1, QString());
+        EXPECT_EQ(f.io.panel1, QString());
         EXPECT_EQ(r.PageCount, 1);
     }
 }

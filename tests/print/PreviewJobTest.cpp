@@ -84,7 +84,7 @@ TEST(PreviewJob, LeavesTheWindowAndTheFolderAsTheyWere) {
         EXPECT_TRUE(f.io.messages.isEmpty());  // no compare file question
         EXPECT_EQ(f.io.cancelPrintShown, (QVector<bool>{true, false}));
         EXPECT_FALSE(f.ws.jobRunning);
-        EXPECT_EQ(f.ws.panel1, QString());
+        EXPECT_EQ(f.io.panel1, QString());
     }
 }
 

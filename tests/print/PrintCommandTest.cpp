@@ -152,7 +152,7 @@ TEST(PrintCommand, YesRunsTheJobOfTheGroupButtonsOrOfTheContinuousSwitch) {
             EXPECT_EQ(pages.size(), c.continuous ? 1 : 2);
         }
         EXPECT_EQ(r.job.output, f.recordPath);
-        EXPECT_EQ(f.ws.panel1, "Printed to " + f.recordPath);
+        EXPECT_EQ(f.io.panel1, "Printed to " + f.recordPath);
     }
 }
 

@@ -482,7 +482,7 @@ TEST(CodeJob, CancelPrintDiscardsTheJobAndSkipsTheCompareUpdate) {
     EXPECT_TRUE(f.surface.aborted());
     EXPECT_TRUE(f.surface.pages().isEmpty());  // cancelled as the job began: nothing was drawn
     EXPECT_TRUE(f.io.messages.isEmpty());
-    EXPECT_EQ(f.ws.panel1, QString());
+    EXPECT_EQ(f.io.panel1, QString());
 }
 
 TEST(CodeJob, CompareFileIsOfferedAfterPrintedCodeOnlyWhenTheNoticeIsOn) {

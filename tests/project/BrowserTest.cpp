@@ -108,7 +108,7 @@ TEST_P(TabClickTest, MasksLeaveTheseButtons) {
     f.ws.toolbar.enabled.fill(true);
     f.ws.toolbar.pressed[BtnIndex] = true;
     f.ws.CurList = 2;
-    f.ws.panel1 = "The 1  marked modules were not found.";
+    f.io.panel1 = "The 1  marked modules were not found.";
 
     TabClick(f.ws, c.tab);
     EXPECT_EQ(enabledMask(f.ws), c.enabled);
@@ -119,7 +119,7 @@ TEST_P(TabClickTest, MasksLeaveTheseButtons) {
     EXPECT_EQ(f.ws.frontPage, c.tab - 1);
     EXPECT_FALSE(f.ws.toolbar.pressed[BtnProject] || f.ws.toolbar.pressed[BtnObjects] ||
                  f.ws.toolbar.pressed[BtnIndex]);
-    EXPECT_EQ(f.ws.panel1, QString());
+    EXPECT_EQ(f.io.panel1, QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -139,13 +139,13 @@ TEST(Browser, ProjectTabWithoutAProjectOnlyBringsThePageForward) {
     f.ws.frontPage = 2;
     f.ws.toolbar.enabled.fill(true);
     f.ws.toolbar.pressed[BtnProject] = true;
-    f.ws.panel1 = "text";
+    f.io.panel1 = "text";
     TabClick(f.ws, 1);
     EXPECT_EQ(f.ws.frontPage, 0);
     EXPECT_EQ(f.ws.CurTab, 1);
     EXPECT_EQ(enabledMask(f.ws), "1111111111111");
     EXPECT_TRUE(f.ws.toolbar.pressed[BtnProject]);
-    EXPECT_EQ(f.ws.panel1, "text");
+    EXPECT_EQ(f.io.panel1, "text");
 }
 
 }  // namespace

@@ -184,7 +184,7 @@ TEST(OpenProject, FailedOpenAfterAGoodOneLeavesNothingOfThePreviousProject) {
         EnablePrint(f.ws, true);
         ASSERT_EQ(f.ws.tabs.size(), 3);
         ASSERT_FALSE(f.ws.pages[0].lblProjProc.isEmpty());
-        ASSERT_FALSE(f.ws.panel2.isEmpty());
+        ASSERT_FALSE(f.io.panel2.isEmpty());
         ASSERT_TRUE(f.ws.menu.mnuUpDtFiles);
 
         switch (way) {
@@ -214,8 +214,8 @@ TEST(OpenProject, FailedOpenAfterAGoodOneLeavesNothingOfThePreviousProject) {
         }
         EXPECT_EQ(ws.CurTab, 0);
         EXPECT_EQ(ws.CurList, 0);
-        EXPECT_TRUE(ws.panel1.isEmpty()) << "the previous project's missing-module count";
-        EXPECT_TRUE(ws.panel2.isEmpty());
+        EXPECT_TRUE(f.io.panel1.isEmpty()) << "the previous project's missing-module count";
+        EXPECT_TRUE(f.io.panel2.isEmpty());
         EXPECT_TRUE(ws.project.ProjectFileList.isEmpty());
         EXPECT_EQ(ws.project.FileCount, 0);
         EXPECT_EQ(ws.project.KindPattern, "000");

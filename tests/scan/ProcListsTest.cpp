@@ -24,7 +24,7 @@ TEST(ListProcs, CodeModuleListsSortedEntriesAndCounts) {
     ScanFixture f;
     f.addFile(1, QStringLiteral("Module1.bas"), sixProcModule("Attribute VB_Name = \"Module1\""));
     f.ws.CurList = 0;
-    f.ws.panel1 = QStringLiteral("old status");
+    f.io.panel1 = QStringLiteral("old status");
     f.ws.toolbar.enabled.fill(false);
     f.ws.menu.mnuUpDtFiles = false;
     f.ws.menu.mnuPrnt = true;
@@ -40,7 +40,7 @@ TEST(ListProcs, CodeModuleListsSortedEntriesAndCounts) {
     EXPECT_EQ(page.lblProjFunc, QStringLiteral("1"));
     EXPECT_EQ(page.lblProjProp, QStringLiteral("3"));
     EXPECT_EQ(f.ws.CurList, 1);
-    EXPECT_EQ(f.ws.panel1, QString());
+    EXPECT_EQ(f.io.panel1, QString());
     EXPECT_EQ(page.lstProcFunc.current, 0);
     EXPECT_FALSE(page.lstProcFunc.AnySelected());
     EXPECT_TRUE(f.ws.menu.mnuUpDtFiles);
@@ -93,7 +93,7 @@ TEST(ListProcs, DeclarationsEntry) {
         }
         const bool formOrClass = !QByteArray(c.entry).toUpper().endsWith(".BAS");
         EXPECT_EQ(f.ws.toolbar.enabled[BtnObjects], formOrClass) << c.name;
-        EXPECT_EQ(f.ws.panel1, QString()) << c.name;
+        EXPECT_EQ(f.io.panel1, QString()) << c.name;
     }
 }
 
@@ -137,7 +137,7 @@ TEST(ListProcs, MissingFileBeepsAndClearsTheList) {
 
         EXPECT_EQ(f.io.beeps, 1) << how;
         EXPECT_EQ(f.ws.pages[0].lstProcFunc.count(), 0) << how;
-        EXPECT_EQ(f.ws.panel1, QStringLiteral("File could not be found.")) << how;
+        EXPECT_EQ(f.io.panel1, QStringLiteral("File could not be found.")) << how;
         EXPECT_EQ(f.ws.pages[0].lblProjProc, QStringLiteral("1")) << how;  // counters keep their values
         EXPECT_FALSE(f.ws.menu.mnuUpDtFiles) << how;
         EXPECT_TRUE(f.io.messages.isEmpty()) << how;
@@ -159,7 +159,7 @@ TEST(ListProcs, UnreadableFileGivesStatusText) {
     f.ws.menu.mnuUpDtFiles = false;
     ListProcs(f.ws, 0);
     EXPECT_EQ(f.ws.pages[0].lstProcFunc.count(), 0);
-    EXPECT_EQ(f.ws.panel1, QStringLiteral("File could not be read."));
+    EXPECT_EQ(f.io.panel1, QStringLiteral("File could not be read."));
     EXPECT_EQ(f.io.beeps, 1);
     EXPECT_FALSE(f.ws.menu.mnuUpDtFiles);
 }

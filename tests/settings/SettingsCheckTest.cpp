@@ -123,10 +123,10 @@ TEST(SettingsWarnings, SaidOnceInStatusPanelOne) {
     const QString path = tw.store.path();
     ASSERT_TRUE(tw.store.WriteSetting(kAppName, "Printer", "CodeSz", "3000"));
     EXPECT_EQ(ReportSettingsWarnings(tw.ws, kLetter), QStringList({noRoom("CodeSz=3000")}));
-    EXPECT_EQ(tw.ws.panel1, noRoom("CodeSz=3000"));
-    tw.ws.panel1 = "Printed to somewhere";
+    EXPECT_EQ(tw.io.panel1, noRoom("CodeSz=3000"));
+    tw.io.panel1 = "Printed to somewhere";
     EXPECT_TRUE(ReportSettingsWarnings(tw.ws, kLetter).isEmpty());
-    EXPECT_EQ(tw.ws.panel1, "Printed to somewhere");
+    EXPECT_EQ(tw.io.panel1, "Printed to somewhere");
 
     ASSERT_TRUE(tw.store.WriteSetting(kAppName, "Printer", "CodeSz", "9"));
     EXPECT_TRUE(ReportSettingsWarnings(tw.ws, kLetter).isEmpty());
