@@ -25,13 +25,13 @@
 
 #include "QuietIo.h"
 #include "Resident.h"
-#include "common/Shell.h"
-#include "common/Workspace.h"
+#include "model/Workspace.h"
 #include "print/PainterSurface.h"
 #include "print/PrintDriver.h"
-#include "project/Browser.h"
-#include "project/OpenProject.h"
-#include "scan/ProcLists.h"
+#include "session/Browsing.h"
+#include "session/Opening.h"
+#include "session/Printing.h"
+#include "session/Session.h"
 #include "settings/PrintSettings.h"
 #include "settings/SettingsStore.h"
 
@@ -92,10 +92,11 @@ struct Project {
 struct Opened {
     v32::SettingsStore store;
     SamplingIo io;
-    v32::Workspace ws{store, io};
+    v32::Session session{store, io};
+    v32::Workspace& ws = session.ws;
     explicit Opened(const Project& p) : store(p.dir.filePath(QStringLiteral("settings.ini"))) {
-        v32::OpenProject(ws, p.path);
-        v32::LoadPrintSettings(store, ws.printSettings);
+        v32::OpenProject(session, p.path);
+        v32::LoadPrintSettings(store, session.printSettings);
     }
 };
 
@@ -104,18 +105,15 @@ v32::PageSetup letter() { return v32::PageSetup{QPageSize(QPageSize::Letter), fa
 // Every procedure of every module, one PDF per module as the Print command makes it.
 int printAll(Opened& o, const QString& outDir, bool continuous) {
     int pages = 0;
-    o.ws.printSettings.PrntContinuous = continuous;
-    v32::TabClick(o.ws, 2);
+    v32::TabClick(o.session, 2);
     v32::ListState& files = o.ws.pages[0].lstFrmBasCls;
     for (int i = 0; i < files.count(); ++i) {
-        files.SelectOnly(i);
-        v32::ListProcs(o.ws, 0);
-        v32::SelectAll(o.ws);
+        v32::FileListClick(o.session, 0, i);
+        v32::SelectAll(o.session);
         QString error;
         auto surface = v32::PainterSurface::ForPdf(outDir + QStringLiteral("/out%1.pdf").arg(i), letter(), "bench", &error);
         if (!surface) return -1;
-        const v32::JobResult r =
-            continuous ? v32::PrtContinuous(o.ws, *surface) : v32::PrtJob(o.ws, *surface, 0);
+        const v32::JobResult r = v32::RunJob(o.session, {v32::JobKind::Code, continuous}, *surface);
         pages += r.pages;
     }
     return pages;
@@ -189,14 +187,13 @@ void BM_OursIndexToPdf(benchmark::State& state) {
     int pages = 0;
     for (auto _ : state) {
         Opened o(project);
-        v32::PressGroupButton(o.ws, v32::BtnIndex);
         QString error;
         auto surface = v32::PainterSurface::ForPdf(out.filePath(QStringLiteral("index.pdf")), letter(), "bench", &error);
         if (!surface) {
             state.SkipWithError("cannot write the PDF");
             return;
         }
-        pages = v32::PrtJob(o.ws, *surface, v32::BtnIndex).pages;
+        pages = v32::RunJob(o.session, {v32::JobKind::Index, false}, *surface).pages;
     }
     state.counters["pages"] = pages;
     state.counters["pages_per_s"] = benchmark::Counter(pages, benchmark::Counter::kIsIterationInvariantRate);

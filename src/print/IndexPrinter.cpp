@@ -1,7 +1,7 @@
 // The index of the whole project.
 #include "model/ListState.h"
-#include "common/Shell.h"
-#include "common/Workspace.h"
+#include "model/Workspace.h"
+#include "settings/PrintSettings.h"
 #include "print/CodeLayout.h"
 #include "print/ModePrinters.h"
 #include "print/PageFrame.h"
@@ -133,8 +133,6 @@ void PrtIndex(PrintJob& job) {
     job.BodyTop = s.CurrentY;
     job.CountPage();
     PrtFooter(job);
-    ws.toolbar.pressed[BtnIndex] = false;
-    EnablePrint(ws, false);
 }
 
 }  // namespace v32

@@ -1,6 +1,6 @@
 // The form description of the selected file.
-#include "common/Shell.h"
-#include "common/Workspace.h"
+#include "model/Workspace.h"
+#include "settings/PrintSettings.h"
 #include "print/CodeLayout.h"
 #include "print/ModePrinters.h"
 #include "print/PageFrame.h"
@@ -59,8 +59,6 @@ void PrtObjects(PrintJob& job) {
     job.BodyTop = s.CurrentY;
     job.CountPage();
     PrtFooter(job);
-    ws.toolbar.pressed[BtnObjects] = false;
-    EnablePrint(ws, false);
     job.ShowStatus(QString());
 }
 

@@ -2,7 +2,8 @@
 
 #include <QLocale>
 
-#include "common/Workspace.h"
+#include "model/Workspace.h"
+#include "settings/PrintSettings.h"
 #include "print/CodeLayout.h"
 #include "print/PrintStyles.h"
 
@@ -86,11 +87,11 @@ void PrtHeader(PrintJob& job) {
     QString name;
     QString procName;
     int colour = 0;
-    switch (CurrentPrintMode(ws)) {
-    case PrintMode::Project: name = ws.lblProject; colour = p.PrjHdr; break;
-    case PrintMode::Objects: name = ws.SelectedFileEntry(); colour = p.ObjHdr; break;
-    case PrintMode::Index: name = QStringLiteral("Index"); colour = p.IdxHdr; break;
-    case PrintMode::Code:
+    switch (job.kind) {
+    case JobKind::Project: name = ws.lblProject; colour = p.PrjHdr; break;
+    case JobKind::Objects: name = ws.SelectedFileEntry(); colour = p.ObjHdr; break;
+    case JobKind::Index: name = QStringLiteral("Index"); colour = p.IdxHdr; break;
+    case JobKind::Code:
         name = ws.SelectedFileEntry();
         colour = p.Hdr1;
         if (!job.CurEntry.isEmpty()) {

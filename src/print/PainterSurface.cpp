@@ -6,7 +6,7 @@
 #include <QPrinterInfo>
 
 #include "common/NativeName.h"
-#include "print/PrintFaces.h"
+#include "settings/PrintFaces.h"
 #include "print/ReplacingDevice.h"
 
 namespace v32 {

@@ -1,6 +1,7 @@
 #include "print/ProcPrinter.h"
 
-#include "common/Workspace.h"
+#include "model/Workspace.h"
+#include "settings/PrintSettings.h"
 #include "print/CodeLayout.h"
 #include "print/PageFrame.h"
 #include "print/PrintStyles.h"
@@ -133,7 +134,7 @@ void PageBreak(PrintJob& job, const QString& name, const QString& idxLabel, cons
     }
     job.BodyTop = s.CurrentY;
 
-    if (CurrentPrintMode(job.ws) == PrintMode::Index) {
+    if (job.kind == JobKind::Index) {
         SetProcStyle(job);
         s.SetForeColor(quint32(p.IdxFM));
         s.CurrentY = job.BodyTop;
@@ -155,7 +156,7 @@ void PrtProcedure(PrintJob& job, const QString& first, int lineNo) {
     const PrintSettings& p = job.ps();
 
     job.FtrLineHt = FooterLineHeight(job);
-    TrackPrtFrmDesc(ws, first, lineNo);
+    TrackPrtFrmDesc(ws, job.io, first, lineNo);
     if (ws.trackers.BlockDone) return;
     if (!first.contains(job.FindText)) {
         noteLeadLine(job, first);
@@ -230,7 +231,7 @@ void PrtDeclarations(PrintJob& job, const QString& first, int lineNo) {
     s.CurrentX = p.LMrgn;
 
     SetCodeStyle(job);
-    TrackPrtFrmDesc(ws, first, lineNo);
+    TrackPrtFrmDesc(ws, job.io, first, lineNo);
     if (opensFormDescription(first)) {
         QString skipped;
         while (readNext(job, skipped) && !StartsWithEnd(skipped)) {

@@ -1,6 +1,6 @@
 // The project file listing.
-#include "common/Shell.h"
-#include "common/Workspace.h"
+#include "model/Workspace.h"
+#include "settings/PrintSettings.h"
 #include "print/CodeLayout.h"
 #include "print/ModePrinters.h"
 #include "print/PageFrame.h"
@@ -50,8 +50,6 @@ void PrtProjFile(PrintJob& job) {
 
     job.BodyTop = s.CurrentY;
     PrtFooter(job);
-    ws.toolbar.pressed[BtnProject] = false;
-    EnablePrint(ws, false);
 }
 
 }  // namespace v32

@@ -1,11 +1,10 @@
 // Reads a project file into the project model and the browser.
 #include "project/ReadProject.h"
 
-#include "common/Workspace.h"
-#include "compare/CompareFiles.h"
+#include "model/Workspace.h"
 #include "project/Browser.h"
 #include "project/PathFunctions.h"
-#include "scan/SourceReader.h"
+#include "common/SourceReader.h"
 
 namespace v32 {
 
@@ -48,6 +47,19 @@ QString cutPath(const QString& line) {
 
 }  // namespace
 
+bool IsTextProject(const QString& curDir, const QString& projPath) {
+    const QString onDisk = PathResolver(curDir).ResolveFile(projPath);
+    QByteArray bytes;
+    if (onDisk.isEmpty() || !ReadFileBytes(onDisk, bytes)) return true;
+    return !bytes.contains('\0') && IsTextFile(onDisk);
+}
+
+QString ProjectFolder(const QString& curDir, const QString& projPath) {
+    QString folder = DirOf(projPath);
+    if (folder.isEmpty() && projPath.startsWith('/')) folder = QStringLiteral("/");
+    return PathResolver(curDir).ResolveDir(folder);
+}
+
 bool ReadProject(Workspace& ws, const QString& path) {
     ResetBrowser(ws);
 
@@ -67,10 +79,8 @@ bool ReadProject(Workspace& ws, const QString& path) {
     resetModel(m);
 
     QString line;
-    bool read = false;
     while (file.ReadLine(line)) {
         updateVersion(m.ProjVer, line);
-        read = true;
 
         ws.lstProject.Add(line);
         ws.lstProject.current = ws.lstProject.count() - 1;
@@ -94,32 +104,12 @@ bool ReadProject(Workspace& ws, const QString& path) {
     }
     file.Close();
 
-    // Status panel 2 follows the version kind from the first line on; an empty file leaves it.
-    if (read) ws.io.ShowStatus(2, m.ProjVer);
-    if (m.MissingCount > 0)
-        ws.io.ShowStatus(1, QStringLiteral("The %1  marked modules were not found.").arg(m.MissingCount));
-
     ws.lstProject.current = ws.lstProject.count() > 0 ? 0 : -1;
 
     m.KindPattern = QString(m.FrmCount > 0 ? '1' : '0') + (m.BasCount > 0 ? '1' : '0') + (m.ClsCount > 0 ? '1' : '0');
     m.FileCount = int(m.ProjectFileList.size());  // the browser and the compare test read it
     BuildKindTabs(ws);
-
-    m.CompareOK = HasCmpFiles(ws);
-
-    for (KindPage& page : ws.pages) {
-        page.lblProjProc.clear();
-        page.lblProjFunc.clear();
-        page.lblProjProp.clear();
-    }
-
-    if (!m.CompareOK && ws.menu.mnuAutoUpDt) OfferCmpFiles(ws);
-
-    ws.toolbar.enabled[BtnProject] = true;
-    ws.toolbar.enabled[BtnIndex] = true;
-
-    m.FileCount = int(m.ProjectFileList.size());
-    ws.lstProjectVisible = true;
+    for (KindPage& page : ws.pages) page.counts.reset();
     return true;
 }
 

@@ -10,7 +10,7 @@
 #include "../cli/CliFixture.h"
 #include "TestSupport.h"
 #include "app/MainWindow.h"
-#include "common/Workspace.h"
+#include "session/Session.h"
 #include "settings/ui/HdrFtrDialog.h"
 
 using v32::MainWindow;

@@ -142,24 +142,25 @@ TEST(ReadProject, CountsKindPatternAndFileCount) {
 TEST(ReadProject, EmptyFile) {
     ProjectFixture f;
     f.io.panel1 = "keep";
-    f.ws.menu.mnuAutoUpDt = true;
+    f.session.autoUpdate = true;
     ASSERT_TRUE(f.readProject("p.vbp", QByteArray()));
     const ProjectModel& m = f.ws.project;
     EXPECT_EQ(m.FileCount, 0);
     EXPECT_EQ(m.FrmCount + m.BasCount + m.ClsCount + m.MissingCount, 0);
     EXPECT_EQ(m.KindPattern, "000");
-    EXPECT_EQ(f.ws.tabs, QStringList{"Project"});
+    EXPECT_EQ(f.ws.TabCaptions(), QStringList{"Project"});
     EXPECT_EQ(f.io.panel1, "keep");
     EXPECT_TRUE(f.io.messages.isEmpty());
     EXPECT_EQ(f.ws.lstProject.current, -1);
-    EXPECT_TRUE(f.ws.lstProjectVisible);
 }
 
 TEST(ReadProject, EnablesProjectAndIndexButtonsOnly) {
     ProjectFixture f;
-    f.ws.toolbar.enabled.fill(false);
+    f.session.commands.buttons.fill(false);
+    f.session.commands.printMenu = f.session.commands.updateMenu = false;
     ASSERT_TRUE(f.readProject("p.vbp", crlfLines({"Type=Exe"})));
-    for (int b = 1; b <= 17; ++b) EXPECT_EQ(f.ws.toolbar.enabled[b], b == BtnProject || b == BtnIndex) << b;
+    EXPECT_EQ(v32test::EnabledButtons(f.session), "0000001010000");
+    EXPECT_FALSE(CommandEnabled(f.session, Command::Print) || CommandEnabled(f.session, Command::UpdateCmpFiles));
 }
 
 TEST(ReadProject, OffersCompareFilesOnlyWhenMissingAndSwitchOn) {
@@ -167,12 +168,12 @@ TEST(ReadProject, OffersCompareFilesOnlyWhenMissingAndSwitchOn) {
     f.touch({"a.frm"});
     const QByteArray proj = crlfLines({"Form=a.frm"});
 
-    f.ws.menu.mnuAutoUpDt = false;
+    f.session.autoUpdate = false;
     ASSERT_TRUE(f.readProject("p.vbp", proj));
     EXPECT_FALSE(f.ws.project.CompareOK);
     EXPECT_TRUE(f.io.messages.isEmpty());
 
-    f.ws.menu.mnuAutoUpDt = true;
+    f.session.autoUpdate = true;
     f.io.answers = {Answer::No};
     ASSERT_TRUE(f.readProject("p.vbp", proj));
     EXPECT_FALSE(f.ws.project.CompareOK);
@@ -210,7 +211,6 @@ TEST(ReadProject, FailureLeavesAnEmptyModelAndReportsIt) {
     EXPECT_EQ(f.ws.project.KindPattern, "000");
     EXPECT_EQ(f.ws.lstProject.count(), 0);
     EXPECT_EQ(f.ws.pages[0].lstFrmBasCls.count(), 0);
-    EXPECT_EQ(f.ws.frontPage, 0);
 }
 
 // Input that is not a project file must neither crash nor hang.

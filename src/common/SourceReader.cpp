@@ -1,4 +1,4 @@
-#include "scan/SourceReader.h"
+#include "common/SourceReader.h"
 
 #include <cerrno>
 
