@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStackedWidget>
@@ -19,6 +18,7 @@
 #include "app/HelpModule.h"
 #include "app/HelpTopics.h"
 #include "app/ListViews.h"
+#include "app/MessageBox.h"
 #include "app/PrintCommands.h"
 #include "app/ProjectDrop.h"
 #include "app/ProjectFileDialog.h"
@@ -349,40 +349,6 @@ Answer MainWindow::Ask(const Message& message) {
     // After Exit no question is shown any more: a job that is still ending takes the default.
     if (unloading_)
         return message.defaultAnswer;
-    QMessageBox box(this);
-    box.setWindowTitle(message.title);
-    QString text = message.text;
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    box.setTextFormat(Qt::PlainText);
-    box.setText(text);
-    switch (message.icon) {
-    case Icon::Question: box.setIcon(QMessageBox::Question); break;
-    case Icon::Stop: box.setIcon(QMessageBox::Critical); break;
-    case Icon::Exclamation: box.setIcon(QMessageBox::Warning); break;
-    case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
-    }
-    QMessageBox::StandardButtons buttons = QMessageBox::Ok;
-    Answer fallback = Answer::OK;  // what closing the box without a button means
-    switch (message.buttons) {
-    case Buttons::OK: buttons = QMessageBox::Ok; fallback = Answer::OK; break;
-    case Buttons::YesNo: buttons = QMessageBox::Yes | QMessageBox::No; fallback = Answer::No; break;
-    case Buttons::YesNoCancel:
-        buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-        fallback = Answer::Cancel;
-        break;
-    }
-    box.setStandardButtons(buttons);
-    QMessageBox::StandardButton def = QMessageBox::NoButton;
-    switch (message.defaultAnswer) {
-    case Answer::OK: def = QMessageBox::Ok; break;
-    case Answer::Yes: def = QMessageBox::Yes; break;
-    case Answer::No: def = QMessageBox::No; break;
-    case Answer::Cancel: def = QMessageBox::Cancel; break;
-    }
-    if (buttons.testFlag(def))
-        box.setDefaultButton(def);
-
     // The window behind the box shows what the engine holds at this moment (a project just read
     // when the compare question comes), not what it showed before the command.
     if (!syncing_)
@@ -391,17 +357,10 @@ Answer MainWindow::Ask(const Message& message) {
     const bool busy = QApplication::overrideCursor() != nullptr;
     if (busy)
         QApplication::setOverrideCursor(Qt::ArrowCursor);
-    const int pressed = box.exec();
+    const Answer answer = ShowMessageBox(this, message);
     if (busy)
         QApplication::restoreOverrideCursor();
-
-    switch (pressed) {
-    case QMessageBox::Ok: return Answer::OK;
-    case QMessageBox::Yes: return Answer::Yes;
-    case QMessageBox::No: return Answer::No;
-    case QMessageBox::Cancel: return Answer::Cancel;
-    default: return fallback;
-    }
+    return answer;
 }
 
 void MainWindow::Beep() { QApplication::beep(); }
