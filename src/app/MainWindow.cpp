@@ -23,6 +23,7 @@
 #include "app/ProjectDrop.h"
 #include "app/ProjectFileDialog.h"
 #include "app/StatusPanel.h"
+#include "app/WindowSize.h"
 #include "common/ui/Icons.h"
 #include "common/ui/WindowHelpers.h"
 #include "print/PrintTarget.h"
@@ -32,10 +33,6 @@
 #include "settings/SettingsSchema.h"
 
 namespace v32 {
-
-namespace {
-const QString kWindowSection = QStringLiteral("Window");  // the window's size in the settings file
-}  // namespace
 
 MainWindow::MainWindow(const QString& settingsPath, QWidget* parent)
     : QMainWindow(parent), store_(settingsPath), session_(store_, *this), windows_(this, store_, *this) {
@@ -49,7 +46,7 @@ MainWindow::MainWindow(const QString& settingsPath, QWidget* parent)
     layout_ = std::make_unique<MainWindowLayout>(this, *actions_);
     controls().Toolbar1->installEventFilter(this);
     centralWidget()->installEventFilter(this);
-    restoreWindowSize();
+    RestoreWindowSize(*this, store_);
     lists_ = new ListViews(controls(), *this, this);
     connectLists();
 
@@ -68,39 +65,6 @@ MainWindow::MainWindow(const QString& settingsPath, QWidget* parent)
 }
 
 MainWindow::~MainWindow() = default;
-
-void MainWindow::restoreWindowSize() {
-    const SettingsStore& st = store_;
-    auto number = [&st](const char* key) {
-        bool ok = false;
-        const int v = st.ReadSetting(kAppName, kWindowSection, QLatin1String(key), QString()).trimmed().toInt(&ok);
-        return ok ? v : 0;
-    };
-    QSize size(TwipsX(this, number("Width")), TwipsY(this, number("Height")) + menuBar()->sizeHint().height());
-    // A size from another screen never opens the window larger than this one.
-    if (const QScreen* s = screen()) size = size.boundedTo(s->availableGeometry().size());
-    resize(size.expandedTo(minimumSize()));
-    if (ToBoolean(st.ReadSetting(kAppName, kWindowSection, QStringLiteral("Maximized"), QStringLiteral("False"))))
-        setWindowState(windowState() | Qt::WindowMaximized);
-}
-
-void MainWindow::saveWindowSize() {
-    // The size the window has when it is not maximized, in twips, below the menu bar as designed.
-    const QRect normal = isMaximized() ? normalGeometry() : geometry();
-    QList<QPair<QString, QString>> values{
-        {QStringLiteral("Maximized"), BooleanText(isMaximized())}};
-    if (normal.isValid()) {
-        values.prepend({QStringLiteral("Height"),
-                        QString::number(PixelsToTwipsY(this, normal.height() - menuBar()->sizeHint().height()))});
-        values.prepend({QStringLiteral("Width"), QString::number(PixelsToTwipsX(this, normal.width()))});
-    }
-    // Written only when it changed, so that a window never resized leaves the settings file alone.
-    // Nothing is said when the file cannot be written: the program is ending.
-    for (const auto& [key, text] : values)
-        if (store_.ReadSetting(kAppName, kWindowSection, key, QString()) != text)
-            store_.WriteSetting(kAppName, kWindowSection, key, text);
-}
-
 
 // ---------------------------------------------------------------------------------------------
 // User input: written into the session's lists, then its workflow, then the window shows it.
@@ -336,7 +300,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // A print job under way ends as a cancelled one does: at its next line, with nothing written.
     unloading_ = true;
     if (session_.ws.jobRunning) CancelPrint(session_);
-    saveWindowSize();
+    SaveWindowSize(*this, store_);
     help_->HelpQuit();
     windows_.HideAll();
     event->accept();
