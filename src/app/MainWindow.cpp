@@ -5,9 +5,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFileDialog>
-#include <QLabel>
 #include <QListWidget>
-#include <QMenuBar>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStackedWidget>
@@ -30,7 +28,6 @@
 #include "session/Browsing.h"
 #include "session/Comparing.h"
 #include "session/Printing.h"
-#include "settings/SettingsSchema.h"
 
 namespace v32 {
 
