@@ -8,7 +8,7 @@
 #include <QPrinterInfo>
 
 #include "common/NativeName.h"
-#include "print/PrintFaces.h"
+#include "settings/PrintFaces.h"
 #include "print/ReplacingDevice.h"
 
 namespace v32 {
