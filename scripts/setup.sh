@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   fonts-liberation2 fontconfig
   poppler-utils
+  libqpdf-dev
   shared-mime-info
   xvfb xauth
   "$@"

@@ -53,6 +53,8 @@ constexpr MenuDef kMenuItems[] = {
     {Command::UpdateCmpFiles, 0, "mnuUpDtFiles", "&UpDate Compare Files"},
     {Command::AutoUpdate, 0, "mnuAutoUpDt", "&Automatic Update Notice"},
     {Command::PrntContinuous, 0, "mnuPrntCont", "&Print continuous code."},
+    {Command::PrntLineNumbers, 0, "mnuPrntLineNums", "Print &Line Numbers"},
+    {Command::PrntBoldKeywords, 0, "mnuPrntBoldKeys", "Print &Keywords Bold"},
     {Command::ClearGroupButtons, 0, "mnuClrGrpBtns", "&Clear Group Buttons"},
     {Command::Help, 0, "mnuHlpCtx", "&Context"},
     {Command::About, 0, "mnuAbt", "&About"},
@@ -103,6 +105,8 @@ CommandActions::CommandActions(QWidget* window, Trigger trigger)
     action(Command::Help)->setShortcut(QKeySequence::HelpContents);
     action(Command::AutoUpdate)->setCheckable(true);
     action(Command::PrntContinuous)->setCheckable(true);
+    action(Command::PrntLineNumbers)->setCheckable(true);
+    action(Command::PrntBoldKeywords)->setCheckable(true);
     for (int i = 0; i < 4; ++i) action(Command::RecentProject, i)->setVisible(false);
 }
 

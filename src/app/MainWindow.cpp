@@ -182,6 +182,8 @@ void MainWindow::Dispatch(Command command, int index, Place place) {
     case Command::ClearGroupButtons: ClearGroupButtons(s); break;
     case Command::AutoUpdate: ToggleAutoUpdate(s); break;
     case Command::PrntContinuous: TogglePrntContinuous(s); break;
+    case Command::PrntLineNumbers: TogglePrntLineNumbers(s); break;
+    case Command::PrntBoldKeywords: TogglePrntBoldKeywords(s); break;
     case Command::Exit:
         close();
         return;

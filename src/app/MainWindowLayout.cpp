@@ -160,6 +160,8 @@ void MainWindowLayout::buildMenus(const CommandActions& actions) {
     ui_.mnuAutoUpDt = item(ui_.mnuOptions, Command::AutoUpdate);
     separator(ui_.mnuOptions, "mnuSep5");
     ui_.mnuPrntCont = item(ui_.mnuOptions, Command::PrntContinuous);
+    ui_.mnuPrntLineNums = item(ui_.mnuOptions, Command::PrntLineNumbers);
+    ui_.mnuPrntBoldKeys = item(ui_.mnuOptions, Command::PrntBoldKeywords);
     separator(ui_.mnuOptions, "mnuSep6");
     ui_.mnuClrGrpBtns = item(ui_.mnuOptions, Command::ClearGroupButtons);
 

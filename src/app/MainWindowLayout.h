@@ -66,6 +66,8 @@ struct MainWindowControls {
     QAction* mnuUpDtFiles = nullptr;
     QAction* mnuAutoUpDt = nullptr;
     QAction* mnuPrntCont = nullptr;
+    QAction* mnuPrntLineNums = nullptr;
+    QAction* mnuPrntBoldKeys = nullptr;
     QAction* mnuClrGrpBtns = nullptr;
     QMenu* mnuHelp = nullptr;
     QAction* mnuHlpCtx = nullptr;

@@ -21,12 +21,12 @@ namespace v32 {
 namespace {
 const char* kShape =
     "PROJECT --mode code|index|project|objects [--file FILE] [--entry ENTRY]... [--all] [--continuous] "
-    "(--output OUT.pdf | --output OUT.json | --printer NAME)";
+    "[--line-numbers] [--bold-keywords] (--output OUT.pdf | --output OUT.json | --printer NAME)";
 
 struct PrintArgs {
     QString project, mode, file, output, printer;
     QStringList entries;
-    bool all = false, continuous = false;
+    bool all = false, continuous = false, lineNumbers = false, boldKeywords = false;
 };
 
 std::optional<CliFailure> usage(const QString& why) {
@@ -70,6 +70,10 @@ std::optional<CliFailure> parse(const QStringList& args, PrintArgs& a) {
             a.all = true;
         } else if (arg == QLatin1String("--continuous")) {
             a.continuous = true;
+        } else if (arg == QLatin1String("--line-numbers")) {
+            a.lineNumbers = true;
+        } else if (arg == QLatin1String("--bold-keywords")) {
+            a.boldKeywords = true;
         } else if (arg.startsWith(QLatin1String("--"))) {
             return usage(QStringLiteral("unknown option %1").arg(arg));
         } else if (a.project.isEmpty()) {
@@ -105,8 +109,10 @@ std::optional<CliFailure> RunPrint(Session& s, CliIo& io, const QStringList& arg
     // Index only on the Project page.
     if (kind != JobKind::Code && !CommandEnabled(s, KindCommand(kind), Place::Toolbar))
         return usage(QStringLiteral("--mode %1 needs --file naming a form or class file").arg(a.mode));
-    // For this run only: the switch is not written to the store.
+    // For this run only: the switches are not written to the store.
     if (a.continuous) s.printSettings.PrntContinuous = true;
+    if (a.lineNumbers) s.printSettings.PrntLineNumbers = true;
+    if (a.boldKeywords) s.printSettings.PrntBoldKeywords = true;
 
     const bool record = suffixOf(a.output) == QLatin1String("json");
     const QString output = absolutePath(a.output);

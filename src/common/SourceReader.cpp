@@ -123,7 +123,19 @@ bool SourceFile::Open(const QString& resolvedPath) {
 void SourceFile::Close() {
     data_.clear();
     pos_ = 0;
+    line_ = 0;
     open_ = false;
+}
+
+int SourceFile::LineCount() const {
+    int count = 0;
+    for (qsizetype pos = 0; pos < data_.size();) {
+        qsizetype end = 0, next = 0;
+        lineBounds(data_, pos, end, next);
+        pos = next;
+        ++count;
+    }
+    return count;
 }
 
 bool SourceFile::ReadLine(QString& line) {
@@ -132,6 +144,7 @@ bool SourceFile::ReadLine(QString& line) {
     lineBounds(data_, pos_, end, next);
     line = DecodeCp1252(data_.constData() + pos_, end - pos_);
     pos_ = next;
+    ++line_;
     return true;
 }
 

@@ -22,14 +22,23 @@ public:
     bool AtEnd() const { return pos_ >= data_.size(); }
     // Reads the next line into line; at the end leaves line unchanged and returns false.
     bool ReadLine(QString& line);
-    void Rewind() { pos_ = 0; }
+    void Rewind() { pos_ = 0; line_ = 0; }
     // Where the next line begins, to come back to it with Seek.
     qsizetype Pos() const { return pos_; }
-    void Seek(qsizetype pos) { pos_ = qBound(qsizetype(0), pos, data_.size()); }
+    // linesBefore: how many lines lie before pos, so that LineNumber stays the line's place in the file.
+    void Seek(qsizetype pos, int linesBefore) {
+        pos_ = qBound(qsizetype(0), pos, data_.size());
+        line_ = linesBefore;
+    }
+    // The 1-based number in the file of the line read last; 0 before the first.
+    int LineNumber() const { return line_; }
+    // How many lines the file holds.
+    int LineCount() const;
 
 private:
     QByteArray data_;
     qsizetype pos_ = 0;
+    int line_ = 0;
     bool open_ = false;
 };
 

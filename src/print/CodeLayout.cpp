@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <QSet>
+
 #include "settings/PrintSettings.h"
 #include "print/PrintStyles.h"
 #include "print/ProcPrinter.h"
@@ -39,6 +41,96 @@ qsizetype fittingPrefix(PrinterSurface& s, const QString& word, double room) {
 
 bool isIdentifierChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); }
 
+// The reserved words of Visual Basic's statements, declarations, types and operators. Words that
+// name functions or common objects (Print, Open, Date, Text, Name) are left out: they are as often
+// a member's or a variable's name.
+const QSet<QString>& keywords() {
+    static const QSet<QString> words = [] {
+        QSet<QString> w;
+        for (const char* k :
+             {"alias", "and", "any", "as", "boolean", "byref", "byte", "byval", "call", "case", "const", "currency",
+              "declare", "defbool", "defint", "deflng", "defstr", "defvar", "dim", "do", "double", "each", "else",
+              "elseif", "empty", "end", "enum", "eqv", "erase", "event", "exit", "explicit", "false", "for",
+              "friend", "function", "get", "global", "gosub", "goto", "if", "imp", "implements", "in", "integer",
+              "is", "let", "lib", "like", "long", "loop", "me", "mod", "new", "next", "not", "nothing", "null",
+              "object", "on", "option", "optional", "or", "paramarray", "preserve", "private", "property",
+              "public", "raiseevent", "redim", "resume", "return", "select", "set", "single", "static", "step",
+              "stop", "string", "sub", "then", "to", "true", "type", "typeof", "until", "variant", "wend",
+              "while", "with", "withevents", "xor"})
+            w.insert(QString::fromLatin1(k));
+        return w;
+    }();
+    return words;
+}
+
+// Prints text[at, at + length) from the current position, its keywords (job.boldSpans) in bold.
+void printRun(PrintJob& job, const QString& text, qsizetype at, qsizetype length) {
+    PrinterSurface& s = job.s;
+    if (length <= 0) return;
+    if (!job.boldSpans) {
+        s.PrintOpen(text.mid(at, length));
+        return;
+    }
+    const qsizetype end = at + length;
+    const bool bold = s.Font().bold;
+    qsizetype pos = at;
+    for (const auto& [from, to] : *job.boldSpans) {
+        if (to <= pos) continue;
+        if (from >= end) break;
+        const qsizetype start = qMax(from, pos), stop = qMin(to, end);
+        if (start > pos) s.PrintOpen(text.mid(pos, start - pos));
+        s.SetFontBold(true);
+        s.PrintOpen(text.mid(start, stop - start));
+        s.SetFontBold(bold);
+        pos = stop;
+    }
+    if (pos < end) s.PrintOpen(text.mid(pos, end - pos));
+}
+
+// A line's number in the gutter, right-aligned before the gap that parts it from the code, in the
+// code font; the text's position then moves right of the gutter.
+constexpr int kGutterGap = 2;  // digit widths between the number and the code
+
+// Sets the gutter for one numbered line, and clears it when the line is done.
+class NumberedLine {
+public:
+    NumberedLine(PrintJob& job, int number) : job_(job) {
+        if (number <= 0 || !job.ps().PrntLineNumbers) return;
+        PrinterSurface& s = job.s;
+        const FontSpec font = s.Font();
+        const quint32 colour = s.ForeColor();
+        SetCodeStyle(job);
+        const int digits = qMax(4, int(QString::number(qMax(job.fileLines, number)).size()));
+        job.gutter = (digits + kGutterGap) * s.TextWidth(QStringLiteral("0"));
+        s.SetFont(font);
+        s.SetForeColor(colour);
+        number_ = number;
+    }
+    ~NumberedLine() { job_.gutter = 0; }
+    NumberedLine(const NumberedLine&) = delete;
+    NumberedLine& operator=(const NumberedLine&) = delete;
+
+    // Prints the number at the height of the line about to print; its text goes on after the gutter.
+    void Print() {
+        if (number_ <= 0) return;
+        PrinterSurface& s = job_.s;
+        const FontSpec font = s.Font();
+        const quint32 colour = s.ForeColor();
+        SetCodeStyle(job_);
+        const QString text = QString::number(number_);
+        const double gap = kGutterGap * s.TextWidth(QStringLiteral("0"));
+        s.CurrentX = job_.ps().LMrgn + job_.gutter - gap - s.TextWidth(text);
+        s.PrintOpen(text);
+        s.SetFont(font);
+        s.SetForeColor(colour);
+        s.CurrentX = TextLeft(job_);
+    }
+
+private:
+    PrintJob& job_;
+    int number_ = 0;
+};
+
 // "Rem" as a whole word: followed by a blank or the end of the line.
 bool isRemAt(const QString& line, qsizetype i) {
     if (line.mid(i, 3).compare(QLatin1String("rem"), Qt::CaseInsensitive) != 0) return false;
@@ -46,10 +138,36 @@ bool isRemAt(const QString& line, qsizetype i) {
 }
 }  // namespace
 
-double LineRoom(const PrintJob& job) { return job.s.ScaleWidth() - (job.ps().LMrgn + job.ps().RMrgn); }
+double TextLeft(const PrintJob& job) { return job.ps().LMrgn + job.gutter; }
+
+double LineRoom(const PrintJob& job) { return job.s.ScaleWidth() - (TextLeft(job) + job.ps().RMrgn); }
+
+QList<QPair<qsizetype, qsizetype>> KeywordSpans(const QString& code) {
+    QList<QPair<qsizetype, qsizetype>> spans;
+    const qsizetype n = code.size();
+    for (qsizetype i = 0; i < n;) {
+        const QChar c = code.at(i);
+        if (c == QLatin1Char('"')) {
+            // A doubled quote closes the literal and opens it again: the same as reading on.
+            const qsizetype close = code.indexOf(QLatin1Char('"'), i + 1);
+            i = close < 0 ? n : close + 1;
+            continue;
+        }
+        if (!isIdentifierChar(c)) {
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < n && isIdentifierChar(code.at(end))) ++end;
+        const bool member = i > 0 && code.at(i - 1) == QLatin1Char('.');
+        if (c.isLetter() && !member && keywords().contains(code.mid(i, end - i).toLower())) spans.append({i, end});
+        i = end;
+    }
+    return spans;
+}
 
 double TabStop(PrintJob& job, double x) {
-    const double left = job.ps().LMrgn;
+    const double left = TextLeft(job);
     const double u = job.s.TextWidth(QStringLiteral("0"));
     if (u <= 0) return x;
     const qint64 c = qint64(std::nearbyint((x - left) / u));
@@ -72,7 +190,7 @@ void PrintTabbed(PrintJob& job, const QString& text) {
     qsizetype from = 0;
     for (;;) {
         const qsizetype tab = text.indexOf(QLatin1Char('\t'), from);
-        s.PrintOpen(text.mid(from, tab < 0 ? -1 : tab - from));
+        printRun(job, text, from, (tab < 0 ? text.size() : tab) - from);
         if (tab < 0) return;
         s.CurrentX = TabStop(job, s.CurrentX);
         from = tab + 1;
@@ -80,7 +198,7 @@ void PrintTabbed(PrintJob& job, const QString& text) {
 }
 
 double LeadingIndent(PrintJob& job, const QString& text) {
-    const double left = job.ps().LMrgn;
+    const double left = TextLeft(job);
     const double space = job.s.TextWidth(QStringLiteral(" "));
     double x = left;
     qsizetype i = 0;
@@ -100,7 +218,6 @@ void WrapLine(PrintJob& job, const QString& text) { WrapLine(job, text, WrapOpti
 
 void WrapLine(PrintJob& job, const QString& text, const WrapOptions& options) {
     PrinterSurface& s = job.s;
-    const PrintSettings& p = job.ps();
     const double limit = rightLimit(job);
     const double space = s.TextWidth(QStringLiteral(" "));
     const double markEnd = s.TextWidth(kMarkEnd);
@@ -110,16 +227,17 @@ void WrapLine(PrintJob& job, const QString& text, const WrapOptions& options) {
     const double kept = qMin(20 * s.TextWidth(QStringLiteral("0")), room / 2);
     const double deepest = qMax(0.0, room - s.TextWidth(kMarkStart) - markEnd - kept);
     const double indent = qMin(options.indent < 0 ? LeadingIndent(job, text) : options.indent, deepest);
-    const double continued = p.LMrgn + indent + s.TextWidth(kMarkStart);  // where their text begins
+    const double left = TextLeft(job);
+    const double continued = left + indent + s.TextWidth(kMarkStart);  // where their text begins
 
     // Every word but the last on a printed line left room for the mark, so the mark fits where the
     // blanks after that word would have gone.
     bool freshLine = false;  // nothing but the " » " of a continuation line on this line yet
     auto breakLine = [&] {
-        s.CurrentX = qMax(p.LMrgn, qMin(s.CurrentX, limit - markEnd));
+        s.CurrentX = qMax(left, qMin(s.CurrentX, limit - markEnd));
         s.PrintLine(kMarkEnd);
         MakeRoom(job, qMax(s.TextHeight(QString()), options.lineHeight));
-        s.CurrentX = p.LMrgn + indent;
+        s.CurrentX = left + indent;
         s.PrintOpen(kMarkStart);
         freshLine = true;
     };
@@ -130,6 +248,7 @@ void WrapLine(PrintJob& job, const QString& text, const WrapOptions& options) {
         qsizetype end = i;
         while (end < n && text.at(end).unicode() > 32) ++end;
         QString word = text.mid(i, end - i);
+        qsizetype wordAt = i;  // where what is left of the word lies in text
         const double need = lastOnLine(text, end) ? options.tail : markEnd;
         while (!word.isEmpty() && s.CurrentX + s.TextWidth(word) + need > limit) {
             if (continued + s.TextWidth(word) + need <= limit) {  // it fits on a line of its own
@@ -143,12 +262,13 @@ void WrapLine(PrintJob& job, const QString& text, const WrapOptions& options) {
                 continue;
             }
             k = qMax<qsizetype>(k, 1);
-            s.PrintOpen(word.left(k));
+            printRun(job, text, wordAt, k);
             word = word.mid(k);
+            wordAt += k;
             breakLine();
         }
         if (!word.isEmpty()) {
-            s.PrintOpen(word);
+            printRun(job, text, wordAt, word.size());
             freshLine = false;
         }
         i = end;
@@ -162,7 +282,7 @@ void WrapLine(PrintJob& job, const QString& text, const WrapOptions& options) {
             case '\n':
                 s.PrintLine();
                 MakeRoom(job, qMax(s.TextHeight(QString()), options.lineHeight));
-                s.CurrentX = p.LMrgn;
+                s.CurrentX = left;
                 freshLine = false;
                 break;
             case '\t': s.CurrentX = TabStop(job, s.CurrentX); break;
@@ -227,21 +347,31 @@ double CodeLineHeight(PrintJob& job) {
     return qMax(code, comment);
 }
 
-void PrtCodeLine(PrintJob& job, const QString& line) {
+void PrtCodeLine(PrintJob& job, const QString& line, int number) {
     PrinterSurface& s = job.s;
-    const PrintSettings& p = job.ps();
+    NumberedLine numbered(job, number);
+    const double left = TextLeft(job);
     const double right = rightLimit(job);
-    s.CurrentX = p.LMrgn;
+    s.CurrentX = left;
     // Too wide for the page in the caller's style: broken in that style, the comment in its own.
-    const bool tooWide = TextEnd(job, p.LMrgn, line) > right;
+    const bool tooWide = TextEnd(job, left, line) > right;
     if (!tooWide) {
         SetCodeStyle(job);
         s.SetFontItalic(false);
     }
     const int k = CmntStart(line);
+    const QList<QPair<qsizetype, qsizetype>> spans =
+        job.ps().PrntBoldKeywords ? KeywordSpans(k == 0 ? line : line.left(k - 1)) : QList<QPair<qsizetype, qsizetype>>();
+    // Only the code part's keywords: the comment part prints plain.
+    struct BoldScope {
+        PrintJob& job;
+        ~BoldScope() { job.boldSpans = nullptr; }
+    } boldScope{job};
+    job.boldSpans = spans.isEmpty() ? nullptr : &spans;
     if (k == 0) {
         MakeRoom(job, s.TextHeight(QString()));
-        if (TextEnd(job, p.LMrgn, line) > right) WrapLine(job, line);
+        numbered.Print();
+        if (TextEnd(job, left, line) > right) WrapLine(job, line);
         else PrintTabbed(job, line);
         s.PrintLine();
         return;
@@ -252,7 +382,7 @@ void PrtCodeLine(PrintJob& job, const QString& line) {
     const FontSpec codeFont = s.Font();
     const quint32 codeColour = s.ForeColor();
     const double codeHeight = s.TextHeight(QString());
-    const double codeEnd = TextEnd(job, p.LMrgn, code);
+    const double codeEnd = TextEnd(job, left, code);
     // Wrapped comment lines start where the line's code does, wherever the comment began.
     const double indent = LeadingIndent(job, line);
     double mark = s.TextWidth(kMarkEnd);
@@ -261,27 +391,31 @@ void PrtCodeLine(PrintJob& job, const QString& line) {
     const double commentHeight = s.TextHeight(QString());
     mark = qMax(mark, s.TextWidth(kMarkEnd));
     const bool commentWraps =
-        tooWide || TextEnd(job, p.LMrgn, line) > right || TextEnd(job, codeEnd, comment) > right;
+        tooWide || TextEnd(job, left, line) > right || TextEnd(job, codeEnd, comment) > right;
     s.SetFont(codeFont);
     s.SetForeColor(codeColour);
 
     MakeRoom(job, code.isEmpty() ? commentHeight : qMax(codeHeight, commentHeight));
+    numbered.Print();
     if (!code.isEmpty()) {
         if (codeEnd + (commentWraps ? mark : 0) <= right) PrintTabbed(job, code);
         else WrapLine(job, code, WrapOptions{indent, mark, commentHeight});
     }
+    job.boldSpans = nullptr;
     SetCmntStyle(job);
     if (commentWraps) WrapLine(job, comment, WrapOptions{indent, 0, 0});
     else PrintTabbed(job, comment);
     s.PrintLine();
 }
 
-void PrtTextLine(PrintJob& job, const QString& text) {
+void PrtTextLine(PrintJob& job, const QString& text, int number) {
     PrinterSurface& s = job.s;
-    const PrintSettings& p = job.ps();
-    s.CurrentX = p.LMrgn;
+    NumberedLine numbered(job, number);
+    const double left = TextLeft(job);
+    s.CurrentX = left;
     MakeRoom(job, s.TextHeight(QString()));
-    if (TextEnd(job, p.LMrgn, text) > rightLimit(job)) WrapLine(job, text);
+    numbered.Print();
+    if (TextEnd(job, left, text) > rightLimit(job)) WrapLine(job, text);
     else PrintTabbed(job, text);
     s.PrintLine();
 }

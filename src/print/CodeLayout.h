@@ -2,14 +2,22 @@
 // One source line on paper: the code part and a trailing comment in their own styles, and lines too
 // wide for the page broken into continuation lines marked with " »". Also the pieces every printed
 // line is made of: tab stops, and a body line printed whole or broken.
+#include <QList>
+#include <QPair>
 #include <QString>
 
 #include "print/PrintJob.h"
 
 namespace v32 {
 
-// The width between the left and right margins, in twips.
+// Where body text starts: the left margin, or right of the line-number gutter while a numbered line prints.
+double TextLeft(const PrintJob& job);
+// The width between where body text starts and the right margin, in twips.
 double LineRoom(const PrintJob& job);
+
+// Where the language's keywords lie in the code part of a line (no comment): [from, to) pairs, left
+// out inside string literals and after a "." (a member's name).
+QList<QPair<qsizetype, qsizetype>> KeywordSpans(const QString& code);
 
 // Tab stops lie every ten widths of the digit zero (in the font in force) from the left margin; a
 // tab at x moves to the next stop beyond the column it stands in (rounded, halves to even).
@@ -40,9 +48,11 @@ int CmntStart(const QString& line);
 // The most a code line's first printed line can take: the taller of the code and comment fonts.
 double CodeLineHeight(PrintJob& job);
 // Prints line from the left margin and ends it. The caller has put the Code style into force.
-void PrtCodeLine(PrintJob& job, const QString& line);
+// number: the line's number in its source file, printed in the gutter when the job numbers lines;
+// 0 for none.
+void PrtCodeLine(PrintJob& job, const QString& line, int number = 0);
 // Prints text from the left margin as one body line in the style in force, unaltered, broken only
-// when it is too wide for the page, and ends it.
-void PrtTextLine(PrintJob& job, const QString& text);
+// when it is too wide for the page, and ends it; number as for PrtCodeLine.
+void PrtTextLine(PrintJob& job, const QString& text, int number = 0);
 
 }  // namespace v32

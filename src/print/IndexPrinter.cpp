@@ -61,9 +61,12 @@ void PrtIndex(PrintJob& job) {
         // A line that has no room left goes on to the next page, under the heading continued.
         job.BreakPage = breakPage;
         const double headingHeight = s.TextHeight(QString());
+        const QString outlined = (label + QLatin1Char(' ') + EntryTail(entry).toUpper()).simplified();
         if (PageFull(job) || s.CurrentY + headingHeight > BodyBottom(job)) {
             breakPage();
+            s.AddOutline(0, outlined);
         } else {
+            s.AddOutline(0, outlined);
             PrtTextLine(job, kEight + label + QStringLiteral("   ") + EntryTail(entry).toUpper());
             s.PrintLine();
         }

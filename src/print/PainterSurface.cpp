@@ -9,6 +9,7 @@
 
 #include "common/NativeName.h"
 #include "settings/PrintFaces.h"
+#include "print/PdfFinish.h"
 #include "print/ReplacingDevice.h"
 
 namespace v32 {
@@ -62,6 +63,7 @@ std::unique_ptr<PainterSurface> PainterSurface::ForPdf(const QString& path, cons
     s->pdf_ = std::make_unique<QPdfWriter>(s->file_.get());
     s->pdf_->setCreator(QStringLiteral("Varnel 32"));
     s->pdf_->setTitle(title);
+    s->title_ = title;
     s->pdf_->setPageLayout(PageLayoutFor(setup));
     s->destination_ = DisplayName(path);
     s->setUp(s->pdf_.get());
@@ -170,6 +172,11 @@ bool PainterSurface::ensurePage() {
     return true;
 }
 
+int PainterSurface::NextDrawnPage() const {
+    if (!painter_.isActive()) return 0;
+    return newPageDue_ ? pagesOut_ : pagesOut_ - 1;
+}
+
 void PainterSurface::PageEnded() {
     if (drawnOnPage_) newPageDue_ = true;
     drawnOnPage_ = false;
@@ -216,6 +223,17 @@ bool PainterSurface::EndDoc() {
         if (aborted_ || failed_ || pagesOut_ == 0) {
             file_->Discard();
             return !failed_ || aborted_;
+        }
+        // The outline and the document's properties are written into the finished file before it
+        // replaces the target.
+        QString why;
+        QByteArray finished;
+        if (!file_->FlushToTemp() || !FinishPdf(file_->TempPath(), {title_, Subject(), Outline()}, finished, &why) ||
+            !file_->Rewrite(finished)) {
+            error_ = QStringLiteral("the file could not be written completely: ") +
+                     (why.isEmpty() ? file_->ErrorText() : why);
+            file_->Discard();
+            return false;
         }
         if (!file_->Commit()) {
             error_ = QStringLiteral("the file could not be written completely: ") + file_->ErrorText();

@@ -76,6 +76,7 @@ protected:
     void DrawText(double x, double y, const QString& text) override;
     void DrawLine(double x1, double y1, double x2, double y2) override;
     void PageEnded() override;
+    int NextDrawnPage() const override;
 
 private:
     // A job switches between a handful of font sets every line; each is built once, with its
@@ -111,6 +112,7 @@ private:
     QPainter painter_;
     QString destination_;
     QString error_;
+    QString title_;  // a PDF's title, for its properties
 
     double dpiX_ = 1200, dpiY_ = 1200;
     double scaleWidth_ = 0, scaleHeight_ = 0;

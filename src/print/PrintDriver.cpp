@@ -1,5 +1,7 @@
 #include "print/PrintDriver.h"
 
+#include <QFileInfo>
+
 #include "common/UserIo.h"
 #include "model/Workspace.h"
 #include "print/ModePrinters.h"
@@ -29,6 +31,7 @@ void startJob(PrintJob& job) {
 void readCodeFile(PrintJob& job) {
     QString path;
     OpenSelFile(job.ws, job.input, path);
+    job.fileLines = job.ps().PrntLineNumbers ? job.input.LineCount() : 0;
     job.starts.Find(job.input, job.ws.pages[job.ws.CurList].lstProcFunc.items);
 }
 
@@ -47,7 +50,7 @@ void skipToBlock(PrintJob& job) {
         --skipped;
     }
     job.lineNo += skipped;
-    job.input.Seek(start->fromPos);
+    job.input.Seek(start->fromPos, start->fromLine);
 }
 
 // Hands the lines of the job's file to the block printer for one entry.
@@ -147,6 +150,20 @@ JobResult PrtJob(Workspace& ws, UserIo& io, const PrintSettings& settings, const
     PrintJob job(ws, io, settings, spec, surface);
     startJob(job);
     job.PageCount = 0;
+    // The document's properties and, for the project file and a description, its one outline entry.
+    const QString file = ws.SelectedFileEntry();
+    switch (spec.kind) {
+    case JobKind::Project:
+        surface.SetSubject(QFileInfo(ws.project.ProjPath).fileName());
+        surface.AddOutline(0, QFileInfo(ws.project.ProjPath).fileName());
+        break;
+    case JobKind::Objects:
+        surface.SetSubject(file);
+        surface.AddOutline(0, file);
+        break;
+    case JobKind::Code: surface.SetSubject(file); break;
+    case JobKind::Index: break;
+    }
     switch (spec.kind) {
     case JobKind::Project: PrtProjFile(job); break;
     case JobKind::Objects: PrtObjects(job); break;

@@ -48,6 +48,13 @@ struct PrintJob {
     SourceFile input;     // the job's one open input file
     BlockStarts starts;   // where each entry's block begins in a code job's file
     int lineNo = 0;       // lines read in the job, over all its entries
+    bool outlinedFile = false;  // the code job's file has its outline entry
+    int fileLines = 0;    // lines in a code job's file: the line-number gutter holds the longest number
+    // While a numbered source line prints: the gutter's width, by which its text starts right of the
+    // left margin; 0 otherwise (headers, footers, marks and other jobs' lines start at the margin).
+    double gutter = 0;
+    // While the code part of a line prints with keywords bold: where they lie in the text printed.
+    const QList<QPair<qsizetype, qsizetype>>* boldSpans = nullptr;
     QDate date;           // the date in the footer
 
     // How the block being printed goes on to a new page when a line has no room left on this one
@@ -60,6 +67,7 @@ struct PrintJob {
     // they print with the procedure that follows them.
     struct {
         QStringList lines;
+        QList<int> numbers;     // each line's number in the file
         bool afterEnd = false;  // a procedure's end line has been read and no header since
     } Lead;
 

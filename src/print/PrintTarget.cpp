@@ -127,6 +127,7 @@ JobTarget ResolveJobTarget(const SettingsStore& store, const Workspace& ws, JobK
     target.page = PageSetup{setup.paper.isValid() ? setup.paper : SystemPaperSize(), setup.landscape, setup.copies,
                             setup.duplex};
     target.title = QFileInfo(ws.project.ProjPath).fileName() + QStringLiteral(" - ") + JobKindName(kind);
+    target.pdfTitle = QFileInfo(ws.project.ProjPath).completeBaseName() + QStringLiteral(" - ") + JobKindName(kind);
     const bool pdf = setup.destination.compare(QLatin1String("PDF"), Qt::CaseInsensitive) == 0;
     if (setup.destination.isEmpty()) target.printer = QPrinterInfo::defaultPrinterName();
     else if (!pdf) target.printer = setup.destination;
@@ -137,7 +138,7 @@ JobTarget ResolveJobTarget(const SettingsStore& store, const Workspace& ws, JobK
 
 std::unique_ptr<PrinterSurface> OpenTargetSurface(const JobTarget& target, QString* error) {
     if (!target.printer.isEmpty()) return PainterSurface::ForPrinter(target.printer, target.page, target.title, error);
-    return PainterSurface::ForPdf(target.pdfPath, target.page, target.title, error,
+    return PainterSurface::ForPdf(target.pdfPath, target.page, target.pdfTitle.isEmpty() ? target.title : target.pdfTitle, error,
                                   target.pdfInProject ? LinkPolicy::Refuse : LinkPolicy::Follow);
 }
 

@@ -56,6 +56,7 @@ struct JobTarget {
     bool pdfInProject = false;
     PageSetup page;
     QString title;    // the document's name: "<project file> - <kind>"
+    QString pdfTitle; // a PDF's title in its properties: "<project name> - <kind>"
 };
 JobTarget ResolveJobTarget(const SettingsStore& store, const Workspace& ws, JobKind kind);
 

@@ -3,10 +3,19 @@
 // top-left corner of the printable area. The layout code only ever talks to this interface; a Qt
 // painter on a PDF writer or a printer stands behind it in the program, a recording of every item in
 // the tests and in `varnel32-cli print --output OUT.json`.
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 
 namespace v32 {
+
+// One bookmark of a document's outline: the page (0-based, among the pages that come out) on which
+// the next drawing lands when it is added.
+struct OutlineEntry {
+    int level = 0;  // 0: a file or the job's one entry; 1: an entry under it
+    QString title;
+    int page = 0;
+};
 
 struct FontSpec {
     QString name;
@@ -73,7 +82,17 @@ public:
     virtual QString Destination() const = 0;
     virtual QString Error() const { return QString(); }
 
+    // The document's outline, for surfaces that keep one (a PDF); the page is where the next drawing
+    // lands. Subject: what the document describes, for its properties.
+    void AddOutline(int level, const QString& title) { outline_.append({level, title, NextDrawnPage()}); }
+    const QList<OutlineEntry>& Outline() const { return outline_; }
+    void SetSubject(const QString& subject) { subject_ = subject; }
+    const QString& Subject() const { return subject_; }
+
 protected:
+    // The 0-based page among those that come out on which the next drawing lands.
+    virtual int NextDrawnPage() const { return page_ - 1; }
+
     virtual void FontChanged() {}
     virtual void DrawText(double x, double y, const QString& text) = 0;
     virtual void DrawLine(double x1, double y1, double x2, double y2) = 0;
@@ -84,6 +103,8 @@ private:
     quint32 foreColor_ = 0;
     int drawWidth_ = 1;
     int page_ = 1;
+    QList<OutlineEntry> outline_;
+    QString subject_;
     // The line begun at openLineY_ and not yet ended, and the tallest font printed on it so far.
     double openLineY_ = -1;
     double openLineHeight_ = 0;

@@ -34,32 +34,50 @@ void noteLeadLine(PrintJob& job, const QString& line) {
     auto& lead = job.Lead;
     if (IsProcHeader(line)) {
         lead.lines.clear();
+        lead.numbers.clear();
         lead.afterEnd = false;
     } else if (IsProcEnd(line) && !lead.afterEnd) {
         lead.lines.clear();
+        lead.numbers.clear();
         lead.afterEnd = true;
     } else if (lead.afterEnd && !(lead.lines.isEmpty() && isBlank(line))) {
         lead.lines << line;
+        lead.numbers << job.input.LineNumber();
     }
 }
 
 // The lines after a procedure's end line when no procedure follows it in the file (the reading stops
 // at the next header otherwise): without the blank lines directly after the end and at the file's end.
-QStringList trailingLines(PrintJob& job) {
+// The first line's number in the file goes with them.
+QStringList trailingLines(PrintJob& job, int& firstNumber) {
     QStringList lines;
     QString line;
     while (readNext(job, line)) {
         if (IsProcHeader(line)) return {};
+        if (lines.isEmpty() && !isBlank(line)) firstNumber = job.input.LineNumber();
         if (!lines.isEmpty() || !isBlank(line)) lines << line;
     }
     while (!lines.isEmpty() && isBlank(lines.last())) lines.removeLast();
     return lines;
 }
 
-void printCodeLines(PrintJob& job, const QStringList& lines) {
-    for (const QString& line : lines) {
+// The outline entry of the block about to print, under its file's entry (added with the first
+// block): the procedure's name as the header shows it.
+void outlineBlock(PrintJob& job) {
+    if (!job.outlinedFile) {
+        job.s.AddOutline(0, job.ws.SelectedFileEntry());
+        job.outlinedFile = true;
+    }
+    const QString name = job.FindText.left(job.FindText.indexOf(QLatin1Char('('))).trimmed();
+    job.s.AddOutline(1, name.isEmpty() ? job.FindText.trimmed() : name);
+}
+
+// numbers: each line's number in the file.
+void printCodeLines(PrintJob& job, const QStringList& lines, const QList<int>& numbers) {
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString& line = lines[i];
         SetCodeStyle(job);
-        PrtCodeLine(job, line);
+        PrtCodeLine(job, line, i < numbers.size() ? numbers[i] : 0);
         job.BodyTop = job.s.CurrentY;
         if (!job.LetEventsRun()) return;
     }
@@ -106,6 +124,11 @@ void PageBreak(PrintJob& job, const QString& name, const QString& idxLabel, cons
     const PrintSettings& p = job.ps();
     const std::function<void()> breakPage = job.BreakPage;
     job.BreakPage = nullptr;
+    // The frame and the mark start at the margin and print plain; the line that broke goes on as it was.
+    const double gutter = job.gutter;
+    const auto boldSpans = job.boldSpans;
+    job.gutter = 0;
+    job.boldSpans = nullptr;
 
     PrtFooter(job);
     s.NewPage();
@@ -142,6 +165,8 @@ void PageBreak(PrintJob& job, const QString& name, const QString& idxLabel, cons
     s.SetForeColor(ElemColor(job, QStringLiteral("Code")));
     job.PageTop = job.BodyTop;
     job.BreakPage = breakPage;
+    job.gutter = gutter;
+    job.boldSpans = boldSpans;
 }
 
 void PrtProcedure(PrintJob& job, const QString& first, int lineNo) {
@@ -158,7 +183,9 @@ void PrtProcedure(PrintJob& job, const QString& first, int lineNo) {
     }
 
     const QString blockName = first;  // the first line, as read, names the block
+    const int firstNumber = job.input.LineNumber();
     const QStringList lead = job.Lead.lines;
+    const QList<int> leadNumbers = job.Lead.numbers;
     const double codeHeight = CodeLineHeight(job);
 
     SetProcStyle(job);
@@ -177,27 +204,32 @@ void PrtProcedure(PrintJob& job, const QString& first, int lineNo) {
     const double line1 = lead.isEmpty() ? firstHeight : codeHeight;
     const double line2 = lead.size() == 1 ? firstHeight : codeHeight;
     MakeRoom(job, line2, emptyHeight + line1);
+    outlineBlock(job);
     job.BreakPage = [&job, blockName] { PageBreak(job, blockName, QString(), QString(), true); };
     if (emptyLine) {
         s.PrintLine();
         s.CurrentX = p.LMrgn;
     }
 
-    printCodeLines(job, lead);
+    printCodeLines(job, lead, leadNumbers);
 
     SetProcStyle(job);
     s.SetFontItalic(false);
-    PrtTextLine(job, first);
+    PrtTextLine(job, first, firstNumber);
 
     QString line;
     bool more = readNext(job, line);
     while (more) {
         SetCodeStyle(job);
-        PrtCodeLine(job, line);
+        PrtCodeLine(job, line, job.input.LineNumber());
         job.BodyTop = s.CurrentY;
         if (!job.LetEventsRun()) break;
         if (IsProcEnd(line)) {
-            printCodeLines(job, trailingLines(job));
+            int from = 0;
+            const QStringList trailing = trailingLines(job, from);
+            QList<int> numbers;
+            for (qsizetype i = 0; i < trailing.size(); ++i) numbers << from + int(i);
+            printCodeLines(job, trailing, numbers);
             break;
         }
         // At the end of the file there is nothing more to read (a read there would print the last
@@ -220,18 +252,20 @@ void PrtDeclarations(PrintJob& job, const QString& first, int lineNo) {
     job.BreakPage = [&job] { PageBreak(job, kDeclarationsEntry, QString(), QString(), false); };
     s.CurrentX = p.LMrgn;
     MakeRoom(job, codeHeight, s.TextHeight(QString()));
+    outlineBlock(job);
     job.BreakPage = [&job] { PageBreak(job, kDeclarationsEntry, QString(), QString(), true); };
     PrtTextLine(job, kDeclarationsEntry);
     s.CurrentX = p.LMrgn;
 
     SetCodeStyle(job);
+    const int firstNumber = job.input.LineNumber();
     TrackPrtFrmDesc(ws, job.io, first, lineNo);
     if (opensFormDescription(first)) {
         QString skipped;
         while (readNext(job, skipped) && !StartsWithEnd(skipped)) {
         }
     } else {
-        PrtTextLine(job, first);
+        PrtTextLine(job, first, firstNumber);
     }
 
     QString line;
@@ -239,7 +273,7 @@ void PrtDeclarations(PrintJob& job, const QString& first, int lineNo) {
         SetCodeStyle(job);
         if (IsProcHeader(line)) break;
         s.CurrentX = p.LMrgn;
-        PrtCodeLine(job, line);
+        PrtCodeLine(job, line, job.input.LineNumber());
         job.BodyTop = s.CurrentY;
         if (!job.LetEventsRun()) break;
     }

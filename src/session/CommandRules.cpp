@@ -85,6 +85,8 @@ bool CommandChecked(const Session& s, Command command) {
     switch (command) {
     case Command::AutoUpdate: return s.autoUpdate;
     case Command::PrntContinuous: return s.printSettings.PrntContinuous;
+    case Command::PrntLineNumbers: return s.printSettings.PrntLineNumbers;
+    case Command::PrntBoldKeywords: return s.printSettings.PrntBoldKeywords;
     case Command::KindProject:
     case Command::KindObjects:
     case Command::KindIndex: return s.commands.down == kindOf(command);

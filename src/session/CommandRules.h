@@ -42,6 +42,8 @@ enum class Command {
     Margins,            // Options > Margins
     AutoUpdate,         // Options > Automatic Update Notice
     PrntContinuous,     // Options > Print continuous code.
+    PrntLineNumbers,    // Options > Print Line Numbers
+    PrntBoldKeywords,   // Options > Print Keywords Bold
     ClearGroupButtons,  // Options > Clear Group Buttons
     About,              // Help > About
 };

@@ -32,6 +32,8 @@ void ActivateMainWindow(Session& s) {
     s.recent = ReadRecentProjects(s.store);
     s.autoUpdate = readSwitch(s, "AutoUpdat");
     s.printSettings.PrntContinuous = readSwitch(s, "PrntContinuous");
+    s.printSettings.PrntLineNumbers = readSwitch(s, "PrntLineNumbers");
+    s.printSettings.PrntBoldKeywords = readSwitch(s, "PrntBoldKeywords");
 }
 
 QStringList ReportSettingsWarnings(Session& s, const PrintArea& area) {
@@ -50,6 +52,16 @@ void ToggleAutoUpdate(Session& s) {
 void TogglePrntContinuous(Session& s) {
     s.printSettings.PrntContinuous =
         storeSwitch(s, "PrntContinuous", !s.printSettings.PrntContinuous, QStringLiteral("Print continuous code"));
+}
+
+void TogglePrntLineNumbers(Session& s) {
+    s.printSettings.PrntLineNumbers =
+        storeSwitch(s, "PrntLineNumbers", !s.printSettings.PrntLineNumbers, QStringLiteral("Print Line Numbers"));
+}
+
+void TogglePrntBoldKeywords(Session& s) {
+    s.printSettings.PrntBoldKeywords =
+        storeSwitch(s, "PrntBoldKeywords", !s.printSettings.PrntBoldKeywords, QStringLiteral("Print Keywords Bold"));
 }
 
 }  // namespace v32

@@ -43,9 +43,11 @@ void ActivateMainWindow(Session& s);
 // warnings newly said.
 QStringList ReportSettingsWarnings(Session& s, const PrintArea& area);
 
-// The two Options switches: ticked or unticked and stored. A settings file that refuses the change
+// The Options switches: ticked or unticked and stored. A settings file that refuses the change
 // is said, and the switch shows what the file still holds.
 void ToggleAutoUpdate(Session& s);
 void TogglePrntContinuous(Session& s);
+void TogglePrntLineNumbers(Session& s);
+void TogglePrntBoldKeywords(Session& s);
 
 }  // namespace v32

@@ -65,6 +65,8 @@ QList<QPair<QString, QVariant>> PrintSettingsFields(const PrintSettings& ps) {
         out.append({QString::fromLatin1(f.key), v});
     }
     out.append({QStringLiteral("PrntContinuous"), ps.PrntContinuous});
+    out.append({QStringLiteral("PrntLineNumbers"), ps.PrntLineNumbers});
+    out.append({QStringLiteral("PrntBoldKeywords"), ps.PrntBoldKeywords});
     return out;
 }
 

@@ -25,9 +25,13 @@ struct PrintSettings {
     int ObjHdr = 0, ObjF = 0, Objs = 0, ObjFtr = 0;
     int PrjHdr = 0, PrjF = 0, PrjL = 0, PrjFtr = 0;
     bool PrntContinuous = false;  // set by the main window and its menu entry only
+    // The Options switches for code: each line's number in its file in a gutter left of it, and the
+    // language's keywords in bold. Set like PrntContinuous.
+    bool PrntLineNumbers = false;
+    bool PrntBoldKeywords = false;
 };
 
-// Overwrites every field but PrntContinuous from the store, with the print defaults.
+// Overwrites every field but the three switches from the store, with the print defaults.
 void LoadPrintSettings(const SettingsStore& store, PrintSettings& ps);
 
 // Every field by name, in declaration order, for the batch front end's output.

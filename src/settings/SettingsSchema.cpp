@@ -51,6 +51,8 @@ constexpr auto kSchema = std::to_array<SettingDef>({
     {"StartUp", "ClrPrt", K::Switch, "0", "1"},
     {"StartUp", "AutoUpdat", K::Boolean, "True", "True"},
     {"StartUp", "PrntContinuous", K::Boolean, "False", "False"},
+    {"StartUp", "PrntLineNumbers", K::Boolean, "False", "False"},
+    {"StartUp", "PrntBoldKeywords", K::Boolean, "False", "False"},
     // PrntColor: one colour per element and kind of output.
     {"PrntColor", "Hdr1", K::Colour, "0", "0"},
     {"PrntColor", "ProcN", K::Colour, "0", "0"},

@@ -110,7 +110,10 @@ TEST_F(MainWindowTest, MenusCaptionsAndSeparators) {
     EXPECT_EQ(captions(c.mnuFile).size(), 12);  // and the four recent items
     EXPECT_EQ(captions(c.mnuOptions),
               (QStringList{"&Fonts", "&Header/Footer", "&Margins", "&Text Print Colors", "-", "&UpDate Compare Files",
-                           "&Automatic Update Notice", "-", "&Print continuous code.", "-", "&Clear Group Buttons"}));
+                           "&Automatic Update Notice", "-", "&Print continuous code.", "Print &Line Numbers",
+                           "Print &Keywords Bold", "-", "&Clear Group Buttons"}));
+    EXPECT_TRUE(c.mnuPrntLineNums->isCheckable());
+    EXPECT_TRUE(c.mnuPrntBoldKeys->isCheckable());
     EXPECT_EQ(captions(c.mnuFnts), (QStringList{"&Header", "&Footer", "&Procedure", "&Code", "C&omments"}));
     EXPECT_EQ(captions(c.mnuHelp), (QStringList{"&Context", "&About"}));
     EXPECT_TRUE(c.mnuAutoUpDt->isCheckable());

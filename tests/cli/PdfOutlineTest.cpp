@@ -1,0 +1,148 @@
+// PDFs read back: the outline (with qpdf's library), the properties (pdfinfo) and the page each
+// outline entry points at (pdftotext of that page), and the code switches reaching the batch front
+// end's record.
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFOutlineDocumentHelper.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+
+#include "CliFixture.h"
+
+using namespace v32test;
+
+namespace {
+struct Bookmark {
+    int level;
+    QString title;
+    int page;  // 1-based
+    bool operator==(const Bookmark&) const = default;
+};
+void PrintTo(const Bookmark& b, std::ostream* os) {
+    *os << "{" << b.level << ", \"" << b.title.toStdString() << "\", " << b.page << "}";
+}
+
+void collect(std::vector<QPDFOutlineObjectHelper> items, const std::vector<QPDFPageObjectHelper>& pages, int level,
+             QList<Bookmark>& out) {
+    for (QPDFOutlineObjectHelper& item : items) {
+        int page = 0;
+        const QPDFObjectHandle target = item.getDestPage();
+        for (size_t i = 0; i < pages.size(); ++i)
+            if (pages[i].getObjectHandle().getObjGen() == target.getObjGen()) page = int(i) + 1;
+        out.append({level, QString::fromStdString(item.getTitle()), page});
+        collect(item.getKids(), pages, level + 1, out);
+    }
+}
+
+QList<Bookmark> outlineOf(const QString& pdf) {
+    QPDF q;
+    q.processFile(QFile::encodeName(pdf).constData());
+    QPDFOutlineDocumentHelper outlines(q);
+    QList<Bookmark> out;
+    collect(outlines.getTopLevelOutlines(), QPDFPageDocumentHelper(q).getAllPages(), 0, out);
+    return out;
+}
+
+QString infoField(const QString& pdf, const QString& field) {
+    for (const QString& line : ProgramOutput("pdfinfo", {pdf}).split('\n'))
+        if (line.startsWith(field + ":")) return line.mid(field.size() + 1).trimmed();
+    return "(none)";
+}
+
+QString pageText(const QString& pdf, int page) {
+    return ProgramOutput("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), "-layout", pdf, "-"});
+}
+}  // namespace
+
+TEST(PdfOutline, CodeJobHasAFileEntryWithOneChildPerEntryOnItsPage) {
+    for (const bool continuous : {false, true}) {
+        SCOPED_TRACE(continuous ? "continuous" : "a page per procedure");
+        Fixture f;
+        const QString pdf = f.dir.file("code.pdf");
+        QStringList args = f.base() << "print" << f.project << "--mode" << "code" << "--file" << "frmmain.frm"
+                                    << "--all" << "--output" << pdf;
+        if (continuous) args << "--continuous";
+        const CliRun r = runCli(args);
+        ASSERT_EQ(r.exitCode, 0) << qPrintable(r.err);
+
+        const QList<Bookmark> outline = outlineOf(pdf);
+        ASSERT_EQ(outline.size(), 4);
+        EXPECT_EQ(outline[0].level, 0);
+        EXPECT_EQ(outline[0].title, "frmmain.frm");
+        EXPECT_EQ(outline[0].page, 1);
+        QStringList children;
+        for (qsizetype i = 1; i < outline.size(); ++i) {
+            EXPECT_EQ(outline[i].level, 1);
+            children << outline[i].title;
+            // The entry's page holds its first line.
+            const QString text = pageText(pdf, outline[i].page);
+            const QString first = outline[i].title == "(declarations)" ? "(declarations)" : outline[i].title + " (";
+            EXPECT_TRUE(text.contains(first)) << qPrintable(outline[i].title) << " not on page " << outline[i].page;
+        }
+        EXPECT_EQ(children, QStringList({"(declarations)", "Private Function Total", "Private Sub cmdGo_Click"}));
+        if (!continuous) {
+            EXPECT_EQ(outline.last().page, 3);
+        }
+
+        EXPECT_EQ(infoField(pdf, "Title"), "Demo - code");
+        EXPECT_EQ(infoField(pdf, "Creator").left(10), "Varnel 32 ");
+        EXPECT_EQ(infoField(pdf, "Subject"), "frmmain.frm");
+    }
+}
+
+TEST(PdfOutline, IndexHasOneEntryPerFileHeadingAndTheProjectOne) {
+    Fixture f;
+    const QString index = f.dir.file("index.pdf");
+    CliRun r = runCli(f.base() << "print" << f.project << "--mode" << "index" << "--output" << index);
+    ASSERT_EQ(r.exitCode, 0) << qPrintable(r.err);
+    QStringList titles;
+    for (const Bookmark& b : outlineOf(index)) {
+        EXPECT_EQ(b.level, 0);
+        EXPECT_EQ(b.page, 1);
+        titles << b.title;
+    }
+    EXPECT_EQ(titles.size(), 3) << qPrintable(titles.join(" | "));
+    EXPECT_TRUE(titles.contains("Form 1 : FRMMAIN.FRM")) << qPrintable(titles.join(" | "));
+    EXPECT_EQ(infoField(index, "Title"), "Demo - index");
+    EXPECT_EQ(infoField(index, "Subject"), "(none)");
+
+    const QString project = f.dir.file("project.pdf");
+    r = runCli(f.base() << "print" << f.project << "--mode" << "project" << "--output" << project);
+    ASSERT_EQ(r.exitCode, 0) << qPrintable(r.err);
+    EXPECT_EQ(outlineOf(project), (QList<Bookmark>{{0, "Demo.vbp", 1}}));
+    EXPECT_EQ(infoField(project, "Subject"), "Demo.vbp");
+}
+
+TEST(PdfOutline, SwitchesReachTheRecordForOneRunOnly) {
+    Fixture f;
+    const QString out = f.dir.file("code.json");
+    const CliRun r = runCli(f.base() << "print" << f.project << "--mode" << "code" << "--file" << "modutil.bas"
+                                     << "--entry" << "Sub Main ()" << "--line-numbers" << "--bold-keywords"
+                                     << "--output" << out);
+    ASSERT_EQ(r.exitCode, 0) << qPrintable(r.err);
+    QFile file(out);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonArray items = QJsonDocument::fromJson(file.readAll()).object()["pages"].toArray()[0].toObject()["items"].toArray();
+    // Numbers end where the four-digit gutter's digits do (8-point code: 96 twips a digit).
+    QStringList numbers, bold;
+    double endLine = -1;
+    for (const auto& v : items) {
+        const QJsonObject it = v.toObject();
+        if (it["kind"] != "text") continue;
+        const QString text = it["text"].toString();
+        bool ok = false;
+        text.toInt(&ok);
+        if (ok && it["x"].toDouble() + 96 * text.size() == 1152 + 4 * 96) numbers << text;
+        if (text == "6") endLine = it["y"].toDouble();
+    }
+    for (const auto& v : items)
+        if (v.toObject()["y"].toDouble() == endLine && v.toObject()["bold"].toBool()) bold << v.toObject()["text"].toString();
+    EXPECT_EQ(numbers, QStringList({"4", "5", "6"}));
+    EXPECT_EQ(bold, QStringList({"End", "Sub"}));
+    // Not stored: the settings command still reads both off.
+    const CliRun settings = runCli(f.base() << "settings");
+    EXPECT_FALSE(settings.json["PrntLineNumbers"].toBool());
+    EXPECT_FALSE(settings.json["PrntBoldKeywords"].toBool());
+}
