@@ -26,7 +26,7 @@ FileListing fileMissing(UserIo& io, KindPage& page, const QString& status) {
 }  // namespace
 
 FileListing ListProcs(Workspace& ws, UserIo& io, int p) {
-    if (p < 0 || p > 2) return {};
+    if (p < 0 || p >= kKindCount) return {};
     KindPage& page = ws.pages[p];
     const QString path = FindProjFile(ws.project, page.lstFrmBasCls.SelectedText());
     ws.CurList = p;
@@ -60,7 +60,7 @@ FileListing ListProcs(Workspace& ws, UserIo& io, int p) {
     file.ReadLine(line);  // an empty file leaves the first line empty
     if (upPath.contains(QLatin1String(".BAS")) && !IsProcHeader(line)) entries << decl;
 
-    if (upPath.contains(QLatin1String(".FRM")) || upPath.contains(QLatin1String(".CLS"))) {
+    if (upPath.contains(QLatin1String(".FRM")) || upPath.contains(QLatin1String(".CLS")) || IsControlPath(path)) {
         // Declarations exist when some column-one "END" line is followed by a non-empty line.
         while (file.ReadLine(line)) {
             if (!StartsWithEnd(line)) continue;
