@@ -102,8 +102,8 @@ enum class Layer { Engine, Window };
 // Clicks the file in the kind page that lists it; false when no page does.
 bool clickFile(v32::Workspace& ws, v32::UserIo& io, const QString& item, Outcome& out) {
     int p = 0;
-    while (p < 3 && !ws.pages[p].lstFrmBasCls.items.contains(item)) ++p;
-    if (p == 3) return false;
+    while (p < v32::kKindCount && !ws.pages[p].lstFrmBasCls.items.contains(item)) ++p;
+    if (p == v32::kKindCount) return false;
     v32::KindPage& page = ws.pages[p];
     page.lstFrmBasCls.SelectOnly(int(page.lstFrmBasCls.items.indexOf(item)));
     v32::ListProcs(ws, io, p);

@@ -169,7 +169,8 @@ TEST(CliControls, ProceduresAndDeclarationsSkipTheDescription) {
         const CliRun r = runCli(p.base() << "view" << p.project << c.file << "(declarations)");
         ASSERT_EQ(r.exitCode, 0) << c.file << qPrintable(r.err);
         EXPECT_EQ(r.json["text"].toString(), QString::fromLatin1(c.text)) << c.file;
-        EXPECT_TRUE(r.json["messages"].toArray().isEmpty()) << c.file;
+        for (const auto& m : r.json["messages"].toArray())  // only the compare question of the opening
+            EXPECT_EQ(m.toObject()["title"].toString(), "Compare File") << c.file;
     }
     const CliRun view = runCli(p.base() << "view" << p.project << "ppggauge.pag" << "Private Sub PropertyPage_ApplyChanges()");
     EXPECT_EQ(view.json["text"].toString(),
@@ -292,7 +293,7 @@ TEST(CliControls, BadControlFilesBehaveAsBadForms) {
         EXPECT_EQ(answers[1], answers[0]) << qPrintable(c.join(' '));
     }
     const CliRun bad = runCli(QStringList(base) << "procs" << project << "bad.dsr");
-    ASSERT_EQ(bad.json["messages"].toArray().size(), 1);
-    EXPECT_EQ(bad.json["messages"].toArray()[0].toObject()["text"].toString(),
+    ASSERT_EQ(bad.json["messages"].toArray().size(), 2);  // after the compare question
+    EXPECT_EQ(bad.json["messages"].toArray()[1].toObject()["text"].toString(),
               "This is not a text file.\nFiles must be saved as text.");
 }

@@ -296,7 +296,7 @@ TEST(ReadProject, ControlLinesNameControlSources) {
         EXPECT_EQ(f.ws.project.FrmCount + f.ws.project.BasCount + f.ws.project.ClsCount, 0) << c.line;
         EXPECT_EQ(f.ws.project.MissingCount, c.missing) << c.line;
         EXPECT_EQ(f.selectedRows(), c.missing ? QStringList{line} : QStringList()) << c.line;
-        EXPECT_EQ(f.ws.TabCaptions(), want.isEmpty() ? QStringList{"Project"} : QStringList{"Project", "Controls"})
-            << c.line;
+        const QStringList tabs = want.isEmpty() ? QStringList{"Project"} : QStringList{"Project", "Controls"};
+        EXPECT_EQ(f.ws.TabCaptions(), tabs) << c.line;
     }
 }
