@@ -5,10 +5,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFileDialog>
-#include <QLabel>
 #include <QListWidget>
-#include <QMenuBar>
-#include <QMessageBox>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStackedWidget>
@@ -19,23 +16,20 @@
 #include "app/HelpModule.h"
 #include "app/HelpTopics.h"
 #include "app/ListViews.h"
+#include "app/MessageBox.h"
 #include "app/PrintCommands.h"
 #include "app/ProjectDrop.h"
 #include "app/ProjectFileDialog.h"
 #include "app/StatusPanel.h"
+#include "app/WindowSize.h"
 #include "common/ui/Icons.h"
 #include "common/ui/WindowHelpers.h"
 #include "print/PrintTarget.h"
 #include "session/Browsing.h"
 #include "session/Comparing.h"
 #include "session/Printing.h"
-#include "settings/SettingsSchema.h"
 
 namespace v32 {
-
-namespace {
-const QString kWindowSection = QStringLiteral("Window");  // the window's size in the settings file
-}  // namespace
 
 MainWindow::MainWindow(const QString& settingsPath, QWidget* parent)
     : QMainWindow(parent), store_(settingsPath), session_(store_, *this), windows_(this, store_, *this) {
@@ -49,7 +43,7 @@ MainWindow::MainWindow(const QString& settingsPath, QWidget* parent)
     layout_ = std::make_unique<MainWindowLayout>(this, *actions_);
     controls().Toolbar1->installEventFilter(this);
     centralWidget()->installEventFilter(this);
-    restoreWindowSize();
+    RestoreWindowSize(*this, store_);
     lists_ = new ListViews(controls(), *this, this);
     connectLists();
 
@@ -68,39 +62,6 @@ MainWindow::MainWindow(const QString& settingsPath, QWidget* parent)
 }
 
 MainWindow::~MainWindow() = default;
-
-void MainWindow::restoreWindowSize() {
-    const SettingsStore& st = store_;
-    auto number = [&st](const char* key) {
-        bool ok = false;
-        const int v = st.ReadSetting(kAppName, kWindowSection, QLatin1String(key), QString()).trimmed().toInt(&ok);
-        return ok ? v : 0;
-    };
-    QSize size(TwipsX(this, number("Width")), TwipsY(this, number("Height")) + menuBar()->sizeHint().height());
-    // A size from another screen never opens the window larger than this one.
-    if (const QScreen* s = screen()) size = size.boundedTo(s->availableGeometry().size());
-    resize(size.expandedTo(minimumSize()));
-    if (ToBoolean(st.ReadSetting(kAppName, kWindowSection, QStringLiteral("Maximized"), QStringLiteral("False"))))
-        setWindowState(windowState() | Qt::WindowMaximized);
-}
-
-void MainWindow::saveWindowSize() {
-    // The size the window has when it is not maximized, in twips, below the menu bar as designed.
-    const QRect normal = isMaximized() ? normalGeometry() : geometry();
-    QList<QPair<QString, QString>> values{
-        {QStringLiteral("Maximized"), BooleanText(isMaximized())}};
-    if (normal.isValid()) {
-        values.prepend({QStringLiteral("Height"),
-                        QString::number(PixelsToTwipsY(this, normal.height() - menuBar()->sizeHint().height()))});
-        values.prepend({QStringLiteral("Width"), QString::number(PixelsToTwipsX(this, normal.width()))});
-    }
-    // Written only when it changed, so that a window never resized leaves the settings file alone.
-    // Nothing is said when the file cannot be written: the program is ending.
-    for (const auto& [key, text] : values)
-        if (store_.ReadSetting(kAppName, kWindowSection, key, QString()) != text)
-            store_.WriteSetting(kAppName, kWindowSection, key, text);
-}
-
 
 // ---------------------------------------------------------------------------------------------
 // User input: written into the session's lists, then its workflow, then the window shows it.
@@ -336,7 +297,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // A print job under way ends as a cancelled one does: at its next line, with nothing written.
     unloading_ = true;
     if (session_.ws.jobRunning) CancelPrint(session_);
-    saveWindowSize();
+    SaveWindowSize(*this, store_);
     help_->HelpQuit();
     windows_.HideAll();
     event->accept();
@@ -349,40 +310,6 @@ Answer MainWindow::Ask(const Message& message) {
     // After Exit no question is shown any more: a job that is still ending takes the default.
     if (unloading_)
         return message.defaultAnswer;
-    QMessageBox box(this);
-    box.setWindowTitle(message.title);
-    QString text = message.text;
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    box.setTextFormat(Qt::PlainText);
-    box.setText(text);
-    switch (message.icon) {
-    case Icon::Question: box.setIcon(QMessageBox::Question); break;
-    case Icon::Stop: box.setIcon(QMessageBox::Critical); break;
-    case Icon::Exclamation: box.setIcon(QMessageBox::Warning); break;
-    case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
-    }
-    QMessageBox::StandardButtons buttons = QMessageBox::Ok;
-    Answer fallback = Answer::OK;  // what closing the box without a button means
-    switch (message.buttons) {
-    case Buttons::OK: buttons = QMessageBox::Ok; fallback = Answer::OK; break;
-    case Buttons::YesNo: buttons = QMessageBox::Yes | QMessageBox::No; fallback = Answer::No; break;
-    case Buttons::YesNoCancel:
-        buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-        fallback = Answer::Cancel;
-        break;
-    }
-    box.setStandardButtons(buttons);
-    QMessageBox::StandardButton def = QMessageBox::NoButton;
-    switch (message.defaultAnswer) {
-    case Answer::OK: def = QMessageBox::Ok; break;
-    case Answer::Yes: def = QMessageBox::Yes; break;
-    case Answer::No: def = QMessageBox::No; break;
-    case Answer::Cancel: def = QMessageBox::Cancel; break;
-    }
-    if (buttons.testFlag(def))
-        box.setDefaultButton(def);
-
     // The window behind the box shows what the engine holds at this moment (a project just read
     // when the compare question comes), not what it showed before the command.
     if (!syncing_)
@@ -391,17 +318,10 @@ Answer MainWindow::Ask(const Message& message) {
     const bool busy = QApplication::overrideCursor() != nullptr;
     if (busy)
         QApplication::setOverrideCursor(Qt::ArrowCursor);
-    const int pressed = box.exec();
+    const Answer answer = ShowMessageBox(this, message);
     if (busy)
         QApplication::restoreOverrideCursor();
-
-    switch (pressed) {
-    case QMessageBox::Ok: return Answer::OK;
-    case QMessageBox::Yes: return Answer::Yes;
-    case QMessageBox::No: return Answer::No;
-    case QMessageBox::Cancel: return Answer::Cancel;
-    default: return fallback;
-    }
+    return answer;
 }
 
 void MainWindow::Beep() { QApplication::beep(); }

@@ -106,8 +106,6 @@ private:
     void runPrintCommand();
     void syncTabs();
     void syncPages();
-    void restoreWindowSize();
-    void saveWindowSize();
 
     SettingsStore store_;
     Session session_;

@@ -34,15 +34,6 @@ void ListState::AddMany(const QStringList& newItems) {
     for (const QString& s : newItems) Add(s);
 }
 
-void ListState::RemoveAt(int index) {
-    if (index < 0 || index >= items.size()) return;
-    items.removeAt(index);
-    selected.removeAt(index);
-    if (current == index) current = -1;
-    else if (current > index) --current;
-    ++version;
-}
-
 void ListState::Clear() {
     items.clear();
     selected.clear();

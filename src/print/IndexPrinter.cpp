@@ -32,12 +32,6 @@ QString headingLabel(const QString& entry, IndexCounters& n) {
     return label;
 }
 
-QString entryName(const QString& entry) {
-    qsizetype cut = entry.indexOf(QLatin1Char(';'));
-    if (cut < 0) cut = entry.indexOf(QLatin1Char('='));
-    return (cut < 0 ? entry : entry.mid(cut + 1)).toUpper();
-}
-
 ListState sortedList() {
     ListState l;
     l.sorted = true;
@@ -51,19 +45,11 @@ void PrtIndex(PrintJob& job) {
     const PrintSettings& p = job.ps();
     const QString projectName = ws.lblProject.toUpper();
 
-    job.FtrLineHt = FooterLineHeight(job);
     IndexCounters counters;
     ListState files = sortedList();
 
     s.PrintLine();
-    PrtHeader(job);
-    s.CurrentX = p.LMrgn;
-    s.CurrentY = job.BodyTop;
-
-    SetProcStyle(job);
-    s.SetForeColor(quint32(p.IdxProj));
-    PrtTextLine(job, QStringLiteral("Project:   ") + projectName);
-    s.PrintLine();
+    StartListing(job, QStringLiteral("Project:   ") + projectName, quint32(p.IdxProj));
 
     files.AddMany(ws.project.ProjectFileList);
     const PathResolver resolver(ws.curDir);
@@ -80,7 +66,7 @@ void PrtIndex(PrintJob& job) {
         if (PageFull(job) || s.CurrentY + headingHeight > BodyBottom(job)) {
             breakPage();
         } else {
-            PrtTextLine(job, kEight + label + QStringLiteral("   ") + entryName(entry));
+            PrtTextLine(job, kEight + label + QStringLiteral("   ") + EntryTail(entry).toUpper());
             s.PrintLine();
         }
 

@@ -25,19 +25,11 @@ void PrtObjects(PrintJob& job) {
     const PrintSettings& p = job.ps();
     const QString title = QStringLiteral("Object file.");
 
-    job.FtrLineHt = FooterLineHeight(job);
     job.input.Close();
     QString path;
     OpenSelFile(ws, job.input, path);
 
-    PrtHeader(job);
-    s.CurrentX = p.LMrgn;
-    s.CurrentY = job.BodyTop;
-
-    SetProcStyle(job);
-    s.SetForeColor(quint32(p.ObjF));
-    PrtTextLine(job, title);
-    s.PrintLine();
+    StartListing(job, title, quint32(p.ObjF));
 
     SetCodeStyle(job);
     s.SetForeColor(quint32(p.Objs));

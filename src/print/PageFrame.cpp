@@ -6,6 +6,7 @@
 #include "settings/PrintSettings.h"
 #include "print/CodeLayout.h"
 #include "print/PrintStyles.h"
+#include "print/ProcPrinter.h"
 
 namespace v32 {
 
@@ -77,6 +78,18 @@ QString MediumDate(const QDate& date) {
         .arg(date.day(), 2, 10, QLatin1Char('0'))
         .arg(QLocale::system().monthName(date.month(), QLocale::ShortFormat))
         .arg(date.year(), 4, 10, QLatin1Char('0'));
+}
+
+void StartListing(PrintJob& job, const QString& title, quint32 titleColor) {
+    PrinterSurface& s = job.s;
+    job.FtrLineHt = FooterLineHeight(job);
+    PrtHeader(job);
+    s.CurrentX = job.ps().LMrgn;
+    s.CurrentY = job.BodyTop;
+    SetProcStyle(job);
+    s.SetForeColor(titleColor);
+    PrtTextLine(job, title);
+    s.PrintLine();
 }
 
 void PrtHeader(PrintJob& job) {

@@ -5,6 +5,7 @@
 #include "print/CodeLayout.h"
 #include "print/PageFrame.h"
 #include "print/PrintStyles.h"
+#include "project/PathFunctions.h"
 #include "scan/FrmDescTracker.h"
 #include "scan/ProcRecognition.h"
 
@@ -15,13 +16,6 @@ namespace {
 // description that is not part of the declarations.
 bool opensFormDescription(const QString& line) {
     return line.contains(QLatin1String("VERSION 4.00")) || line.contains(QLatin1String("VERSION 5.00"));
-}
-
-// The tail of an index entry: after its first ";", else after its first "=", else all of it.
-QString entryTail(const QString& entry) {
-    qsizetype cut = entry.indexOf(QLatin1Char(';'));
-    if (cut < 0) cut = entry.indexOf(QLatin1Char('='));
-    return cut < 0 ? entry : entry.mid(cut + 1);
 }
 
 // Reads the next line of the job's file; false at its end (the line is then left alone).
@@ -138,7 +132,7 @@ void PageBreak(PrintJob& job, const QString& name, const QString& idxLabel, cons
         SetProcStyle(job);
         s.SetForeColor(quint32(p.IdxFM));
         s.CurrentY = job.BodyTop;
-        PrtTextLine(job, QStringLiteral("        ") + idxLabel + QStringLiteral("   ") + entryTail(idxEntry).toUpper() +
+        PrtTextLine(job, QStringLiteral("        ") + idxLabel + QStringLiteral("   ") + EntryTail(idxEntry).toUpper() +
                              QStringLiteral(" (continued)"));
         s.PrintLine();
         job.BodyTop = s.CurrentY;

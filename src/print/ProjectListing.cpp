@@ -17,19 +17,11 @@ void PrtProjFile(PrintJob& job) {
     const PrintSettings& p = job.ps();
     const QString title = QStringLiteral("Project File");
 
-    job.FtrLineHt = FooterLineHeight(job);
     job.input.Close();
     const bool opened = job.input.Open(ProjectFileOnDisk(ws));
 
     s.PrintLine();
-    PrtHeader(job);
-    s.CurrentX = p.LMrgn;
-    s.CurrentY = job.BodyTop;
-
-    SetProcStyle(job);
-    s.SetForeColor(quint32(p.PrjF));
-    PrtTextLine(job, title);
-    s.PrintLine();
+    StartListing(job, title, quint32(p.PrjF));
 
     SetCodeStyle(job);
     s.SetForeColor(quint32(p.PrjL));

@@ -20,29 +20,19 @@ void resetModel(ProjectModel& m) {
     m.KindPattern = QStringLiteral("000");
 }
 
-// Blanks only; a tab stays part of the name.
-QString trimSpaces(const QString& s) {
-    qsizetype from = 0, to = s.size();
-    while (from < to && s.at(from) == ' ') ++from;
-    while (to > from && s.at(to - 1) == ' ') --to;
-    return s.mid(from, to - from);
-}
-
 void updateVersion(QString& ver, const QString& line) {
     if (line.startsWith(QLatin1String("VersionCompatible32="))) ver = QStringLiteral("VB4/32");
     if (ver == QLatin1String("VB3") && line.startsWith(QLatin1String("VersionCompatible=")))
         ver = QStringLiteral("VB4/16");
 }
 
-// The path a line names: the text after the first ";" (or the first "=") of a Module, Form or
-// Class line; any other line is taken whole, as old project files list bare file names.
+// The path a line names: the tail of a Module, Form or Class line without its blanks; any other
+// line is taken whole, as old project files list bare file names.
 QString cutPath(const QString& line) {
     if (!line.contains(QLatin1String("Module=")) && !line.contains(QLatin1String("Form=")) &&
         !line.contains(QLatin1String("Class=")))
         return line;
-    qsizetype at = line.indexOf(';');
-    if (at < 0) at = line.indexOf('=');
-    return trimSpaces(line.mid(at + 1));
+    return TrimBlanks(EntryTail(line));
 }
 
 }  // namespace

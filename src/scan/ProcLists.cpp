@@ -9,14 +9,6 @@
 namespace v32 {
 
 namespace {
-// Blanks are spaces only; tabs stay.
-QString trimBlanks(const QString& s) {
-    qsizetype b = 0, e = s.size();
-    while (b < e && s.at(b) == QLatin1Char(' ')) ++b;
-    while (e > b && s.at(e - 1) == QLatin1Char(' ')) --e;
-    return s.mid(b, e - b);
-}
-
 FileListing fileMissing(UserIo& io, KindPage& page, const QString& status) {
     io.Beep();
     page.lstProcFunc.Clear();
@@ -81,7 +73,7 @@ FileListing ListProcs(Workspace& ws, UserIo& io, int p) {
         case ProcKind::Property: ++props; break;
         case ProcKind::None: continue;
         }
-        entries << trimBlanks(line);
+        entries << TrimBlanks(line);
     }
     page.lstProcFunc.AddMany(entries);
     // The first entry becomes current but is not selected: View Code and Print wait for a choice.
