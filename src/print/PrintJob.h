@@ -36,6 +36,10 @@ struct PrintJob {
     BlockStarts starts;   // where each entry's block begins in a code job's file
     int lineNo = 0;       // lines read in the job, over all its entries
     QDate date;           // the date in the footer
+    struct {
+        QString entry;                 // the entry the header last named
+        qsizetype from = 0, size = 0;  // where the procedure's name stands in it
+    } HeaderProcName;
 
     // How the block being printed goes on to a new page when a line has no room left on this one
     // (footer, new page, header, continuation mark); empty outside a block.
