@@ -48,9 +48,12 @@ void startJob(PrintJob& job) {
 
 // A code job reads its file once, at its start: every entry prints from what was on disk then, even
 // when the file changes or goes away while the job runs.
+// A file that cannot be read then still gives each entry its page with the header and footer, and
+// the job says afterwards which file and why.
 void readCodeFile(PrintJob& job) {
     QString path;
-    OpenSelFile(job.ws, job.input, path);
+    if (!OpenSelFile(job.ws, job.input, path) && !path.isEmpty())
+        job.unreadable = QStringLiteral("%1 could not be read: %2.").arg(path, job.input.ErrorText());
     job.starts.Find(job.input, job.ws.pages[job.ws.CurList].lstProcFunc.items);
 }
 
@@ -96,6 +99,7 @@ JobResult finishJob(PrintJob& job, const JobOptions& options, const ShellState& 
     JobResult result;
     result.PageCount = job.PageCount;
     result.discarded = job.Cancelled();
+    result.unreadable = job.unreadable;
     if (result.discarded) {
         // "Cancelling Print" shows while the document is thrown away.
         ws.io.ProcessEvents();
@@ -121,7 +125,16 @@ JobResult finishJob(PrintJob& job, const JobOptions& options, const ShellState& 
                                QStringLiteral(".\r") + s.Error());
         return result;
     }
-    if (!result.discarded && !options.preview && job.codeJob && ws.menu.mnuAutoUpDt) UpdateCmpFile(ws);
+    if (result.discarded || options.preview) return result;
+    if (!result.unreadable.isEmpty()) {
+        ws.io.Ask({.text = result.unreadable + QStringLiteral("\rIts pages hold only the header and footer."),
+                   .title = QStringLiteral("Print Error"),
+                   .buttons = Buttons::OK,
+                   .icon = Icon::Stop,
+                   .defaultAnswer = Answer::OK});
+        return result;  // a compare file is no copy of a file that cannot be read
+    }
+    if (job.codeJob && ws.menu.mnuAutoUpDt) UpdateCmpFile(ws);
     return result;
 }
 }  // namespace

@@ -16,6 +16,7 @@ struct JobResult {
     int PageCount = 0;       // the job's count, as the status bar showed it
     QString output;          // where it went: a file or a printer; "" when nothing came out
     QString error;           // why the document could not be delivered, when it failed
+    QString unreadable;      // a code job whose file could not be read: which file and why
 };
 
 // How a job ends. A preview only shows its pages: it brings no compare file up to date, claims no

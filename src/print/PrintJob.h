@@ -33,6 +33,7 @@ struct PrintJob {
     double FtrLineHt = 0; // one footer line, for the page-full test
     bool codeJob = false; // the job printed code: only then may compare files follow
     SourceFile input;     // the job's one open input file
+    QString unreadable;   // a code job's file could not be read: which and why
     BlockStarts starts;   // where each entry's block begins in a code job's file
     int lineNo = 0;       // lines read in the job, over all its entries
     QDate date;           // the date in the footer
