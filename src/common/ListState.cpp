@@ -29,6 +29,8 @@ void ListState::AddMany(QStringList newItems) {
         if (sorted) std::stable_sort(newItems.begin(), newItems.end(), lessNoCase);
         if (items.isEmpty()) items = std::move(newItems);
         else items += newItems;
+        // Filled by appending, a list holds room for up to twice its entries; a long one keeps none.
+        items.squeeze();
         selected.resize(items.size());
         ++version;
         return;

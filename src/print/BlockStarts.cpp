@@ -22,6 +22,8 @@ std::u16string_view viewOf(const QString& s) {
     return {reinterpret_cast<const char16_t*>(s.utf16()), size_t(s.size())};
 }
 
+static_assert(kMaxFileBytes <= qint64(UINT32_MAX), "a byte position of a source fits in 32 bits");
+
 quint32 hashOf(std::u16string_view text) { return quint32(std::hash<std::u16string_view>()(text)); }
 
 bool holdsKeywordWhereAPrefixWould(const QString& entry) {
@@ -76,7 +78,7 @@ void BlockStarts::Find(SourceFile& file, const QStringList& entries) {
                         if (from + size_t(n) > text.size()) break;
                         const qsizetype found = find(text.substr(from, size_t(n)));
                         if (found < 0 || starts_[size_t(found)].line >= 0) continue;
-                        starts_[size_t(found)] = BlockStart{lineNo, qMax(headerLine, 0), headerLine < 0 ? 0 : headerPos};
+                        starts_[size_t(found)] = BlockStart{lineNo, qMax(headerLine, 0), quint32(headerLine < 0 ? 0 : headerPos)};
                         --missing;
                     }
                 }
@@ -91,7 +93,7 @@ void BlockStarts::Find(SourceFile& file, const QStringList& entries) {
     QString rest;
     while (missing > 0 && file.ReadLine(rest)) ++lineNo;
     for (BlockStart& s : starts_)
-        if (s.line < 0) s = BlockStart{-1, lineNo, file.Pos()};
+        if (s.line < 0) s = BlockStart{-1, lineNo, quint32(file.Pos())};
     file.Rewind();
 }
 

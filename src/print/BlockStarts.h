@@ -16,7 +16,7 @@ struct BlockStart {
     int line = -1;           // the first line (0-based) that contains the entry's text; -1: none does
     int fromLine = 0;        // where reading may begin: the last procedure header before `line`, else
                              // the first line; without `line`, the end of the file
-    qsizetype fromPos = 0;   // the byte where fromLine begins
+    quint32 fromPos = 0;     // the byte where fromLine begins (a source is read up to 1 GB)
 };
 
 class BlockStarts {
