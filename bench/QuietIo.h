@@ -1,5 +1,6 @@
 #pragma once
-// A user for the benchmarks: every question takes its default button, nothing else happens.
+// A user for the benchmarks: every question takes its default button; status panel 1 is kept for
+// the checks, nothing else happens.
 #include "common/UserIo.h"
 
 class QuietIo : public v32::UserIo {
@@ -8,4 +9,8 @@ public:
     void Beep() override {}
     void ProcessEvents() override {}
     void SetBusy(bool) override {}
+    void ShowStatus(int panel, const QString& text) override {
+        if (panel == 1) panel1 = text;
+    }
+    QString panel1;
 };

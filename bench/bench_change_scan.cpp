@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include "common/Workspace.h"
+#include "model/Workspace.h"
 #include "compare/ChangeScan.h"
 #include "settings/SettingsStore.h"
 
@@ -56,7 +56,7 @@ void BM_ScanChangesBigModule(benchmark::State& state) {
     }
     v32::SettingsStore store(dir.filePath(QStringLiteral("settings.ini")));
     QuietIo io;
-    v32::Workspace ws(store, io);
+    v32::Workspace ws;
     ws.curDir = dir.path();
     ws.project.ProjDir = dir.path();
     ws.project.ProjectFileList << QStringLiteral("Big.bas");
@@ -64,10 +64,10 @@ void BM_ScanChangesBigModule(benchmark::State& state) {
     ws.pages[0].lstProcFunc.AddMany(QStringList{QStringLiteral("(declarations)")} + headers);
 
     for (auto _ : state) {
-        v32::ScanChanges(ws);
-        benchmark::DoNotOptimize(ws.panel1);
+        v32::ScanChanges(ws, io);
+        benchmark::DoNotOptimize(io.panel1);
     }
-    if (ws.panel1 != QStringLiteral("50 Files have changed.")) state.SkipWithError("unexpected scan result");
+    if (io.panel1 != QStringLiteral("50 Files have changed.")) state.SkipWithError("unexpected scan result");
 }
 BENCHMARK(BM_ScanChangesBigModule)->Arg(2000)->Unit(benchmark::kMillisecond);
 

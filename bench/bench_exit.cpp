@@ -28,6 +28,7 @@
 #include <QTimer>
 
 #include "app/MainWindow.h"
+#include "app/StatusPanel.h"
 
 namespace {
 

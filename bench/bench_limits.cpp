@@ -36,7 +36,7 @@
 #include <QTemporaryDir>
 
 #include "app/MainWindow.h"
-#include "common/Workspace.h"
+#include "model/Workspace.h"
 #include "project/ReadProject.h"
 #include "scan/ProcLists.h"
 #include "settings/SettingsStore.h"
@@ -111,25 +111,25 @@ struct Outcome {
 enum class Layer { Engine, Window };
 
 // Clicks the file in the kind page that lists it; false when no page does.
-bool clickFile(v32::Workspace& ws, const QString& item, Outcome& out) {
+bool clickFile(v32::Workspace& ws, v32::UserIo& io, const QString& item, Outcome& out) {
     int p = 0;
     while (p < 3 && !ws.pages[p].lstFrmBasCls.items.contains(item)) ++p;
     if (p == 3) return false;
     v32::KindPage& page = ws.pages[p];
     page.lstFrmBasCls.SelectOnly(int(page.lstFrmBasCls.items.indexOf(item)));
-    v32::ListProcs(ws, p);
+    v32::ListProcs(ws, io, p);
     out.entries = item.contains('\\') ? ws.project.FileCount : page.lstProcFunc.count();
     return true;
 }
 
 // Opens the project and clicks the file through the engine alone.
-Outcome openAndList(const Input& in, v32::Workspace& ws) {
+Outcome openAndList(const Input& in, v32::Workspace& ws, v32::UserIo& io) {
     Outcome out;
     ws.curDir = in.dir.path();
     ws.project.ProjPath = in.project;
     QElapsedTimer clock;
     clock.start();
-    out.listed = v32::ReadProject(ws, in.project) && clickFile(ws, in.listed, out);
+    out.listed = v32::ReadProject(ws, in.project) && clickFile(ws, io, in.listed, out);
     out.seconds = clock.nsecsElapsed() / 1e9;
     return out;
 }
@@ -139,7 +139,7 @@ Outcome openAndList(const Input& in, v32::MainWindow& window) {
     Outcome out;
     QElapsedTimer clock;
     clock.start();
-    out.listed = window.OpenProjectFile(in.project) && clickFile(window.workspace(), in.listed, out);
+    out.listed = window.OpenProjectFile(in.project) && clickFile(window.workspace(), window, in.listed, out);
     window.Sync();
     QApplication::processEvents();
     out.seconds = clock.nsecsElapsed() / 1e9;
@@ -151,10 +151,10 @@ Outcome runLayer(const Input& in, const Input& small, Layer layer, long& baseKb)
     if (layer == Layer::Engine) {
         v32::SettingsStore store(settings.filePath("settings.ini"));
         QuietIo io;
-        v32::Workspace ws(store, io);
-        openAndList(small, ws);
+        v32::Workspace ws;
+        openAndList(small, ws, io);
         baseKb = ResidentKb();
-        return openAndList(in, ws);
+        return openAndList(in, ws, io);
     }
     // No offer to create compare files: it would wait for an answer.
     writeFile(settings.filePath("settings.ini"), "[StartUp]\nAutoUpdat=False\n");

@@ -56,13 +56,13 @@
 #include <QTemporaryDir>
 
 #include "QuietIo.h"
-#include "common/Shell.h"
-#include "common/Workspace.h"
+#include "model/Workspace.h"
 #include "print/PainterSurface.h"
 #include "print/PrintDriver.h"
-#include "project/Browser.h"
-#include "project/OpenProject.h"
-#include "scan/ProcLists.h"
+#include "session/Browsing.h"
+#include "session/Opening.h"
+#include "session/Printing.h"
+#include "session/Session.h"
 #include "settings/PrintSettings.h"
 #include "settings/SettingsStore.h"
 
@@ -142,10 +142,11 @@ struct Project {
 struct Opened {
     v32::SettingsStore store;
     QuietIo io;
-    v32::Workspace ws{store, io};
+    v32::Session session{store, io};
+    v32::Workspace& ws = session.ws;
     explicit Opened(const Project& p) : store(p.dir.filePath(QStringLiteral("settings.ini"))) {
-        v32::OpenProject(ws, p.path);
-        v32::LoadPrintSettings(store, ws.printSettings);
+        v32::OpenProject(session, p.path);
+        v32::LoadPrintSettings(store, session.printSettings);
     }
 };
 
@@ -162,19 +163,18 @@ Run ours(const Project& project, bool continuous) {
     QElapsedTimer timer;
     timer.start();
     Opened o(project);
-    o.ws.printSettings.PrntContinuous = continuous;
-    v32::TabClick(o.ws, 2);
+    o.session.printSettings.PrntContinuous = continuous;
+    v32::TabClick(o.session, 2);
     v32::ListState& files = o.ws.pages[0].lstFrmBasCls;
     Run run;
     for (int i = 0; i < files.count(); ++i) {
-        files.SelectOnly(i);
-        v32::ListProcs(o.ws, 0);
-        v32::SelectAll(o.ws);
+        v32::FileListClick(o.session, 0, i);
+        v32::SelectAll(o.session);
         QString error;
         auto surface =
             v32::PainterSurface::ForPdf(out.filePath(QStringLiteral("out%1.pdf").arg(i)), letter(), "bench", &error);
         if (!surface) return {};
-        const v32::JobResult r = continuous ? v32::PrtContinuous(o.ws, *surface) : v32::PrtJob(o.ws, *surface, 0);
+        const v32::JobResult r = v32::RunJob(o.session, {v32::JobKind::Code, continuous}, *surface);
         run.pages += r.pages;
     }
     run.seconds = timer.nsecsElapsed() / 1e9;

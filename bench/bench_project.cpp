@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 
 #include "common/UserIo.h"
-#include "common/Workspace.h"
+#include "model/Workspace.h"
 #include "project/ReadProject.h"
 #include "settings/SettingsStore.h"
 
@@ -64,7 +64,7 @@ void BM_ReadProject(benchmark::State& state) {
     QTemporaryDir settingsDir;
     v32::SettingsStore store(settingsDir.filePath("settings.ini"));
     QuietIo io;
-    v32::Workspace ws(store, io);
+    v32::Workspace ws;
     ws.curDir = project.dir.filePath("Proj");
     ws.project.ProjPath = project.projectFile;
     for (auto _ : state) {

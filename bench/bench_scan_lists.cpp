@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "common/Workspace.h"
+#include "model/Workspace.h"
 #include "scan/ProcLists.h"
 #include "settings/SettingsStore.h"
 
@@ -45,13 +45,13 @@ void BM_ListProcsBigModule(benchmark::State& state) {
     }
     v32::SettingsStore store(dir.filePath(QStringLiteral("settings.ini")));
     QuietIo io;
-    v32::Workspace ws(store, io);
+    v32::Workspace ws;
     ws.curDir = dir.path();
     ws.project.ProjectFileList << QStringLiteral("Big.bas");
     ws.pages[0].lstFrmBasCls.SelectOnly(ws.pages[0].lstFrmBasCls.Add(QStringLiteral("big.bas")));
 
     for (auto _ : state) {
-        v32::ListProcs(ws, 0);
+        v32::ListProcs(ws, io, 0);
         benchmark::DoNotOptimize(ws.pages[0].lstProcFunc.items.size());
     }
     state.counters["entries"] = double(ws.pages[0].lstProcFunc.count());

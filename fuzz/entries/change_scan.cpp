@@ -4,6 +4,7 @@
 #include "FuzzEntry.h"
 #include "FuzzSupport.h"
 #include "compare/ChangeScan.h"
+#include "session/Comparing.h"
 #include "compare/CompareFiles.h"
 #include "scan/ProcLists.h"
 
@@ -21,13 +22,14 @@ int selectedCount(const ListState& list) {
 }
 
 // What the status bar and the Print command must say after a scan that left n entries selected.
-QString scanOutcome(const Workspace& ws, int n) {
+QString scanOutcome(const Session& s, const QString& panel1, int n) {
+    const Workspace& ws = s.ws;
     const QString expected = n == 0   ? QStringLiteral("No changes or additions.")
                              : n == 1 ? QStringLiteral("1 File has changed.")
                                       : QString::number(n) + QStringLiteral(" Files have changed.");
     if (ws.jobRunning) return QStringLiteral("the scan left the job flag set");
-    if (ws.panel1 != expected) return QStringLiteral("the status text does not match the selected entries");
-    if (ws.toolbar.enabled[BtnPrint] != (n >= 1)) return QStringLiteral("Print does not follow the changed entries");
+    if (panel1 != expected) return QStringLiteral("the status text does not match the selected entries");
+    if (CommandEnabled(s, Command::Print, Place::Toolbar) != (n >= 1)) return QStringLiteral("Print does not follow the changed entries");
     return {};
 }
 
@@ -50,19 +52,19 @@ V32_FUZZ_ENTRY(change_scan) {
     ws.curDir = folder;
     ws.project.ProjDir = folder;
     SelectFile(ws, p, entry);
-    ListProcs(ws, p);
+    ListProcs(ws, f.io, p);
     ListState& procs = ws.pages[p].lstProcFunc;
     const QStringList listed = procs.items;
 
-    ScanChanges(ws);
+    Scan(f.session);
     V32_CHECK(procs.items == listed, "the scan changed the procedure list");
-    if (const QString failure = scanOutcome(ws, selectedCount(procs)); !failure.isEmpty()) return failure;
+    if (const QString failure = scanOutcome(f.session, f.io.panel1, selectedCount(procs)); !failure.isEmpty()) return failure;
 
     // Against an exact copy nothing has changed.
     WriteFile(cmpFile, source);
     procs.SelectOnly(-1);
-    ScanChanges(ws);
+    Scan(f.session);
     V32_CHECK(selectedCount(procs) == 0, "a scan against an exact copy found changes");
-    if (const QString failure = scanOutcome(ws, 0); !failure.isEmpty()) return failure;
+    if (const QString failure = scanOutcome(f.session, f.io.panel1, 0); !failure.isEmpty()) return failure;
     return {};
 }

@@ -5,7 +5,7 @@
 #include "FuzzEntry.h"
 #include "FuzzSupport.h"
 #include "compare/CompareFiles.h"
-#include "scan/SourceReader.h"
+#include "common/SourceReader.h"
 
 using namespace v32;
 using namespace v32fuzz;

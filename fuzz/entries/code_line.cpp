@@ -9,7 +9,7 @@
 #include "print/PrintJob.h"
 #include "print/PrintStyles.h"
 #include "print/RecordingSurface.h"
-#include "scan/SourceReader.h"
+#include "common/SourceReader.h"
 
 using namespace v32;
 using namespace v32fuzz;
@@ -29,7 +29,7 @@ V32_FUZZ_ENTRY(code_line) {
     const QString folder = FreshFolder("code_line");
     FuzzWorkspace f(folder);
     Workspace& ws = f.ws;
-    PrintSettings& p = ws.printSettings;
+    PrintSettings& p = f.session.printSettings;
     p.LMrgn = data[0] * 48.0;  // up to 8.5 inches: a margin may leave no room at all
     p.RMrgn = data[1] * 48.0;
     p.CodeFnt = QStringLiteral("Arial");
@@ -40,7 +40,8 @@ V32_FUZZ_ENTRY(code_line) {
     const QString line = DecodeCp1252(reinterpret_cast<const char*>(data + 4), qsizetype(size - 4));
 
     RecordingSurface surface;
-    PrintJob job(ws, surface);
+    const JobSpec spec;
+    PrintJob job(ws, f.io, p, spec, surface);
     SetCodeStyle(job);
     surface.CurrentY = 1000;
     PrtCodeLine(job, line);

@@ -12,11 +12,10 @@
 
 #include "FuzzEntry.h"
 #include "FuzzSupport.h"
-#include "common/Shell.h"
-#include "print/PrintCommand.h"
 #include "print/RecordingSurface.h"
-#include "project/OpenProject.h"
-#include "scan/ProcLists.h"
+#include "session/Browsing.h"
+#include "session/Opening.h"
+#include "session/Printing.h"
 #include "settings/PrintSettings.h"
 #include "settings/SettingsCheck.h"
 
@@ -37,23 +36,15 @@ const QByteArray kClass =
     "VERSION 1.0 CLASS\r\nAttribute VB_Name = \"CItem\"\r\nPrivate mName As String\r\n"
     "Property Get Name () As String\r\n    Name = mName\r\nEnd Property\r\n";
 
-// Clicks the file at position p of its kind's list and selects every procedure-list entry.
-void clickAll(Workspace& ws, int p, const QString& item) {
-    ListState& files = ws.pages[p].lstFrmBasCls;
-    const int i = int(files.items.indexOf(item));
-    if (i < 0) return;
-    ws.CurTab = p + 2;
-    ws.CurList = p;
-    files.SelectOnly(i);
-    ListProcs(ws, p);
-    ListState& procs = ws.pages[p].lstProcFunc;
-    for (int k = 0; k < procs.count(); ++k) procs.SetSelected(k, true);
+// Chooses the file named item and selects every procedure-list entry.
+void clickAll(Session& s, const QString& item) {
+    if (ChooseFile(s, item)) SelectAll(s);
 }
 
 // The settings read afresh from the fuzzed file and fitted to the surface, as the Print command does.
-void loadSettings(Workspace& ws, const PrinterSurface& surface) {
-    LoadPrintSettings(ws.store, ws.printSettings);
-    FitToPage(ws.printSettings, {surface.ScaleWidth(), surface.ScaleHeight()});
+void loadSettings(Session& s, const PrinterSurface& surface) {
+    LoadPrintSettings(s.store, s.printSettings);
+    FitToPage(s.printSettings, {surface.ScaleWidth(), surface.ScaleHeight()});
 }
 
 QString checkPages(const RecordingSurface& surface, const JobResult& r) {
@@ -84,27 +75,26 @@ V32_FUZZ_ENTRY(print_job) {
     WriteFile(project, "Form=Main.frm\r\nModule=modMain; Main.bas\r\nClass=CItem; Item.cls\r\n");
 
     FuzzWorkspace f(folder);
-    Workspace& ws = f.ws;
-    ws.curDir = folder;
-    ws.printDate = QDate(2026, 12, 5);
-    if (!OpenProject(ws, project)) return {};
+    Session& s = f.session;
+    s.ws.curDir = folder;
+    s.printDate = QDate(2026, 12, 5);
+    if (OpenProject(s, project) != Opened::Yes) return {};
     const JobOptions preview{.preview = true};
 
     // Code, page by page, of each file; the module's also as a record on disk.
     const QString files[] = {QStringLiteral("main.frm"), QStringLiteral("main.bas"), QStringLiteral("item.cls")};
     for (int p = 0; p < 3; ++p) {
-        clickAll(ws, p, files[p]);
-        ReleaseGroupButtons(ws);
+        clickAll(s, files[p]);
         RecordingSurface surface;
-        loadSettings(ws, surface);
-        const JobResult r = PrtJob(ws, surface, 0, preview);
+        loadSettings(s, surface);
+        const JobResult r = RunJob(s, {JobKind::Code, false}, surface, preview);
         if (const QString failure = checkPages(surface, r); !failure.isEmpty()) return failure;
     }
     {
         const QString path = folder + QStringLiteral("/code.json");
         RecordingSurface surface(path);
-        loadSettings(ws, surface);
-        const JobResult r = PrtJob(ws, surface, 0, preview);
+        loadSettings(s, surface);
+        const JobResult r = RunJob(s, {JobKind::Code, false}, surface, preview);
         const bool ended = surface.EndDoc();
         if (!r.discarded && ended) {
             const QJsonObject record = QJsonDocument::fromJson(ReadFile(path)).object();
@@ -116,16 +106,16 @@ V32_FUZZ_ENTRY(print_job) {
     // The module as one running text.
     {
         RecordingSurface surface;
-        loadSettings(ws, surface);
-        const JobResult r = PrtContinuous(ws, surface, preview);
+        loadSettings(s, surface);
+        const JobResult r = RunJob(s, {JobKind::Code, true}, surface, preview);
         if (const QString failure = checkPages(surface, r); !failure.isEmpty()) return failure;
     }
     // Index, objects of the form, the project file.
-    for (const auto& [button, p] : {std::pair{BtnIndex, 1}, {BtnObjects, 0}, {BtnProject, 1}}) {
-        clickAll(ws, p, files[p]);
-        PressGroupButton(ws, button);
+    for (const auto& [kind, p] : {std::pair{JobKind::Index, 1}, {JobKind::Objects, 0}, {JobKind::Project, 1}}) {
+        clickAll(s, files[p]);
         RecordingSurface surface;
-        const JobResult r = RunCurrentJob(ws, surface, preview);
+        loadSettings(s, surface);
+        const JobResult r = RunJob(s, {kind, false}, surface, preview);
         if (const QString failure = checkPages(surface, r); !failure.isEmpty()) return failure;
     }
     return {};

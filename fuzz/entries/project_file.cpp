@@ -9,7 +9,8 @@
 #include "compare/CompareFiles.h"
 #include "project/PathFunctions.h"
 #include "project/ReadProject.h"
-#include "scan/SourceReader.h"
+#include "session/Opening.h"
+#include "common/SourceReader.h"
 
 using namespace v32;
 using namespace v32fuzz;
@@ -44,8 +45,8 @@ V32_FUZZ_ENTRY(project_file) {
     Workspace& ws = f.ws;
     ws.curDir = projDir;
     ws.project.ProjPath = project;
-    ws.menu.mnuAutoUpDt = true;
-    V32_CHECK(ReadProject(ws, project), "an existing project file was not read");
+    f.session.autoUpdate = true;  // the compare files are offered, and created: the answer is Yes
+    V32_CHECK(ReadProjectFile(f.session, project), "an existing project file was not read");
 
     const ProjectModel& m = ws.project;
     const QStringList lines = ReadAllLines(project);

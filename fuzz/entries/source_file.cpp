@@ -7,7 +7,7 @@
 #include "scan/CodeView.h"
 #include "scan/ProcLists.h"
 #include "scan/ProcRecognition.h"
-#include "scan/SourceReader.h"
+#include "common/SourceReader.h"
 
 using namespace v32;
 using namespace v32fuzz;
@@ -33,7 +33,7 @@ V32_FUZZ_ENTRY(source_file) {
     Workspace& ws = f.ws;
     ws.curDir = folder;
     SelectFile(ws, p, QString::fromLatin1(kNames[p]));
-    ListProcs(ws, p);
+    ListProcs(ws, f.io, p);
 
     const KindPage& page = ws.pages[p];
     const QStringList& entries = page.lstProcFunc.items;
@@ -58,14 +58,14 @@ V32_FUZZ_ENTRY(source_file) {
         }
         V32_CHECK(!e.startsWith(' ') && !e.endsWith(' '), "an entry keeps blanks around it");
     }
-    V32_CHECK(page.lblProjProc == QString::number(subs) && page.lblProjFunc == QString::number(funcs) &&
-                  page.lblProjProp == QString::number(props),
+    V32_CHECK(page.counts && page.counts->subs == subs && page.counts->functions == funcs &&
+                  page.counts->properties == props,
               "the counts do not match the listed procedures");
 
     // Every listed procedure is found again by the viewer.
     for (int i = 0; i < std::min<int>(kViewed, int(entries.size())); ++i) {
         ws.pages[p].lstProcFunc.current = i;
-        const CodeView v = ActivateCodeViewer(ws);
+        const CodeView v = ActivateCodeViewer(ws, f.io);
         V32_CHECK(v.panel1 == entries.at(i), "the viewer shows another entry");
         V32_CHECK(v.panel2 == QStringLiteral("Lines:  ") + QString::number(v.LineCount), "the line count text is wrong");
         if (entries.at(i) == kDecl) continue;

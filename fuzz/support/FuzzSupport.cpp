@@ -43,7 +43,7 @@ QStringList FilesUnder(const QString& folder) {
 }
 
 FuzzWorkspace::FuzzWorkspace(const QString& folder)
-    : store(folder + QStringLiteral("/settings.ini")), ws(store, io) {}
+    : store(folder + QStringLiteral("/settings.ini")), session(store, io) {}
 
 void SelectFile(v32::Workspace& ws, int p, const QString& entry) {
     ws.project.ProjectFileList << entry;

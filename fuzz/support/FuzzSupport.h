@@ -8,7 +8,7 @@
 #include <QStringList>
 
 #include "common/UserIo.h"
-#include "common/Workspace.h"
+#include "session/Session.h"
 #include "settings/SettingsStore.h"
 
 namespace v32fuzz {
@@ -23,7 +23,11 @@ public:
     void Beep() override {}
     void ProcessEvents() override {}
     void SetBusy(bool) override {}
+    void ShowStatus(int panel, const QString& text) override {
+        if (panel == 1) panel1 = text;
+    }
     int asked = 0;
+    QString panel1;  // status panel 1 as last shown
 };
 
 // An empty folder named name under this process's scratch folder, emptied first; the scratch
@@ -35,12 +39,14 @@ QByteArray ReadFile(const QString& path);
 // Every file under folder (paths relative to it), sorted.
 QStringList FilesUnder(const QString& folder);
 
-// A workspace whose settings file lies in folder (written only when a command writes a setting).
+// A session whose settings file lies in folder (written only when a command writes a setting); ws
+// is its workspace.
 struct FuzzWorkspace {
     explicit FuzzWorkspace(const QString& folder);
     v32::SettingsStore store;
     YesIo io;
-    v32::Workspace ws;
+    v32::Session session;
+    v32::Workspace& ws = session.ws;
 };
 
 // Lists entry in the project and, selected, in the file list at position p, with that page on show,

@@ -51,9 +51,11 @@ Answer CliIo::Ask(const Message& message) {
     return answer;
 }
 
+void CliIo::ShowStatus(int panel, const QString& text) { (panel == 2 ? panel2_ : panel1_) = text; }
+
 void CliIo::ProcessEvents() {
-    if (!panel1_ || *panel1_ == reported_) return;
-    reported_ = *panel1_;
+    if (panel1_ == reported_) return;
+    reported_ = panel1_;
     if (reported_.startsWith(QLatin1String("Printing Page "))) {
         std::fprintf(stderr, "%s\n", qPrintable(reported_));
         std::fflush(stderr);

@@ -18,20 +18,21 @@ public:
     // Reports a new "Printing Page N" on standard error: the batch front end's progress.
     void ProcessEvents() override;
     void SetBusy(bool) override {}
+    void ShowStatus(int panel, const QString& text) override;
 
     const QJsonArray& messages() const { return messages_; }
     // The next question is answered with answer, whatever --answer says (the Print command's
     // confirmation is always answered Yes).
     void AnswerNextWith(Answer answer) { nextAnswer_ = answer; }
-    // The status text whose progress messages are reported.
-    void WatchStatus(const QString* panel1) { panel1_ = panel1; }
+    // The two status panels as the engine left them.
+    const QString& Status(int panel) const { return panel == 2 ? panel2_ : panel1_; }
 
 private:
     bool answerYes_;
     QJsonArray messages_;
     std::optional<Answer> nextAnswer_;
-    const QString* panel1_ = nullptr;
-    QString reported_;
+    QString panel1_, panel2_;
+    QString reported_;  // the progress last reported
 };
 
 }  // namespace v32

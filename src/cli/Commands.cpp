@@ -7,14 +7,10 @@
 #include <QFileInfo>
 #include <QJsonArray>
 
-#include "common/Shell.h"
-#include "common/Workspace.h"
-#include "compare/ChangeScan.h"
-#include "compare/CompareFiles.h"
-#include "project/Browser.h"
-#include "project/OpenProject.h"
-#include "scan/CodeView.h"
-#include "scan/ProcLists.h"
+#include "session/Browsing.h"
+#include "session/Comparing.h"
+#include "session/Opening.h"
+#include "session/Session.h"
 #include "settings/PrintSettings.h"
 #include "settings/SettingsStore.h"
 
@@ -32,55 +28,41 @@ QString joinLines(QString text) {
 
 }  // namespace
 
-std::optional<CliFailure> OpenProjectForCli(Workspace& ws, const QString& project) {
+std::optional<CliFailure> OpenProjectForCli(Session& s, const QString& project) {
     // The file dialog hands over a full path; so does the batch front end.
     const QString path = QFileInfo(project).absoluteFilePath();
-    if (!OpenProject(ws, path)) return CliFailure{1, QStringLiteral("cannot open project: %1").arg(project)};
+    if (OpenProject(s, path) != Opened::Yes) return CliFailure{1, QStringLiteral("cannot open project: %1").arg(project)};
     return std::nullopt;
 }
 
-std::optional<CliFailure> ClickEntryForCli(Workspace& ws, const QString& entry) {
-    ListState& procs = ws.pages[ws.CurList].lstProcFunc;
-    const int index = int(procs.items.indexOf(entry));
-    if (index < 0) return CliFailure{1, QStringLiteral("no such entry in the procedure list: %1").arg(entry)};
-    // A click in the procedure list toggles the entry on and makes it current.
-    procs.current = index;
-    procs.SetSelected(index, true);
-    ProcListClick(ws);
+std::optional<CliFailure> ChooseEntryForCli(Session& s, const QString& entry) {
+    if (!ChooseEntry(s, entry)) return CliFailure{1, QStringLiteral("no such entry in the procedure list: %1").arg(entry)};
     return std::nullopt;
 }
 
-std::optional<CliFailure> ClickFileForCli(Workspace& ws, const QString& file) {
-    for (int p = 0; p < 3 && p + 2 <= ws.tabs.size(); ++p) {
-        ListState& files = ws.pages[p].lstFrmBasCls;
-        for (int i = 0; i < files.count(); ++i) {
-            if (files.items[i].compare(file, Qt::CaseInsensitive) != 0) continue;
-            TabClick(ws, p + 2);
-            files.SelectOnly(i);
-            ListProcs(ws, p);
-            return std::nullopt;
-        }
-    }
-    return CliFailure{1, QStringLiteral("no such file in the project's file lists: %1").arg(file)};
+std::optional<CliFailure> ChooseFileForCli(Session& s, const QString& file) {
+    if (!ChooseFile(s, file)) return CliFailure{1, QStringLiteral("no such file in the project's file lists: %1").arg(file)};
+    return std::nullopt;
 }
 
 namespace {
 
-QJsonObject projectFields(const Workspace& ws) {
+QJsonObject projectFields(const Session& s) {
+    const Workspace& ws = s.ws;
     const ProjectModel& m = ws.project;
     QJsonArray lines;
     for (int i = 0; i < ws.lstProject.count(); ++i)
         lines.append(QJsonObject{{"text", ws.lstProject.items[i]}, {"marked", ws.lstProject.selected[i]}});
     QJsonArray tabs;
-    for (int t = 1; t < ws.tabs.size() && t <= 3; ++t) {
-        const KindPage& page = ws.pages[t - 1];
-        tabs.append(QJsonObject{{"caption", ws.tabs[t]},
-                                {"label", page.kindLabel},
-                                {"count", page.lblProjNum.toInt()},
+    for (const KindPage& page : ws.pages) {
+        if (!page.kind) continue;
+        tabs.append(QJsonObject{{"caption", KindCaption(*page.kind)},
+                                {"label", KindLabel(*page.kind)},
+                                {"count", page.fileCount},
                                 {"files", toJson(page.lstFrmBasCls.items)}});
     }
     QJsonArray recent;
-    for (const QString& item : ws.menu.mnuFileArray) recent.append(item);
+    for (const QString& item : s.recent) recent.append(item);
     return QJsonObject{{"ProjPath", m.ProjPath},
                        {"ProjDir", m.ProjDir},
                        {"ProjVer", m.ProjVer},
@@ -103,24 +85,24 @@ std::optional<CliFailure> needArgs(const QString& command, const QStringList& ar
 }
 }  // namespace
 
-std::optional<CliFailure> RunCommand(Workspace& ws, CliIo& io, const QString& command, const QStringList& args,
+std::optional<CliFailure> RunCommand(Session& s, CliIo& io, const QString& command, const QStringList& args,
                                      QJsonObject& out) {
     if (command == QLatin1String("settings")) {
         if (auto f = needArgs(command, args, 0, "")) return f;
-        LoadPrintSettings(ws.store, ws.printSettings);
-        for (const auto& [name, value] : PrintSettingsFields(ws.printSettings)) out.insert(name, QJsonValue::fromVariant(value));
+        LoadPrintSettings(s.store, s.printSettings);
+        for (const auto& [name, value] : PrintSettingsFields(s.printSettings)) out.insert(name, QJsonValue::fromVariant(value));
         return std::nullopt;
     }
     if (command == QLatin1String("project")) {
         if (auto f = needArgs(command, args, 1, "PROJECT")) return f;
-        if (auto f = OpenProjectForCli(ws, args[0])) return f;
-        out = projectFields(ws);
+        if (auto f = OpenProjectForCli(s, args[0])) return f;
+        out = projectFields(s);
         return std::nullopt;
     }
 
     static const QStringList fileCommands{"procs", "view", "scan", "update"};
     if (!fileCommands.contains(command)) {
-        if (command == QLatin1String("print")) return RunPrint(ws, io, args, out);
+        if (command == QLatin1String("print")) return RunPrint(s, io, args, out);
         return usage(QStringLiteral("unknown command: %1").arg(command));
     }
     if (command == QLatin1String("view")) {
@@ -128,34 +110,33 @@ std::optional<CliFailure> RunCommand(Workspace& ws, CliIo& io, const QString& co
     } else if (auto f = needArgs(command, args, 2, "PROJECT FILE")) {
         return f;
     }
-    if (auto f = OpenProjectForCli(ws, args[0])) return f;
-    if (auto f = ClickFileForCli(ws, args[1])) return f;
-    KindPage& page = ws.pages[ws.CurList];
-    ListState& procs = page.lstProcFunc;
+    if (auto f = OpenProjectForCli(s, args[0])) return f;
+    if (auto f = ChooseFileForCli(s, args[1])) return f;
+    const KindPage& page = s.ws.pages[s.ws.CurList];
+    const ListState& procs = page.lstProcFunc;
 
     if (command == QLatin1String("procs")) {
+        const ProcCounts counts = page.counts.value_or(ProcCounts{});
         out.insert("entries", toJson(procs.items));
-        out.insert("Proc", page.lblProjProc.toInt());
-        out.insert("Func", page.lblProjFunc.toInt());
-        out.insert("Prop", page.lblProjProp.toInt());
+        out.insert("Proc", counts.subs);
+        out.insert("Func", counts.functions);
+        out.insert("Prop", counts.properties);
     } else if (command == QLatin1String("view")) {
-        if (auto f = ClickEntryForCli(ws, args[2])) return f;
-        const CodeView view = ActivateCodeViewer(ws);
+        if (auto f = ChooseEntryForCli(s, args[2])) return f;
+        const CodeView view = ViewCode(s);
         out.insert("text", joinLines(view.text));
         out.insert("LineCount", view.LineCount);
         out.insert("panel1", view.panel1);
         out.insert("panel2", view.panel2);
     } else if (command == QLatin1String("scan")) {
-        ScanChanges(ws);
+        Scan(s);
         out.insert("changed", toJson(procs.SelectedItems()));
     } else {
-        const CmpUpdate result = UpdateCmpFile(ws);
-        out.insert("updated", result == CmpUpdate::Written);
-        if (result == CmpUpdate::Failed) {
-            const QJsonArray& messages = io.messages();
-            const QString why = messages.isEmpty() ? QString() : messages.last().toObject().value("text").toString();
-            return CliFailure{1, why.isEmpty() ? QStringLiteral("the compare file could not be written") : why};
-        }
+        const CmpUpdateResult result = UpdateCompareFiles(s);
+        out.insert("updated", result.outcome == CmpUpdate::Written);
+        if (result.outcome == CmpUpdate::Failed)
+            return CliFailure{1, result.error.isEmpty() ? QStringLiteral("the compare file could not be written")
+                                                       : joinLines(result.error)};
     }
     return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The batch front end's commands: each drives the engine as the main window's commands do.
+// The batch front end's commands: each runs the session's workflows as the main window's commands
+// do.
 #include <optional>
 
 #include <QJsonObject>
@@ -8,7 +9,7 @@
 
 namespace v32 {
 
-struct Workspace;
+struct Session;
 class CliIo;
 
 struct CliFailure {
@@ -16,16 +17,16 @@ struct CliFailure {
     QString message;  // one line for standard error
 };
 
-// Runs COMMAND with its arguments on a workspace whose main window has loaded and activated.
-// Fills out with the command's own fields; returns a failure or nothing.
-std::optional<CliFailure> RunCommand(Workspace& ws, CliIo& io, const QString& command, const QStringList& args,
+// Runs COMMAND with its arguments on a session whose main window has loaded and activated. Fills
+// out with the command's own fields; returns a failure or nothing.
+std::optional<CliFailure> RunCommand(Session& s, CliIo& io, const QString& command, const QStringList& args,
                                      QJsonObject& out);
 
-// File, Open Project on PROJECT (made absolute, as the file dialog hands it over).
-std::optional<CliFailure> OpenProjectForCli(Workspace& ws, const QString& project);
-// Clicks FILE in its kind's file list: first the kind's tab, then the file, as a user would.
-std::optional<CliFailure> ClickFileForCli(Workspace& ws, const QString& file);
-// Clicks ENTRY in the current procedure list: it is selected and becomes the current entry.
-std::optional<CliFailure> ClickEntryForCli(Workspace& ws, const QString& entry);
+// Opens PROJECT (made absolute, as the file dialog hands it over).
+std::optional<CliFailure> OpenProjectForCli(Session& s, const QString& project);
+// Chooses FILE (a file-list item) in its kind's file list.
+std::optional<CliFailure> ChooseFileForCli(Session& s, const QString& file);
+// Chooses ENTRY in the current procedure list: it is selected and becomes the current entry.
+std::optional<CliFailure> ChooseEntryForCli(Session& s, const QString& entry);
 
 }  // namespace v32

@@ -1,4 +1,5 @@
-// The batch front end's print command: the clicks a user would make, then Print answered Yes.
+// The batch front end's print command: the project opened, the file and entries chosen, then the
+// Print command on the job of the kind asked for, its confirmation answered Yes.
 #include "cli/PrintCli.h"
 
 #include <QDir>
@@ -8,13 +9,12 @@
 #include "cli/CliIo.h"
 #include "common/NativeName.h"
 #include "common/ReplacingFile.h"
-#include "common/Shell.h"
-#include "common/Workspace.h"
 #include "print/PainterSurface.h"
-#include "print/PrintCommand.h"
 #include "print/PrintTarget.h"
 #include "print/RecordingSurface.h"
-#include "scan/ProcLists.h"
+#include "session/Browsing.h"
+#include "session/Printing.h"
+#include "session/Session.h"
 
 namespace v32 {
 
@@ -78,9 +78,8 @@ std::optional<CliFailure> parse(const QStringList& args, PrintArgs& a) {
             return usage(QStringLiteral("unexpected argument %1").arg(arg));
         }
     }
-    static const QStringList modes{"code", "index", "project", "objects"};
     if (a.project.isEmpty()) return usage(QStringLiteral("no project given"));
-    if (!modes.contains(a.mode)) return usage(QStringLiteral("--mode takes code, index, project or objects"));
+    if (!JobKindByName(a.mode)) return usage(QStringLiteral("--mode takes code, index, project or objects"));
     if (a.output.isEmpty() == a.printer.isEmpty()) return usage(QStringLiteral("give one of --output or --printer"));
     const QString suffix = suffixOf(a.output);
     if (!a.output.isEmpty() && suffix != QLatin1String("pdf") && suffix != QLatin1String("json"))
@@ -88,44 +87,30 @@ std::optional<CliFailure> parse(const QStringList& args, PrintArgs& a) {
     return std::nullopt;
 }
 
-int groupButtonOf(const QString& mode) {
-    if (mode == QLatin1String("project")) return BtnProject;
-    if (mode == QLatin1String("objects")) return BtnObjects;
-    if (mode == QLatin1String("index")) return BtnIndex;
-    return 0;
-}
 }  // namespace
 
-std::optional<CliFailure> RunPrint(Workspace& ws, CliIo& io, const QStringList& args, QJsonObject& out) {
+std::optional<CliFailure> RunPrint(Session& s, CliIo& io, const QStringList& args, QJsonObject& out) {
     PrintArgs a;
     if (auto f = parse(args, a)) return f;
-    if (auto f = OpenProjectForCli(ws, a.project)) return f;
+    if (auto f = OpenProjectForCli(s, a.project)) return f;
     if (!a.file.isEmpty())
-        if (auto f = ClickFileForCli(ws, a.file)) return f;
+        if (auto f = ChooseFileForCli(s, a.file)) return f;
 
     for (const QString& entry : std::as_const(a.entries))
-        if (auto f = ClickEntryForCli(ws, entry)) return f;
-    if (a.all) {
-        ListState& procs = ws.pages[ws.CurList].lstProcFunc;
-        for (int i = 0; i < procs.count(); ++i) procs.SetSelected(i, true);
-        ProcListClick(ws);
-    }
+        if (auto f = ChooseEntryForCli(s, entry)) return f;
+    if (a.all) SelectAll(s);
 
-    const int button = groupButtonOf(a.mode);
-    // The window offers Objects only for a form or class file that has been clicked.
-    if (button && !ws.toolbar.enabled[button])
+    const JobKind kind = *JobKindByName(a.mode);
+    // What the window offers: Objects only for a form or class file that has been chosen, Project and
+    // Index only on the Project page.
+    if (kind != JobKind::Code && !CommandEnabled(s, KindCommand(kind), Place::Toolbar))
         return usage(QStringLiteral("--mode %1 needs --file naming a form or class file").arg(a.mode));
-    if (button) PressGroupButton(ws, button);
-    else ReleaseGroupButtons(ws);
-    if (a.continuous) {
-        // For this run only: the switch is not written to the store.
-        ws.menu.mnuPrntCont = true;
-        ws.printSettings.PrntContinuous = true;
-    }
+    // For this run only: the switch is not written to the store.
+    if (a.continuous) s.printSettings.PrntContinuous = true;
 
     const bool record = suffixOf(a.output) == QLatin1String("json");
     const QString output = absolutePath(a.output);
-    SurfaceOpener open = [&](int mode, QString* error) -> std::unique_ptr<PrinterSurface> {
+    SurfaceOpener open = [&](JobKind jobKind, QString* error) -> std::unique_ptr<PrinterSurface> {
         if (record) {
             // Checked before the job, as a PDF is: a job must not fail only at its end.
             QString why;
@@ -136,7 +121,7 @@ std::optional<CliFailure> RunPrint(Workspace& ws, CliIo& io, const QStringList& 
             return std::make_unique<RecordingSurface>(output);
         }
         // Paper and title as Print Setup gives them; the destination is the command line's.
-        JobTarget target = ResolveJobTarget(ws, mode);
+        JobTarget target = ResolveJobTarget(s.store, s.ws, jobKind);
         target.printer = a.printer;
         target.pdfPath = output;
         target.pdfInProject = false;  // the user named it
@@ -144,7 +129,7 @@ std::optional<CliFailure> RunPrint(Workspace& ws, CliIo& io, const QStringList& 
     };
 
     io.AnswerNextWith(Answer::Yes);
-    const PrintCommandResult r = PrintCommand(ws, open);
+    const PrintCommandResult r = PrintCommand(s, {kind, kind == JobKind::Code && s.printSettings.PrntContinuous}, open);
     QString confirmation = r.confirmation;
     out.insert("confirmation", confirmation.replace(QLatin1Char('\r'), QLatin1Char('\n')));
     out.insert("output", r.job.output);

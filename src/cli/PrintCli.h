@@ -8,11 +8,11 @@
 
 namespace v32 {
 
-struct Workspace;
+struct Session;
 class CliIo;
 
 // print PROJECT --mode MODE [--file FILE] [--entry ENTRY]... [--all] [--continuous]
 //       (--output OUT.pdf | --output OUT.json | --printer NAME)
-std::optional<CliFailure> RunPrint(Workspace& ws, CliIo& io, const QStringList& args, QJsonObject& out);
+std::optional<CliFailure> RunPrint(Session& s, CliIo& io, const QStringList& args, QJsonObject& out);
 
 }  // namespace v32

@@ -12,9 +12,8 @@
 #include "cli/CliIo.h"
 #include "cli/Commands.h"
 #include "common/NativeName.h"
-#include "common/Shell.h"
-#include "common/Workspace.h"
 #include "print/PrintTarget.h"
+#include "session/Session.h"
 #include "settings/SettingsCheck.h"
 #include "settings/SettingsStore.h"
 
@@ -84,23 +83,22 @@ int main(int argc, char** argv) {
 
     v32::SettingsStore store(settingsPath);
     v32::CliIo io(answerYes);
-    v32::Workspace ws(store, io);
-    ws.printDate = footerDate;
-    io.WatchStatus(&ws.panel1);
+    v32::Session session(store, io);
+    session.printDate = footerDate;
     // As the main window: load, then the first activation restores the switches and recent items and
     // tells what is wrong with the settings file (one that cannot be read leaves the defaults, as in
     // the window).
-    v32::LoadMainWindow(ws);
-    v32::ActivateMainWindow(ws);
-    for (const QString& warning : v32::ReportSettingsWarnings(ws, v32::DefaultPrintArea(store)))
+    v32::LoadMainWindow(session);
+    v32::ActivateMainWindow(session);
+    for (const QString& warning : v32::ReportSettingsWarnings(session, v32::DefaultPrintArea(store)))
         std::fprintf(stderr, "varnel32-cli: %s\n", v32::EncodeNativeName(warning).constData());
 
     QJsonObject out;
-    const auto failure = v32::RunCommand(ws, io, command, args, out);
+    const auto failure = v32::RunCommand(session, io, command, args, out);
     // A job that failed or printed nothing still reports what it asked and showed.
     if (failure && out.isEmpty()) return fail(failure->exitCode, failure->message);
     out.insert("messages", io.messages());
-    out.insert("status", QJsonArray{ws.panel1, ws.panel2});
+    out.insert("status", QJsonArray{io.Status(1), io.Status(2)});
     std::fputs(QJsonDocument(out).toJson(QJsonDocument::Indented).constData(), stdout);
     if (failure) return fail(failure->exitCode, failure->message);
     return 0;

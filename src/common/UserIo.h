@@ -29,6 +29,9 @@ public:
     virtual void ProcessEvents() = 0;
     // The wait mouse pointer on or off.
     virtual void SetBusy(bool busy) = 0;
+    // A status panel of the main window: 1 for messages and progress, 2 for the project's version
+    // kind. The text stays until the next one.
+    virtual void ShowStatus(int panel, const QString& text) = 0;
     // The Cancel Print window, shown without waiting while a print job is built; its button sets the
     // job's cancel flag (trackers.PrtCancel). Front ends without windows have none.
     virtual void ShowCancelPrint(bool /*show*/) {}

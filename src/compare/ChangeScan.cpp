@@ -5,19 +5,17 @@
 
 #include <QHash>
 
-#include "common/Shell.h"
-#include "common/Workspace.h"
+#include "common/UserIo.h"
 #include "compare/CompareFiles.h"
+#include "model/Workspace.h"
 #include "project/PathFunctions.h"
 #include "scan/FrmDescTracker.h"
 #include "scan/ProcRecognition.h"
-#include "scan/SourceReader.h"
+#include "common/SourceReader.h"
 
 namespace v32 {
 
 namespace {
-
-const QString kDeclarations = QStringLiteral("(declarations)");
 
 // One file of the scan, read once. Each entry's comparison walks these lines as if it had opened
 // the file afresh, so the results are those of reading the file from its start for every entry.
@@ -36,9 +34,9 @@ struct ScanFile {
     }
     qsizetype size() const { return lines.size(); }
     // The number of lines the form description takes, as the tracker finds it on a fresh read.
-    qsizetype FormDescLines(Workspace& ws) {
+    qsizetype FormDescLines(Workspace& ws, UserIo& io) {
         file.Rewind();
-        SkipFrmDesc(ws, file);
+        SkipFrmDesc(ws, io, file);
         qsizetype rest = 0;
         QString line;
         while (file.ReadLine(line)) ++rest;
@@ -160,6 +158,7 @@ int firstLineContaining(const ScanFile& f, const QString& entry) {
 
 struct ScanState {
     Workspace& ws;
+    UserIo& io;
     QString source;
     ScanFile src;
     ScanFile cmp;
@@ -167,7 +166,7 @@ struct ScanState {
     std::vector<int> srcFirst;
     std::vector<int> cmpFirst;
 
-    ScanState(Workspace& w, const QStringList& entries) : ws(w), finder(entries) {}
+    ScanState(Workspace& w, UserIo& u, const QStringList& entries) : ws(w), io(u), finder(entries) {}
 
     int FirstLine(const ScanFile& f, const std::vector<int>& found, const QString& entry) const {
         const int id = finder.IdOf(entry);
@@ -196,8 +195,8 @@ struct ScanState {
         const QString up = source.toUpper();
         qsizetype sStart = 0, cStart = 0;
         if (!up.contains(QLatin1String(".BAS")) && !up.contains(QLatin1String(".CLS"))) {
-            sStart = src.FormDescLines(ws);
-            cStart = cmp.FormDescLines(ws);
+            sStart = src.FormDescLines(ws, io);
+            cStart = cmp.FormDescLines(ws, io);
         }
         Cursor a(src, sStart), b(cmp, cStart);
         for (;;) {
@@ -211,50 +210,35 @@ struct ScanState {
 };
 
 // The Objects button follows the rule of the file list click: on for forms and class modules.
-void setObjectsButton(Workspace& ws, const QString& source) {
+ScanResult endScan(UserIo& io, const QString& source, int changed) {
+    io.SetBusy(false);
     const QString up = source.toUpper();
-    const bool on = up.contains(QLatin1String(".FRM")) || up.contains(QLatin1String(".CLS"));
-    ApplyButtonMask(ws, on ? QStringLiteral("xxxxxxx1xxxxx") : QStringLiteral("xxxxxxx0xxxxx"));
-}
-
-void endScan(Workspace& ws, const QString& source, int changed) {
-    ws.io.SetBusy(false);
-    ApplyButtonMask(ws, QStringLiteral("1xxxxx0x0xxxx"));
-    setObjectsButton(ws, source);
-    EnablePrint(ws, changed >= 1);
+    return {true, changed, up.contains(QLatin1String(".FRM")) || up.contains(QLatin1String(".CLS"))};
 }
 
 }  // namespace
 
-void ScanChanges(Workspace& ws) {
-    ApplyButtonMask(ws, QStringLiteral("0xxx00xxxxxxx"));
-    EnablePrint(ws, false);
-
+ScanResult ScanChanges(Workspace& ws, UserIo& io) {
     const QString entry = ws.SelectedFileEntry();
     const PathResolver resolver(ws.curDir);
     const QString cmpPath = resolver.ResolveFile(CmpFileName(ws.project.ProjDir, entry));
-    if (cmpPath.isEmpty()) {
-        UpdateCmpFile(ws);
-        return;
-    }
+    if (cmpPath.isEmpty()) return {};
 
-    ws.io.SetBusy(true);
+    io.SetBusy(true);
     bool noChanges = true;
     int changed = 0;
 
     // The list may be another one by the time events have run; the scan stays with its own.
     const int listIndex = ws.CurList;
-    ScanState st(ws, ws.pages[listIndex].lstProcFunc.items);
+    ScanState st(ws, io, ws.pages[listIndex].lstProcFunc.items);
     st.source = FindProjFile(ws.project, entry);
     if (!st.src.Open(resolver.ResolveFile(st.source))) {
-        ws.panel1 = QStringLiteral("File could not be found.");
-        endScan(ws, st.source, 0);
-        return;
+        io.ShowStatus(1, QStringLiteral("File could not be found."));
+        return endScan(io, st.source, 0);
     }
     if (!st.cmp.Open(cmpPath)) {
-        ws.panel1 = QStringLiteral("Compare file could not be read.");
-        endScan(ws, st.source, 0);
-        return;
+        io.ShowStatus(1, QStringLiteral("Compare file could not be read."));
+        return endScan(io, st.source, 0);
     }
     st.srcFirst = st.finder.FirstLines(st.src.lines);
     st.cmpFirst = st.finder.FirstLines(st.cmp.lines);
@@ -264,22 +248,22 @@ void ScanChanges(Workspace& ws) {
         ListState& procs = ws.pages[listIndex].lstProcFunc;
         procs.SetSelected(i, true);
         const QString text = procs.items.at(i);
-        const bool entryChanged = text == kDeclarations ? st.CmpDecl() : st.CmpProc(text, ProcEndLine(text));
-        ws.panel1 = QStringLiteral("Scanning : ") + text;
+        const bool entryChanged = text == kDeclarationsEntry ? st.CmpDecl() : st.CmpProc(text, ProcEndLine(text));
+        io.ShowStatus(1, QStringLiteral("Scanning : ") + text);
         if (entryChanged) {
             noChanges = false;
             ++changed;
         } else {
             procs.SetSelected(i, false);
         }
-        ws.io.ProcessEvents();
+        io.ProcessEvents();
     }
     ws.jobRunning = false;
 
-    if (noChanges) ws.panel1 = QStringLiteral("No changes or additions.");
-    else if (changed > 1) ws.panel1 = QString::number(changed) + QStringLiteral(" Files have changed.");
-    else ws.panel1 = QString::number(changed) + QStringLiteral(" File has changed.");
-    endScan(ws, st.source, changed);
+    if (noChanges) io.ShowStatus(1, QStringLiteral("No changes or additions."));
+    else if (changed > 1) io.ShowStatus(1, QString::number(changed) + QStringLiteral(" Files have changed."));
+    else io.ShowStatus(1, QString::number(changed) + QStringLiteral(" File has changed."));
+    return endScan(io, st.source, changed);
 }
 
 }  // namespace v32

@@ -12,9 +12,10 @@
 #include <QStringList>
 
 #include "common/ReplacingFile.h"
-#include "common/Workspace.h"
+#include "common/UserIo.h"
+#include "model/Workspace.h"
 #include "project/PathFunctions.h"
-#include "scan/SourceReader.h"
+#include "common/SourceReader.h"
 
 namespace v32 {
 
@@ -161,20 +162,22 @@ QString writeCmpListFile(Workspace& ws, const WriteGuard& guard, const QString& 
     return {};
 }
 
-void notice(Workspace& ws, const QString& text) {
-    ws.io.Ask({.text = text, .title = kTitle, .buttons = Buttons::OK, .icon = Icon::None});
+void notice(UserIo& io, const QString& text) {
+    io.Ask({.text = text, .title = kTitle, .buttons = Buttons::OK, .icon = Icon::None});
 }
 
-void failure(Workspace& ws, const QString& text) {
-    ws.io.Ask({.text = text, .title = kTitle, .buttons = Buttons::OK, .icon = Icon::Stop});
+// Says why nothing was written; the caller is given the same words.
+CmpUpdateResult failure(UserIo& io, const QString& text) {
+    io.Ask({.text = text, .title = kTitle, .buttons = Buttons::OK, .icon = Icon::Stop});
+    return {CmpUpdate::Failed, text};
 }
 
-Answer question(Workspace& ws, const QString& text, Answer defaultAnswer) {
-    return ws.io.Ask({.text = text,
-                      .title = kTitle,
-                      .buttons = Buttons::YesNo,
-                      .icon = Icon::Question,
-                      .defaultAnswer = defaultAnswer});
+Answer question(UserIo& io, const QString& text, Answer defaultAnswer) {
+    return io.Ask({.text = text,
+                   .title = kTitle,
+                   .buttons = Buttons::YesNo,
+                   .icon = Icon::Question,
+                   .defaultAnswer = defaultAnswer});
 }
 
 }  // namespace
@@ -187,20 +190,20 @@ QString CmpListName(const QString& projDir, const QString& path) {
     return joinProjDir(projDir, cmpBaseName(path) + QStringLiteral("sf"));
 }
 
-bool HasCmpFiles(Workspace& ws) {
+bool HasCmpFiles(const Workspace& ws) {
     const PathResolver resolver(ws.curDir);
     for (const QString& entry : ws.project.ProjectFileList)
         if (resolver.ResolveFile(CmpFileName(ws.project.ProjDir, entry)).isEmpty()) return false;
     return true;
 }
 
-void OfferCmpFiles(Workspace& ws) {
+void OfferCmpFiles(Workspace& ws, UserIo& io) {
     const QString text = QStringLiteral("One or more of these Form/Module files do not have corresponding Compare files.") +
                          QLatin1Char('\r') + QStringLiteral("Do you want to create them now?");
-    if (question(ws, text, Answer::Yes) == Answer::Yes) CreateCmpFiles(ws);
+    if (question(io, text, Answer::Yes) == Answer::Yes) CreateCmpFiles(ws, io);
 }
 
-void CreateCmpFiles(Workspace& ws) {
+void CreateCmpFiles(Workspace& ws, UserIo& io) {
     const WriteGuard guard(ws);
     QStringList failed;
     for (const QString& entry : ws.project.ProjectFileList) {
@@ -215,13 +218,13 @@ void CreateCmpFiles(Workspace& ws) {
         if (!why.isEmpty() && !failed.contains(couldNotWrite(shown, why))) failed << couldNotWrite(shown, why);
     }
     // The others are made; only a creation that is complete is reported as complete.
-    if (failed.isEmpty()) notice(ws, QStringLiteral("File creation complete."));
-    else failure(ws, failed.join(QLatin1Char('\r')));
+    if (failed.isEmpty()) notice(io, QStringLiteral("File creation complete."));
+    else failure(io, failed.join(QLatin1Char('\r')));
 }
 
-CmpUpdate UpdateCmpFile(Workspace& ws) {
+CmpUpdateResult UpdateCmpFile(Workspace& ws, UserIo& io) {
     const QString source = FindProjFile(ws.project, ws.SelectedFileEntry());
-    if (source.isEmpty()) return CmpUpdate::Declined;  // no project file selected: nothing to copy
+    if (source.isEmpty()) return {};  // no project file selected: nothing to copy
     const WriteGuard guard(ws);
     const QString target = CmpFileName(ws.project.ProjDir, source);
     const QString list = CmpListName(ws.project.ProjDir, source);
@@ -233,34 +236,26 @@ CmpUpdate UpdateCmpFile(Workspace& ws) {
 
     // Nothing is asked, and nothing written, when either file may not be written at all.
     for (const auto& [path, onDisk] : {std::pair{shown, targetOnDisk}, std::pair{listShown, listOnDisk}}) {
-        if (const QString why = guard.Refusal(onDisk); !why.isEmpty()) {
-            failure(ws, couldNotWrite(path, why));
-            return CmpUpdate::Failed;
-        }
+        if (const QString why = guard.Refusal(onDisk); !why.isEmpty()) return failure(io, couldNotWrite(path, why));
     }
 
     QString closing;
     if (cmpExists(ws, target)) {
-        if (question(ws, QStringLiteral("Update ") + shown + QLatin1Char('?'), Answer::No) != Answer::Yes)
-            return CmpUpdate::Declined;
+        if (question(io, QStringLiteral("Update ") + shown + QLatin1Char('?'), Answer::No) != Answer::Yes) return {};
         closing = QStringLiteral("UpDate complete.");
     } else {
         const QString text = QStringLiteral("File ") + shown + QStringLiteral(" does not exist.") +
                              QLatin1Char('\r') + QStringLiteral("Do you want to create one?");
-        if (question(ws, text, Answer::No) != Answer::Yes) return CmpUpdate::Declined;
+        if (question(io, text, Answer::No) != Answer::Yes) return {};
         closing = QStringLiteral("File creation complete.");
     }
     // The old compare file is replaced only once the new copy is complete.
-    if (const QString why = copyToCmp(guard, source, targetOnDisk); !why.isEmpty()) {
-        failure(ws, couldNotWrite(shown, why));
-        return CmpUpdate::Failed;
-    }
-    if (const QString why = writeCmpListFile(ws, guard, listOnDisk); !why.isEmpty()) {
-        failure(ws, couldNotWrite(listShown, why));
-        return CmpUpdate::Failed;
-    }
-    notice(ws, closing);
-    return CmpUpdate::Written;
+    if (const QString why = copyToCmp(guard, source, targetOnDisk); !why.isEmpty())
+        return failure(io, couldNotWrite(shown, why));
+    if (const QString why = writeCmpListFile(ws, guard, listOnDisk); !why.isEmpty())
+        return failure(io, couldNotWrite(listShown, why));
+    notice(io, closing);
+    return {CmpUpdate::Written, QString()};
 }
 
 bool WriteCmpList(Workspace& ws, const QString& path, QString* why) {

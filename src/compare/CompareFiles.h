@@ -6,24 +6,29 @@
 namespace v32 {
 
 struct Workspace;
+class UserIo;
 
 // ProjDir + "/" + file name of path without its last two characters + "ld" ("sf" for the list).
 // Folder parts are stripped at "\" and "/", so the name always lies in ProjDir.
 QString CmpFileName(const QString& projDir, const QString& path);
 QString CmpListName(const QString& projDir, const QString& path);
 
-bool HasCmpFiles(Workspace& ws);
+bool HasCmpFiles(const Workspace& ws);
 // The question asked after a project is read when compare files are missing; Yes creates them.
-void OfferCmpFiles(Workspace& ws);
+void OfferCmpFiles(Workspace& ws, UserIo& io);
 // Creates the missing compare files. The notice of completion comes only when every one was
 // written; otherwise one message names each that could not be, and why.
-void CreateCmpFiles(Workspace& ws);
+void CreateCmpFiles(Workspace& ws, UserIo& io);
 
 enum class CmpUpdate { Written, Declined, Failed };
+struct CmpUpdateResult {
+    CmpUpdate outcome = CmpUpdate::Declined;
+    QString error;  // when Failed: what the message said
+};
 // The "&UpDate Compare Files" command on the selected file of the current file list. A compare file
 // or list that cannot be written (a symbolic link in its place, a source of the project under its
 // name, a folder that refuses it) is reported in a message box and nothing is written.
-CmpUpdate UpdateCmpFile(Workspace& ws);
+CmpUpdateResult UpdateCmpFile(Workspace& ws, UserIo& io);
 // Writes the compare list file of path from the procedure list of CurList; false when it could not
 // be written (*why, when given, says why).
 bool WriteCmpList(Workspace& ws, const QString& path, QString* why = nullptr);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "scan/ProcRecognition.h"
-#include "scan/SourceReader.h"
+#include "common/SourceReader.h"
 
 namespace v32 {
 

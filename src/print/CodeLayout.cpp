@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "common/Workspace.h"
+#include "settings/PrintSettings.h"
 #include "print/PrintStyles.h"
 #include "print/ProcPrinter.h"
 #include "scan/ProcRecognition.h"

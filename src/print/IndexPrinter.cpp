@@ -1,7 +1,7 @@
 // The index of the whole project.
-#include "common/ListState.h"
-#include "common/Shell.h"
-#include "common/Workspace.h"
+#include "model/ListState.h"
+#include "model/Workspace.h"
+#include "settings/PrintSettings.h"
 #include "print/CodeLayout.h"
 #include "print/ModePrinters.h"
 #include "print/PageFrame.h"
@@ -30,12 +30,6 @@ QString headingLabel(const QString& entry, IndexCounters& n) {
     return label;
 }
 
-QString entryName(const QString& entry) {
-    qsizetype cut = entry.indexOf(QLatin1Char(';'));
-    if (cut < 0) cut = entry.indexOf(QLatin1Char('='));
-    return (cut < 0 ? entry : entry.mid(cut + 1)).toUpper();
-}
-
 ListState sortedList() {
     ListState l;
     l.sorted = true;
@@ -49,19 +43,11 @@ void PrtIndex(PrintJob& job) {
     const PrintSettings& p = job.ps();
     const QString projectName = ws.lblProject.toUpper();
 
-    job.FtrLineHt = FooterLineHeight(job);
     IndexCounters counters;
     ListState files = sortedList();
 
     s.PrintLine();
-    PrtHeader(job);
-    s.CurrentX = p.LMrgn;
-    s.CurrentY = job.BodyTop;
-
-    SetProcStyle(job);
-    s.SetForeColor(quint32(p.IdxProj));
-    PrtTextLine(job, QStringLiteral("Project:   ") + projectName);
-    s.PrintLine();
+    StartListing(job, QStringLiteral("Project:   ") + projectName, quint32(p.IdxProj));
 
     files.AddMany(ws.project.ProjectFileList);
     const PathResolver resolver(ws.curDir);
@@ -78,7 +64,7 @@ void PrtIndex(PrintJob& job) {
         if (PageFull(job) || s.CurrentY + headingHeight > BodyBottom(job)) {
             breakPage();
         } else {
-            PrtTextLine(job, kEight + label + QStringLiteral("   ") + entryName(entry));
+            PrtTextLine(job, kEight + label + QStringLiteral("   ") + EntryTail(entry).toUpper());
             s.PrintLine();
         }
 
@@ -133,8 +119,6 @@ void PrtIndex(PrintJob& job) {
     job.BodyTop = s.CurrentY;
     job.CountPage();
     PrtFooter(job);
-    ws.toolbar.pressed[BtnIndex] = false;
-    EnablePrint(ws, false);
 }
 
 }  // namespace v32

@@ -1,6 +1,6 @@
 // The form description of the selected file.
-#include "common/Shell.h"
-#include "common/Workspace.h"
+#include "model/Workspace.h"
+#include "settings/PrintSettings.h"
 #include "print/CodeLayout.h"
 #include "print/ModePrinters.h"
 #include "print/PageFrame.h"
@@ -25,19 +25,11 @@ void PrtObjects(PrintJob& job) {
     const PrintSettings& p = job.ps();
     const QString title = QStringLiteral("Object file.");
 
-    job.FtrLineHt = FooterLineHeight(job);
     job.input.Close();
     QString path;
     OpenSelFile(ws, job.input, path);
 
-    PrtHeader(job);
-    s.CurrentX = p.LMrgn;
-    s.CurrentY = job.BodyTop;
-
-    SetProcStyle(job);
-    s.SetForeColor(quint32(p.ObjF));
-    PrtTextLine(job, title);
-    s.PrintLine();
+    StartListing(job, title, quint32(p.ObjF));
 
     SetCodeStyle(job);
     s.SetForeColor(quint32(p.Objs));
@@ -59,8 +51,6 @@ void PrtObjects(PrintJob& job) {
     job.BodyTop = s.CurrentY;
     job.CountPage();
     PrtFooter(job);
-    ws.toolbar.pressed[BtnObjects] = false;
-    EnablePrint(ws, false);
     job.ShowStatus(QString());
 }
 

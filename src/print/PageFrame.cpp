@@ -4,9 +4,11 @@
 
 #include <QLocale>
 
-#include "common/Workspace.h"
+#include "model/Workspace.h"
+#include "settings/PrintSettings.h"
 #include "print/CodeLayout.h"
 #include "print/PrintStyles.h"
+#include "print/ProcPrinter.h"
 
 namespace v32 {
 
@@ -96,6 +98,18 @@ QString MediumDate(const QDate& date) {
         .arg(date.year(), 4, 10, QLatin1Char('0'));
 }
 
+void StartListing(PrintJob& job, const QString& title, quint32 titleColor) {
+    PrinterSurface& s = job.s;
+    job.FtrLineHt = FooterLineHeight(job);
+    PrtHeader(job);
+    s.CurrentX = job.ps().LMrgn;
+    s.CurrentY = job.BodyTop;
+    SetProcStyle(job);
+    s.SetForeColor(titleColor);
+    PrtTextLine(job, title);
+    s.PrintLine();
+}
+
 void PrtHeader(PrintJob& job) {
     Workspace& ws = job.ws;
     const PrintSettings& p = job.ps();
@@ -104,11 +118,11 @@ void PrtHeader(PrintJob& job) {
     QString name;
     QStringView procName;
     int colour = 0;
-    switch (CurrentPrintMode(ws)) {
-    case PrintMode::Project: name = ws.lblProject; colour = p.PrjHdr; break;
-    case PrintMode::Objects: name = ws.SelectedFileEntry(); colour = p.ObjHdr; break;
-    case PrintMode::Index: name = QStringLiteral("Index"); colour = p.IdxHdr; break;
-    case PrintMode::Code:
+    switch (job.kind) {
+    case JobKind::Project: name = ws.lblProject; colour = p.PrjHdr; break;
+    case JobKind::Objects: name = ws.SelectedFileEntry(); colour = p.ObjHdr; break;
+    case JobKind::Index: name = QStringLiteral("Index"); colour = p.IdxHdr; break;
+    case JobKind::Code:
         name = ws.SelectedFileEntry();
         colour = p.Hdr1;
         procName = headerProcName(job);

@@ -13,6 +13,9 @@ void PrtHeader(PrintJob& job);
 // A thin rule to the right edge over two footer lines with the date and the page number, filling the
 // last three footer lines above the bottom margin. Neither ends the page nor changes BodyTop.
 void PrtFooter(PrintJob& job);
+// The first page of a project file, objects or index job: the header, then the job's title in the
+// procedure style and titleColor, and an empty line under it.
+void StartListing(PrintJob& job, const QString& title, quint32 titleColor);
 
 // "05-Dec-2026": two-digit day, the month's abbreviated name in the system's language, the year.
 QString MediumDate(const QDate& date);

@@ -9,7 +9,7 @@
 
 #include "common/NativeName.h"
 #include "common/TextPieces.h"
-#include "print/PrintFaces.h"
+#include "settings/PrintFaces.h"
 #include "print/ReplacingDevice.h"
 
 namespace v32 {

@@ -1,46 +1,24 @@
 #include "print/PrintDriver.h"
 
-#include <array>
-
-#include "common/Workspace.h"
-#include "compare/CompareFiles.h"
+#include "common/UserIo.h"
+#include "model/Workspace.h"
 #include "print/ModePrinters.h"
 #include "print/PageFrame.h"
-#include "print/PrintJob.h"
 #include "print/ProcPrinter.h"
 #include "scan/SelectedFile.h"
+#include "settings/PrintSettings.h"
 
 namespace v32 {
 
 namespace {
 const QString kPrintedTo = QStringLiteral("Printed to ");
 
-// What the Project, Objects and Index printers change in the window when they finish.
-struct ShellState {
-    std::array<bool, 3> groupPressed{};
-    bool printButton = false;
-    bool printMenu = false;
-
-    explicit ShellState(const Workspace& ws)
-        : groupPressed{ws.toolbar.pressed[BtnProject], ws.toolbar.pressed[BtnObjects], ws.toolbar.pressed[BtnIndex]},
-          printButton(ws.toolbar.enabled[BtnPrint]),
-          printMenu(ws.menu.mnuPrnt) {}
-
-    void restore(Workspace& ws) const {
-        ws.toolbar.pressed[BtnProject] = groupPressed[0];
-        ws.toolbar.pressed[BtnObjects] = groupPressed[1];
-        ws.toolbar.pressed[BtnIndex] = groupPressed[2];
-        ws.toolbar.enabled[BtnPrint] = printButton;
-        ws.menu.mnuPrnt = printMenu;
-    }
-};
-
 void startJob(PrintJob& job) {
     Workspace& ws = job.ws;
     // Cleared before the Cancel Print window shows, so that a click as soon as it is there counts.
     ws.trackers.PrtCancel = false;
     ws.jobRunning = true;
-    ws.io.ShowCancelPrint(true);
+    job.io.ShowCancelPrint(true);
     job.LetEventsRun();
     job.ShowStatus(QStringLiteral("Formatting Print"));
     job.codeJob = false;
@@ -92,8 +70,45 @@ void printBlock(PrintJob& job, const QString& entry) {
     }
 }
 
-// Ends or discards the document, then what follows a job.
-JobResult finishJob(PrintJob& job, const JobOptions& options, const ShellState& before) {
+// The code of the job's entries: a page (or more) for each under its own header, or, continuous,
+// one running text under one header, each procedure right below the one before.
+void printCode(PrintJob& job) {
+    PrinterSurface& s = job.s;
+    const bool continuous = job.spec.continuous;
+    job.codeJob = true;
+    readCodeFile(job);
+    if (continuous && !job.Cancelled()) {
+        s.PrintLine();
+        PrtHeader(job);
+    }
+    for (const QString& entry : job.spec.entries) {
+        if (job.Cancelled()) break;
+        job.CurEntry = entry;
+        if (!continuous) {
+            s.PrintLine();
+            PrtHeader(job);
+        }
+        s.CurrentX = job.ps().LMrgn;
+        s.CurrentY = job.BodyTop;
+        printBlock(job, entry);
+        if (!continuous) {
+            if (job.Cancelled()) break;
+            PrtFooter(job);
+            s.NewPage();
+            job.CountPage();
+        }
+        job.LetEventsRun();
+    }
+    // Each job counts its own pages: every page break adds one, and the last page one more.
+    job.input.Close();
+    if (continuous && !job.Cancelled()) {
+        PrtFooter(job);
+        job.CountPage();
+    }
+}
+
+// Ends or discards the document.
+JobResult finishJob(PrintJob& job, const JobOptions& options) {
     Workspace& ws = job.ws;
     PrinterSurface& s = job.s;
     JobResult result;
@@ -102,7 +117,7 @@ JobResult finishJob(PrintJob& job, const JobOptions& options, const ShellState& 
     result.unreadable = job.unreadable;
     if (result.discarded) {
         // "Cancelling Print" shows while the document is thrown away.
-        ws.io.ProcessEvents();
+        job.io.ProcessEvents();
         s.AbortDoc();
     }
     const bool delivered = s.EndDoc();
@@ -112,29 +127,15 @@ JobResult finishJob(PrintJob& job, const JobOptions& options, const ShellState& 
         result.output = s.Destination();
     }
 
-    ws.io.ShowCancelPrint(false);
+    job.io.ShowCancelPrint(false);
     ws.jobRunning = false;
-    if (options.preview) {
-        before.restore(ws);
-        result.output.clear();
-    }
-    ws.panel1 = result.output.isEmpty() ? QString() : PrintedToText(result.output);
+    if (options.preview) result.output.clear();
+    job.io.ShowStatus(1, result.output.isEmpty() ? QString() : PrintedToText(result.output));
     if (result.failed) {
         result.error = QStringLiteral("the output could not be written to %1 (%2)").arg(s.Destination(), s.Error());
-        ShowPrintError(ws, QStringLiteral("the output could not be written to ") + s.Destination() +
-                               QStringLiteral(".\r") + s.Error());
-        return result;
+        result.errorMessage =
+            QStringLiteral("the output could not be written to ") + s.Destination() + QStringLiteral(".\r") + s.Error();
     }
-    if (result.discarded || options.preview) return result;
-    if (!result.unreadable.isEmpty()) {
-        ws.io.Ask({.text = result.unreadable + QStringLiteral("\rIts pages hold only the header and footer."),
-                   .title = QStringLiteral("Print Error"),
-                   .buttons = Buttons::OK,
-                   .icon = Icon::Stop,
-                   .defaultAnswer = Answer::OK});
-        return result;  // a compare file is no copy of a file that cannot be read
-    }
-    if (job.codeJob && ws.menu.mnuAutoUpDt) UpdateCmpFile(ws);
     return result;
 }
 }  // namespace
@@ -145,77 +146,18 @@ QString PrintedOutputOf(const QString& text) {
     return text.startsWith(kPrintedTo) ? text.mid(kPrintedTo.size()) : QString();
 }
 
-void ShowPrintError(Workspace& ws, const QString& why) {
-    ws.io.Ask({.text = QStringLiteral("Nothing was printed: ") + why,
-               .title = QStringLiteral("Print Error"),
-               .buttons = Buttons::OK,
-               .icon = Icon::Stop,
-               .defaultAnswer = Answer::OK});
-}
-
-JobResult PrtJob(Workspace& ws, PrinterSurface& surface, int mode, const JobOptions& options) {
-    const ShellState before(ws);
-    PrintJob job(ws, surface);
+JobResult PrtJob(Workspace& ws, UserIo& io, const PrintSettings& settings, const JobSpec& spec, PrinterSurface& surface,
+                 const JobOptions& options) {
+    PrintJob job(ws, io, settings, spec, surface);
     startJob(job);
     job.PageCount = 0;
-    switch (mode) {
-    case 9: PrtProjFile(job); break;
-    case 10: PrtObjects(job); break;
-    case 11: PrtIndex(job); break;
-    default: {
-        job.codeJob = true;
-        readCodeFile(job);
-        const ListState& procs = ws.pages[ws.CurList].lstProcFunc;
-        for (int i = 0; i < procs.count() && !job.Cancelled(); ++i) {
-            if (procs.selected.value(i)) {
-                job.CurEntry = procs.items[i];
-                surface.PrintLine();
-                PrtHeader(job);
-                surface.CurrentX = ws.printSettings.LMrgn;
-                surface.CurrentY = job.BodyTop;
-                printBlock(job, procs.items[i]);
-                if (job.Cancelled()) break;
-                PrtFooter(job);
-                surface.NewPage();
-                job.CountPage();
-            }
-            job.LetEventsRun();
-        }
-        job.input.Close();
-        break;
+    switch (spec.kind) {
+    case JobKind::Project: PrtProjFile(job); break;
+    case JobKind::Objects: PrtObjects(job); break;
+    case JobKind::Index: PrtIndex(job); break;
+    case JobKind::Code: printCode(job); break;
     }
-    }
-    return finishJob(job, options, before);
-}
-
-JobResult PrtContinuous(Workspace& ws, PrinterSurface& surface, const JobOptions& options) {
-    const ShellState before(ws);
-    PrintJob job(ws, surface);
-    startJob(job);
-    // Each job counts its own pages: every page break adds one, and the last page one more.
-    job.PageCount = 0;
-    job.codeJob = true;
-    readCodeFile(job);
-    if (!job.Cancelled()) {
-        surface.PrintLine();
-        PrtHeader(job);
-    }
-    const ListState& procs = ws.pages[ws.CurList].lstProcFunc;
-    for (int i = 0; i < procs.count() && !job.Cancelled(); ++i) {
-        if (procs.selected.value(i)) {
-            job.CurEntry = procs.items[i];
-            surface.CurrentX = ws.printSettings.LMrgn;
-            surface.CurrentY = job.BodyTop;
-            printBlock(job, procs.items[i]);
-        }
-        job.LetEventsRun();
-    }
-    job.input.Close();
-    if (!job.Cancelled()) {
-        PrtFooter(job);
-        job.CountPage();
-    }
-    return finishJob(job, options, before);
+    return finishJob(job, options);
 }
 
 }  // namespace v32

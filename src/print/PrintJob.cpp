@@ -1,42 +1,37 @@
 #include "print/PrintJob.h"
 
-#include "common/Workspace.h"
+#include "common/UserIo.h"
+#include "model/Workspace.h"
 
 namespace v32 {
 
-PrintJob::PrintJob(Workspace& w, PrinterSurface& surface)
-    : ws(w), s(surface), date(w.printDate.isValid() ? w.printDate : QDate::currentDate()) {}
+PrintJob::PrintJob(Workspace& w, UserIo& u, const PrintSettings& p, const JobSpec& js, PrinterSurface& surface)
+    : ws(w), io(u), settings(p), kind(js.kind), spec(js), s(surface),
+      date(js.date.isValid() ? js.date : QDate::currentDate()) {}
 
-const PrintSettings& PrintJob::ps() const { return ws.printSettings; }
+const PrintSettings& PrintJob::ps() const { return settings; }
 
 bool PrintJob::LetEventsRun() {
-    ws.io.ProcessEvents();
+    io.ProcessEvents();
     return !Cancelled();
 }
 
 bool PrintJob::Cancelled() const { return ws.trackers.PrtCancel; }
 
 void PrintJob::ShowStatus(const QString& text) {
-    if (!Cancelled()) ws.panel1 = text;
+    if (!Cancelled()) io.ShowStatus(1, text);
 }
 
-void RequestCancelPrint(Workspace& ws) {
+void RequestCancelPrint(Workspace& ws, UserIo& io) {
     if (ws.trackers.PrtCancel) return;
     ws.trackers.PrtCancel = true;
-    ws.panel1 = QStringLiteral("Cancelling Print");
+    io.ShowStatus(1, QStringLiteral("Cancelling Print"));
 }
 
 void PrintJob::CountPage() {
     ++PageCount;
     ShowStatus(QStringLiteral("Printing Page ") + QString::number(PageCount));
     LetEventsRun();
-}
-
-PrintMode CurrentPrintMode(const Workspace& ws) {
-    if (ws.toolbar.pressed[BtnProject]) return PrintMode::Project;
-    if (ws.toolbar.pressed[BtnObjects]) return PrintMode::Objects;
-    if (ws.toolbar.pressed[BtnIndex]) return PrintMode::Index;
-    return PrintMode::Code;
 }
 
 }  // namespace v32

@@ -8,22 +8,35 @@
 #include <QString>
 #include <QStringList>
 
+#include "common/SourceReader.h"
+#include "model/JobKind.h"
 #include "print/BlockStarts.h"
 #include "print/PrinterSurface.h"
-#include "scan/SourceReader.h"
 
 namespace v32 {
 
 struct Workspace;
 struct PrintSettings;
+class UserIo;
 
-// What the toolbar's group buttons make of a job.
-enum class PrintMode { Code, Project, Objects, Index };
+// What one job prints: its kind and, for code, its entries.
+struct JobSpec {
+    JobKind kind = JobKind::Code;
+    bool continuous = false;  // code as one running text, not a page (or more) per procedure
+    QStringList entries;      // code: the procedure-list entries to print, in list order
+    QDate date;               // the date in the footer; invalid: today
+};
 
 struct PrintJob {
-    PrintJob(Workspace& ws, PrinterSurface& surface);
+    // ws: the open project and its lists, whose selected file the job prints from, and whose
+    // trackers and job flag it keeps; io: the user, who may cancel.
+    PrintJob(Workspace& ws, UserIo& io, const PrintSettings& settings, const JobSpec& spec, PrinterSurface& surface);
 
     Workspace& ws;
+    UserIo& io;
+    const PrintSettings& settings;
+    const JobKind kind;
+    const JobSpec& spec;
     PrinterSurface& s;
 
     double BodyTop = 0;   // where the page body's next line goes
@@ -68,9 +81,6 @@ struct PrintJob {
 };
 
 // Cancel Print, and Exit during a job: the job stops at its next printed line and is discarded.
-void RequestCancelPrint(Workspace& ws);
-
-// The mode given by the group buttons, Project before Objects before Index; Code when none is down.
-PrintMode CurrentPrintMode(const Workspace& ws);
+void RequestCancelPrint(Workspace& ws, UserIo& io);
 
 }  // namespace v32

@@ -4,8 +4,6 @@
 #include <QFileInfo>
 #include <QPrinter>
 
-#include "common/Workspace.h"
-#include "print/PrintCommand.h"
 #include "settings/SettingsStore.h"
 
 namespace v32 {
@@ -76,19 +74,6 @@ bool SavePrintSetup(SettingsStore& store, const PrintSetup& setup) {
     for (const auto& [key, value] : keys)
         written = store.WriteSetting(kAppName, kSection, QLatin1String(key), *value) && written;
     return written;
-}
-
-QString OfferedPdfPath(const Workspace& ws) { return DefaultPdfPath(ws, CurrentJobChoice(ws).mode); }
-
-bool StorePrintSetupChoice(Workspace& ws, const PrinterChoice& choice, const QString& offeredPdf) {
-    if (SavePrintSetup(ws.store, SetupFromChoice(choice, offeredPdf))) return true;
-    ws.io.Ask({.text = QStringLiteral("The print setup could not be saved: the settings file ") + ws.store.path() +
-                       QStringLiteral(" cannot be written."),
-               .title = QStringLiteral("Print Setup"),
-               .buttons = Buttons::OK,
-               .icon = Icon::Exclamation,
-               .defaultAnswer = Answer::OK});
-    return false;
 }
 
 }  // namespace v32

@@ -11,7 +11,6 @@ class QPrinter;
 
 namespace v32 {
 
-struct Workspace;
 class SettingsStore;
 
 // What the user chose in the printer dialog.
@@ -39,10 +38,5 @@ struct PrintSetupTexts {
 PrintSetupTexts PrintSetupTextsOf(const PrintSetup& setup);
 // Writes the setup; false when the store could not be written.
 bool SavePrintSetup(SettingsStore& store, const PrintSetup& setup);
-
-// The PDF file the dialog offers for the job the Print command would start now.
-QString OfferedPdfPath(const Workspace& ws);
-// After the dialog's OK: stores the choice, and says so when the settings file cannot be written.
-bool StorePrintSetupChoice(Workspace& ws, const PrinterChoice& choice, const QString& offeredPdf);
 
 }  // namespace v32

@@ -1,6 +1,6 @@
 #include "print/PrintStyles.h"
 
-#include "common/Workspace.h"
+#include "settings/PrintSettings.h"
 
 namespace v32 {
 
@@ -56,7 +56,7 @@ quint32 ElemColor(const PrintJob& job, const QString& element) {
         {p.ObjF, p.Objs, p.ObjFtr},      // Objects
         {p.IdxProj, p.IdxSF, p.IdxFtr},  // Index
     };
-    return color(byMode[int(CurrentPrintMode(job.ws))][which]);
+    return color(byMode[int(job.kind)][which]);
 }
 
 }  // namespace v32

@@ -14,8 +14,7 @@ void SetCmntStyle(PrintJob& job);
 void SetHeaderFont(PrintJob& job);
 void SetFooterFont(PrintJob& job);
 
-// The colour of "Procedure", "Code" or "Footer" in the mode the group buttons give now; 0 for any
-// other name.
+// The colour of "Procedure", "Code" or "Footer" in the job's kind; 0 for any other name.
 quint32 ElemColor(const PrintJob& job, const QString& element);
 
 }  // namespace v32

@@ -5,11 +5,10 @@
 #include <QPrinterInfo>
 #include <QRegularExpression>
 
-#include "common/Workspace.h"
+#include "model/Workspace.h"
 #include "print/PainterSurface.h"
-#include "print/PrintCommand.h"
 #include "project/PathFunctions.h"
-#include "scan/SourceReader.h"
+#include "common/SourceReader.h"
 #include "settings/SettingsSchema.h"
 #include "settings/SettingsStore.h"
 
@@ -30,26 +29,17 @@ QString firstWordOf(const QString& path) {
 }
 }  // namespace
 
-QString JobKindName(int mode) {
-    switch (mode) {
-    case 9: return QStringLiteral("project");
-    case 10: return QStringLiteral("objects");
-    case 11: return QStringLiteral("index");
-    default: return QStringLiteral("code");
-    }
-}
-
 QString ProjectFileOnDisk(const Workspace& ws) {
     const PathResolver resolver(ws.curDir);
     const QString found = resolver.ResolveFile(ws.project.ProjPath);
     return found.isEmpty() ? resolver.ResolveFile(ws.lblProject) : found;
 }
 
-QString DefaultPdfPath(const Workspace& ws, int mode) {
+QString DefaultPdfPath(const Workspace& ws, JobKind kind) {
     const QString onDisk = ProjectFileOnDisk(ws);
     const QString name = QFileInfo(onDisk.isEmpty() ? ws.project.ProjPath : onDisk).completeBaseName();
     const QString dir = ws.project.ProjDir.isEmpty() ? DirOf(ws.project.ProjPath) : ws.project.ProjDir;
-    return dir + QLatin1Char('/') + name + QLatin1Char('-') + JobKindName(mode) + QStringLiteral(".pdf");
+    return dir + QLatin1Char('/') + name + QLatin1Char('-') + JobKindName(kind) + QStringLiteral(".pdf");
 }
 
 QPageSize PaperSizeByName(const QString& name) {
@@ -131,17 +121,17 @@ Duplex DuplexByText(const QString& text) {
     return Duplex::None;
 }
 
-JobTarget ResolveJobTarget(const Workspace& ws, int mode) {
-    const PrintSetup setup = LoadPrintSetup(ws.store);
+JobTarget ResolveJobTarget(const SettingsStore& store, const Workspace& ws, JobKind kind) {
+    const PrintSetup setup = LoadPrintSetup(store);
     JobTarget target;
     target.page = PageSetup{setup.paper.isValid() ? setup.paper : SystemPaperSize(), setup.landscape, setup.copies,
                             setup.duplex};
-    target.title = QFileInfo(ws.project.ProjPath).fileName() + QStringLiteral(" - ") + JobKindName(mode);
+    target.title = QFileInfo(ws.project.ProjPath).fileName() + QStringLiteral(" - ") + JobKindName(kind);
     const bool pdf = setup.destination.compare(QLatin1String("PDF"), Qt::CaseInsensitive) == 0;
     if (setup.destination.isEmpty()) target.printer = QPrinterInfo::defaultPrinterName();
     else if (!pdf) target.printer = setup.destination;
     target.pdfInProject = setup.pdfFile.isEmpty();
-    target.pdfPath = target.pdfInProject ? DefaultPdfPath(ws, mode) : setup.pdfFile;
+    target.pdfPath = target.pdfInProject ? DefaultPdfPath(ws, kind) : setup.pdfFile;
     return target;
 }
 
@@ -151,8 +141,9 @@ std::unique_ptr<PrinterSurface> OpenTargetSurface(const JobTarget& target, QStri
                                   target.pdfInProject ? LinkPolicy::Refuse : LinkPolicy::Follow);
 }
 
-std::unique_ptr<PrinterSurface> OpenJobSurface(const Workspace& ws, int mode, QString* error) {
-    return OpenTargetSurface(ResolveJobTarget(ws, mode), error);
+std::unique_ptr<PrinterSurface> OpenJobSurface(const SettingsStore& store, const Workspace& ws, JobKind kind,
+                                               QString* error) {
+    return OpenTargetSurface(ResolveJobTarget(store, ws, kind), error);
 }
 
 void PreparePrinter(QPrinter& printer, const JobTarget& target) {
@@ -165,10 +156,6 @@ void PreparePrinter(QPrinter& printer, const JobTarget& target) {
     }
     printer.setDocName(target.title);
     ApplyPageSetup(printer, target.page);
-}
-
-void PrepareCurrentJobPrinter(QPrinter& printer, const Workspace& ws) {
-    PreparePrinter(printer, ResolveJobTarget(ws, CurrentJobChoice(ws).mode));
 }
 
 std::unique_ptr<PrinterSurface> OpenDialogPrinterSurface(QPrinter& printer, const QString& title, QString* error) {

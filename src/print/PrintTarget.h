@@ -7,6 +7,7 @@
 #include <QPageSize>
 #include <QString>
 
+#include "model/JobKind.h"
 #include "print/PainterSurface.h"
 #include "print/PrinterSurface.h"
 #include "settings/SettingsCheck.h"
@@ -18,12 +19,10 @@ namespace v32 {
 struct Workspace;
 class SettingsStore;
 
-// "code", "project", "objects" or "index" for a job of mode 9, 10, 11 or any other.
-QString JobKindName(int mode);
 // The project file as it is on disk (the recent list keeps its path in lower case); "" when gone.
 QString ProjectFileOnDisk(const Workspace& ws);
 // <the project's folder>/<project file name without extension>-<kind>.pdf
-QString DefaultPdfPath(const Workspace& ws, int mode);
+QString DefaultPdfPath(const Workspace& ws, JobKind kind);
 // libpaper's rule: PAPERSIZE, else the file PAPERCONF names or /etc/papersize; A4 when none says.
 QPageSize SystemPaperSize();
 // A libpaper name, a QPageSize key ("A4", "Letter"), or "<width>x<height>mm" for a paper of its own;
@@ -48,7 +47,7 @@ Duplex DuplexByText(const QString& text);
 // check of the settings measures it.
 PrintArea DefaultPrintArea(const SettingsStore& store);
 
-// Where a job of this mode goes now, by the Print Setup choice and the system's printers.
+// Where a job of this kind goes now, by the Print Setup choice and the system's printers.
 struct JobTarget {
     QString printer;  // a printer's name; "": a PDF file
     QString pdfPath;  // the PDF file it goes to when it goes to no printer
@@ -58,20 +57,18 @@ struct JobTarget {
     PageSetup page;
     QString title;    // the document's name: "<project file> - <kind>"
 };
-JobTarget ResolveJobTarget(const Workspace& ws, int mode);
+JobTarget ResolveJobTarget(const SettingsStore& store, const Workspace& ws, JobKind kind);
 
 // Opens the surface for a target: its printer, else its PDF file; null with *error set when it cannot
 // be opened.
 std::unique_ptr<PrinterSurface> OpenTargetSurface(const JobTarget& target, QString* error);
-// Opens the surface a job of this mode prints on; null with *error set when it cannot be opened.
-std::unique_ptr<PrinterSurface> OpenJobSurface(const Workspace& ws, int mode, QString* error);
+// Opens the surface a job of this kind prints on; null with *error set when it cannot be opened.
+std::unique_ptr<PrinterSurface> OpenJobSurface(const SettingsStore& store, const Workspace& ws, JobKind kind,
+                                               QString* error);
 
 // Points a printer at the target with its paper, orientation, copies, sides and document name; a
 // printer the system no longer has gives way to the PDF file named after the project.
 void PreparePrinter(QPrinter& printer, const JobTarget& target);
-// The same for the job the Print command would start now: the printer Print Setup and Print Preview
-// start from.
-void PrepareCurrentJobPrinter(QPrinter& printer, const Workspace& ws);
 // The surface for a printer the system's printer dialog has set up: a PDF file is written to a
 // temporary file and renamed into place like every other, a printer gets the job as the dialog left
 // it (copies, duplex, ...). Null with *error set when it cannot be opened.

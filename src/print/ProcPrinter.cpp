@@ -1,9 +1,11 @@
 #include "print/ProcPrinter.h"
 
-#include "common/Workspace.h"
+#include "model/Workspace.h"
+#include "settings/PrintSettings.h"
 #include "print/CodeLayout.h"
 #include "print/PageFrame.h"
 #include "print/PrintStyles.h"
+#include "project/PathFunctions.h"
 #include "scan/FrmDescTracker.h"
 #include "scan/ProcRecognition.h"
 
@@ -14,13 +16,6 @@ namespace {
 // description that is not part of the declarations.
 bool opensFormDescription(const QString& line) {
     return line.contains(QLatin1String("VERSION 4.00")) || line.contains(QLatin1String("VERSION 5.00"));
-}
-
-// The tail of an index entry: after its first ";", else after its first "=", else all of it.
-QString entryTail(const QString& entry) {
-    qsizetype cut = entry.indexOf(QLatin1Char(';'));
-    if (cut < 0) cut = entry.indexOf(QLatin1Char('='));
-    return cut < 0 ? entry : entry.mid(cut + 1);
 }
 
 // The longest line a Visual Basic editor writes.
@@ -142,11 +137,11 @@ void PageBreak(PrintJob& job, const QString& name, const QString& idxLabel, cons
     }
     job.BodyTop = s.CurrentY;
 
-    if (CurrentPrintMode(job.ws) == PrintMode::Index) {
+    if (job.kind == JobKind::Index) {
         SetProcStyle(job);
         s.SetForeColor(quint32(p.IdxFM));
         s.CurrentY = job.BodyTop;
-        PrtTextLine(job, QStringLiteral("        ") + idxLabel + QStringLiteral("   ") + entryTail(idxEntry).toUpper() +
+        PrtTextLine(job, QStringLiteral("        ") + idxLabel + QStringLiteral("   ") + EntryTail(idxEntry).toUpper() +
                              QStringLiteral(" (continued)"));
         s.PrintLine();
         job.BodyTop = s.CurrentY;
@@ -164,7 +159,7 @@ void PrtProcedure(PrintJob& job, const QString& first, int lineNo) {
     const PrintSettings& p = job.ps();
 
     job.FtrLineHt = FooterLineHeight(job);
-    TrackPrtFrmDesc(ws, first, lineNo);
+    TrackPrtFrmDesc(ws, job.io, first, lineNo);
     if (ws.trackers.BlockDone) return;
     if (!first.contains(job.FindText)) {
         noteLeadLine(job, first);
@@ -240,7 +235,7 @@ void PrtDeclarations(PrintJob& job, const QString& first, int lineNo) {
     s.CurrentX = p.LMrgn;
 
     SetCodeStyle(job);
-    TrackPrtFrmDesc(ws, first, lineNo);
+    TrackPrtFrmDesc(ws, job.io, first, lineNo);
     if (opensFormDescription(first)) {
         QString skipped;
         while (readNext(job, skipped) && !StartsWithEnd(skipped)) {

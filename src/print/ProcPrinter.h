@@ -31,7 +31,4 @@ void MakeRoom(PrintJob& job, double height, double above = 0);
 // mark "[ name (continued) ]". In Index mode the file heading follows with " (continued)".
 void PageBreak(PrintJob& job, const QString& name, const QString& idxLabel, const QString& idxEntry, bool mark);
 
-// The name under which a continued declarations section is marked.
-inline const QString kDeclarationsEntry = QStringLiteral("(declarations)");
-
 }  // namespace v32

@@ -1,6 +1,6 @@
 // The project file listing.
-#include "common/Shell.h"
-#include "common/Workspace.h"
+#include "model/Workspace.h"
+#include "settings/PrintSettings.h"
 #include "print/CodeLayout.h"
 #include "print/ModePrinters.h"
 #include "print/PageFrame.h"
@@ -17,19 +17,11 @@ void PrtProjFile(PrintJob& job) {
     const PrintSettings& p = job.ps();
     const QString title = QStringLiteral("Project File");
 
-    job.FtrLineHt = FooterLineHeight(job);
     job.input.Close();
     const bool opened = job.input.Open(ProjectFileOnDisk(ws));
 
     s.PrintLine();
-    PrtHeader(job);
-    s.CurrentX = p.LMrgn;
-    s.CurrentY = job.BodyTop;
-
-    SetProcStyle(job);
-    s.SetForeColor(quint32(p.PrjF));
-    PrtTextLine(job, title);
-    s.PrintLine();
+    StartListing(job, title, quint32(p.PrjF));
 
     SetCodeStyle(job);
     s.SetForeColor(quint32(p.PrjL));
@@ -50,8 +42,6 @@ void PrtProjFile(PrintJob& job) {
 
     job.BodyTop = s.CurrentY;
     PrtFooter(job);
-    ws.toolbar.pressed[BtnProject] = false;
-    EnablePrint(ws, false);
 }
 
 }  // namespace v32

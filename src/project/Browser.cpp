@@ -1,34 +1,11 @@
-// The tab strip: the Project page, one kind page per kind of source file, and the tab click that
-// decides which toolbar commands are available.
+// The lists of the tab strip: the Project page and one kind page per kind of source file.
 #include "project/Browser.h"
 
-#include <algorithm>
-
-#include "common/Shell.h"
-#include "common/Workspace.h"
+#include "model/Workspace.h"
 
 namespace v32 {
 
-namespace {
-
-struct KindText {
-    const char* caption;
-    const char* label;
-};
-
-KindText kindText(FileKind kind) {
-    switch (kind) {
-    case FileKind::Forms: return {"Forms", "Frm"};
-    case FileKind::Modules: return {"Procedure Modules", "Bas"};
-    case FileKind::Classes: return {"Class Modules", "Cls"};
-    }
-    return {"", ""};
-}
-
-}  // namespace
-
 void ResetBrowser(Workspace& ws) {
-    ws.frontPage = 0;
     ws.lstProject.Clear();
     for (KindPage& page : ws.pages) {
         page.lstFrmBasCls.Clear();
@@ -38,17 +15,14 @@ void ResetBrowser(Workspace& ws) {
 
 void AddKindTab(Workspace& ws, int tab, FileKind kind, int count) {
     if (tab < 2 || tab > 4) return;
-    const KindText text = kindText(kind);
-    const int at = std::min<int>(tab - 1, int(ws.tabs.size()));
-    ws.tabs.insert(at, QString::fromLatin1(text.caption));
     KindPage& page = ws.pages[tab - 2];
-    page.kindLabel = QString::fromLatin1(text.label);
-    page.lblProjNum = QString::number(count);
+    page.kind = kind;
+    page.fileCount = count;
 }
 
 void BuildKindTabs(Workspace& ws) {
     const ProjectModel& m = ws.project;
-    while (ws.tabs.size() > 1) ws.tabs.removeLast();
+    for (KindPage& page : ws.pages) page.kind.reset();
 
     // Kind page position of each kind present, -1 for an absent kind.
     const FileKind kinds[3] = {FileKind::Forms, FileKind::Modules, FileKind::Classes};
@@ -74,28 +48,6 @@ void BuildKindTabs(Workspace& ws) {
         if (k >= 0 && position[k] >= 0) items[position[k]].append(entry.toLower());
     }
     for (int p = 0; p < 3; ++p) ws.pages[p].lstFrmBasCls.AddMany(items[p]);
-}
-
-void TabClick(Workspace& ws, int index) {
-    if (index < 1 || index > 4) return;
-    ws.frontPage = index - 1;
-    ws.CurTab = index;
-
-    if (index == 1) {
-        if (!ws.ProjectOpen()) return;
-        ApplyButtonMask(ws, QStringLiteral("0x0000101xxxx"));
-        EnablePrint(ws, false);
-    } else {
-        EnablePrint(ws, ws.pages[ws.CurTab - 2].lstProcFunc.AnySelected());
-        ApplyButtonMask(ws, QStringLiteral("xxxxxx000xxxx"));
-    }
-    ApplyButtonMask(ws, QStringLiteral("0x0000xxxxxxx"));
-    if (ws.CurTab > 1 && ws.pages[ws.CurTab - 2].lstFrmBasCls.AnySelected()) {
-        ws.CurList = ws.CurTab - 2;
-        ApplyButtonMask(ws, QStringLiteral("1x111xxxxxxxx"));
-    }
-    ReleaseGroupButtons(ws);
-    ws.panel1.clear();
 }
 
 }  // namespace v32

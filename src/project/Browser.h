@@ -1,18 +1,16 @@
 #pragma once
-// The tab strip with its Project page and one page per kind of source file.
-#include <QString>
-#include <QStringList>
+// The project browser's lists: the Project page's lines and one kind page per kind of source file.
+#include "model/FileKind.h"
 
 namespace v32 {
 
 struct Workspace;
 
-enum class FileKind { Forms, Modules, Classes };
-
+// Empties the Project list and the file and procedure lists.
 void ResetBrowser(Workspace& ws);
-void BuildKindTabs(Workspace& ws);  // from the model's KindPattern, counts and ProjectFileList
+// One kind page per kind present, from the model's KindPattern, counts and ProjectFileList.
+void BuildKindTabs(Workspace& ws);
+// Makes page tab - 2 the page of kind, with count files.
 void AddKindTab(Workspace& ws, int tab, FileKind kind, int count);
-// Click on tab index (1..4).
-void TabClick(Workspace& ws, int index);
 
 }  // namespace v32

@@ -3,9 +3,15 @@
 
 #include <algorithm>
 
-#include "project/ProjectModel.h"
+#include "model/ProjectModel.h"
 
 namespace v32 {
+
+QString EntryTail(const QString& entry) {
+    qsizetype cut = entry.indexOf(QLatin1Char(';'));
+    if (cut < 0) cut = entry.indexOf(QLatin1Char('='));
+    return cut < 0 ? entry : entry.mid(cut + 1);
+}
 
 namespace {
 // Project entries use "\"; the project's own path and paths from the file dialog use "/".

@@ -41,6 +41,9 @@ bool FileExists(const QString& path, const QString& baseDir);
 QString DirOf(const QString& path);
 // Leaves the part after the last separator in path and returns the number of parts it had.
 int StripDir(QString& path);
+// The tail of a project file line or index entry: after its first ";", else after its first "=",
+// else all of it.
+QString EntryTail(const QString& entry);
 // The last entry of ProjectFileList equal to name without regard to case; "" when none is.
 QString FindProjFile(const ProjectModel& model, const QString& name);
 

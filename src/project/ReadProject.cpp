@@ -1,11 +1,10 @@
 // Reads a project file into the project model and the browser.
 #include "project/ReadProject.h"
 
-#include "common/Workspace.h"
-#include "compare/CompareFiles.h"
+#include "model/Workspace.h"
 #include "project/Browser.h"
 #include "project/PathFunctions.h"
-#include "scan/SourceReader.h"
+#include "common/SourceReader.h"
 
 namespace v32 {
 
@@ -21,32 +20,35 @@ void resetModel(ProjectModel& m) {
     m.KindPattern = QStringLiteral("000");
 }
 
-// Blanks only; a tab stays part of the name.
-QString trimSpaces(const QString& s) {
-    qsizetype from = 0, to = s.size();
-    while (from < to && s.at(from) == ' ') ++from;
-    while (to > from && s.at(to - 1) == ' ') --to;
-    return s.mid(from, to - from);
-}
-
 void updateVersion(QString& ver, const QString& line) {
     if (line.startsWith(QLatin1String("VersionCompatible32="))) ver = QStringLiteral("VB4/32");
     if (ver == QLatin1String("VB3") && line.startsWith(QLatin1String("VersionCompatible=")))
         ver = QStringLiteral("VB4/16");
 }
 
-// The path a line names: the text after the first ";" (or the first "=") of a Module, Form or
-// Class line; any other line is taken whole, as old project files list bare file names.
+// The path a line names: the tail of a Module, Form or Class line without its blanks; any other
+// line is taken whole, as old project files list bare file names.
 QString cutPath(const QString& line) {
     if (!line.contains(QLatin1String("Module=")) && !line.contains(QLatin1String("Form=")) &&
         !line.contains(QLatin1String("Class=")))
         return line;
-    qsizetype at = line.indexOf(';');
-    if (at < 0) at = line.indexOf('=');
-    return trimSpaces(line.mid(at + 1));
+    return TrimBlanks(EntryTail(line));
 }
 
 }  // namespace
+
+bool IsTextProject(const QString& curDir, const QString& projPath) {
+    const QString onDisk = PathResolver(curDir).ResolveFile(projPath);
+    QByteArray bytes;
+    if (onDisk.isEmpty() || !ReadFileBytes(onDisk, bytes)) return true;
+    return !bytes.contains('\0') && IsTextFile(onDisk);
+}
+
+QString ProjectFolder(const QString& curDir, const QString& projPath) {
+    QString folder = DirOf(projPath);
+    if (folder.isEmpty() && projPath.startsWith('/')) folder = QStringLiteral("/");
+    return PathResolver(curDir).ResolveDir(folder);
+}
 
 bool ReadProject(Workspace& ws, const QString& path) {
     ResetBrowser(ws);
@@ -69,7 +71,6 @@ bool ReadProject(Workspace& ws, const QString& path) {
     QString line;
     while (file.ReadLine(line)) {
         updateVersion(m.ProjVer, line);
-        ws.panel2 = m.ProjVer;
 
         ws.lstProject.Add(line);
         ws.lstProject.current = ws.lstProject.count() - 1;
@@ -93,30 +94,12 @@ bool ReadProject(Workspace& ws, const QString& path) {
     }
     file.Close();
 
-    if (m.MissingCount > 0)
-        ws.panel1 = QStringLiteral("The %1  marked modules were not found.").arg(m.MissingCount);
-
     ws.lstProject.current = ws.lstProject.count() > 0 ? 0 : -1;
 
     m.KindPattern = QString(m.FrmCount > 0 ? '1' : '0') + (m.BasCount > 0 ? '1' : '0') + (m.ClsCount > 0 ? '1' : '0');
     m.FileCount = int(m.ProjectFileList.size());  // the browser and the compare test read it
     BuildKindTabs(ws);
-
-    m.CompareOK = HasCmpFiles(ws);
-
-    for (KindPage& page : ws.pages) {
-        page.lblProjProc.clear();
-        page.lblProjFunc.clear();
-        page.lblProjProp.clear();
-    }
-
-    if (!m.CompareOK && ws.menu.mnuAutoUpDt) OfferCmpFiles(ws);
-
-    ws.toolbar.enabled[BtnProject] = true;
-    ws.toolbar.enabled[BtnIndex] = true;
-
-    m.FileCount = int(m.ProjectFileList.size());
-    ws.lstProjectVisible = true;
+    for (KindPage& page : ws.pages) page.counts.reset();
     return true;
 }
 

@@ -1,34 +1,36 @@
-// The four most recent projects, kept in the settings store as LastProj1..LastProj4.
+#include "project/RecentProjects.h"
+
 #include <algorithm>
 
-#include "common/Shell.h"
-#include "common/Workspace.h"
-#include "project/OpenProject.h"
 #include "settings/SettingsStore.h"
 
 namespace v32 {
 
 namespace {
-void storeItem(Workspace& ws, int k, const QString& text) {
-    ws.store.WriteSetting(kAppName, QStringLiteral("Project"), QStringLiteral("LastProj%1").arg(k), text);
+QString key(int k) { return QStringLiteral("LastProj%1").arg(k); }
+
+void storeItem(SettingsStore& store, int k, const QString& text) {
+    store.WriteSetting(kAppName, QStringLiteral("Project"), key(k), text);
 }
 }  // namespace
 
-void UpdateRecent(Workspace& ws, int pos, int fromList) {
-    // The items as the menu shows them before this update.
-    const std::array<QString, 4> items = ws.menu.mnuFileArray;
-    auto item = [&](int k) { return items[k - 1]; };
+RecentItems ReadRecentProjects(const SettingsStore& store) {
+    RecentItems items;
+    for (int k = 1; k <= 4; ++k) items[k - 1] = store.ReadSetting(kAppName, QStringLiteral("Project"), key(k), QString());
+    return items;
+}
 
+void UpdateRecent(SettingsStore& store, const RecentItems& shown, const QString& project, int pos, int fromList) {
+    auto item = [&](int k) { return shown[k - 1]; };
     if (pos != 0 || fromList == 1) {
         // Only the items above the project's old place move down one.
         for (int k = std::min(pos, 4); k >= 1; --k)
-            if (!item(k).isEmpty() && item(k) != ws.lblProject && k != 4) storeItem(ws, k + 1, item(k));
+            if (!item(k).isEmpty() && item(k) != project && k != 4) storeItem(store, k + 1, item(k));
     } else {
         // A project not in the list pushes every item down; the fourth drops off.
-        for (int k = 3; k >= 1; --k) storeItem(ws, k + 1, item(k));
+        for (int k = 3; k >= 1; --k) storeItem(store, k + 1, item(k));
     }
-    storeItem(ws, 1, ws.lblProject);
-    RefreshRecentItems(ws);
+    storeItem(store, 1, project);
 }
 
 }  // namespace v32

@@ -1,10 +1,10 @@
 #include "scan/CodeView.h"
 
-#include "common/Workspace.h"
+#include "model/Workspace.h"
 #include "scan/FrmDescTracker.h"
 #include "scan/ProcRecognition.h"
 #include "scan/SelectedFile.h"
-#include "scan/SourceReader.h"
+#include "common/SourceReader.h"
 
 namespace v32 {
 
@@ -23,7 +23,7 @@ CodeView notice(const QString& title, const QString& text) {
 const QString kNoFile = QStringLiteral("File could not be found.");
 }  // namespace
 
-CodeView ShowDecl(Workspace& ws) {
+CodeView ShowDecl(Workspace& ws, UserIo& io) {
     const QString title = QStringLiteral("(Declarations)");
     SourceFile file;
     QString path;
@@ -32,7 +32,7 @@ CodeView ShowDecl(Workspace& ws) {
     CodeView v;
     v.text = title;
     const QString up = path.toUpper();
-    if (!up.contains(QLatin1String(".BAS")) && !up.contains(QLatin1String(".CLS"))) SkipFrmDesc(ws, file);
+    if (!up.contains(QLatin1String(".BAS")) && !up.contains(QLatin1String(".CLS"))) SkipFrmDesc(ws, io, file);
 
     QString line;
     while (file.ReadLine(line)) {
@@ -71,13 +71,13 @@ CodeView ShowProc(Workspace& ws, const QString& entry) {
     return v;
 }
 
-CodeView ActivateCodeViewer(Workspace& ws) {
+CodeView ActivateCodeViewer(Workspace& ws, UserIo& io) {
     const QString entry = ws.pages[ws.CurList].lstProcFunc.CurrentText();
     CodeView v;
     if (entry.isEmpty()) {
         setLinesText(v);  // no procedure listed: an empty viewer
-    } else if (entry == QLatin1String("(declarations)")) {
-        v = ShowDecl(ws);
+    } else if (entry == kDeclarationsEntry) {
+        v = ShowDecl(ws, io);
     } else {
         v = ShowProc(ws, entry);
     }

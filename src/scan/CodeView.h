@@ -5,6 +5,7 @@
 namespace v32 {
 
 struct Workspace;
+class UserIo;
 
 struct CodeView {
     QString text;       // lines joined by "\r\n"; the first line is the title
@@ -13,9 +14,10 @@ struct CodeView {
     QString panel2;     // "Lines: " and the count
 };
 
-CodeView ShowDecl(Workspace& ws);
+// io answers the question a form file without a version line raises.
+CodeView ShowDecl(Workspace& ws, UserIo& io);
 CodeView ShowProc(Workspace& ws, const QString& entry);
 // Activation of the viewer: fills it from the current entry of the current procedure list.
-CodeView ActivateCodeViewer(Workspace& ws);
+CodeView ActivateCodeViewer(Workspace& ws, UserIo& io);
 
 }  // namespace v32

@@ -1,7 +1,8 @@
 #include "scan/FrmDescTracker.h"
 
-#include "common/Workspace.h"
-#include "scan/SourceReader.h"
+#include "common/UserIo.h"
+#include "model/Workspace.h"
+#include "common/SourceReader.h"
 
 namespace v32 {
 
@@ -29,12 +30,12 @@ bool isVersionLine(const QString& line) {
            line.startsWith(QLatin1String("VERSION 2.00"));
 }
 
-bool askValid(Workspace& ws, const QString& text) {
-    return ws.io.Ask({.text = text,
-                      .title = QStringLiteral("File Error"),
-                      .buttons = Buttons::YesNo,
-                      .icon = Icon::Question,
-                      .defaultAnswer = Answer::Yes}) != Answer::No;
+bool askValid(UserIo& io, const QString& text) {
+    return io.Ask({.text = text,
+                   .title = QStringLiteral("File Error"),
+                   .buttons = Buttons::YesNo,
+                   .icon = Icon::Question,
+                   .defaultAnswer = Answer::Yes}) != Answer::No;
 }
 
 void countLevel(Workspace& ws, FrmDescState& st, const QString& line, int lineNo, bool exactEnd) {
@@ -48,13 +49,13 @@ void countLevel(Workspace& ws, FrmDescState& st, const QString& line, int lineNo
 }
 }  // namespace
 
-void TrackFrmDesc(Workspace& ws, const QString& line, int lineNo) {
+void TrackFrmDesc(Workspace& ws, UserIo& io, const QString& line, int lineNo) {
     FrmDescState& st = ws.trackers.view;
     if (lineNo == 1) {
         st.Depth = 0;
         st.InDesc = selectedIsForm(ws);
         if (st.InDesc && !isVersionLine(line) &&
-            !askValid(ws, QStringLiteral("This may not be a valid VB3 or VB4  file."))) {
+            !askValid(io, QStringLiteral("This may not be a valid VB3 or VB4  file."))) {
             ws.trackers.BlockDone = true;
             return;
         }
@@ -63,17 +64,15 @@ void TrackFrmDesc(Workspace& ws, const QString& line, int lineNo) {
     countLevel(ws, st, line, lineNo, false);
 }
 
-void TrackPrtFrmDesc(Workspace& ws, const QString& line, int lineNo) {
+void TrackPrtFrmDesc(Workspace& ws, UserIo& io, const QString& line, int lineNo) {
     FrmDescState& st = ws.trackers.print;
     if (lineNo == 1) {
         st.Depth = 0;
         st.InDesc = selectedIsForm(ws);
         if (st.InDesc && !isVersionLine(line) && !startsUpper(line, QLatin1StringView("BEGIN")) &&
-            !askValid(ws, QStringLiteral("This may not be a valid VB3 or VB4 file."))) {
-            if (ws.CurTab >= 2 && ws.CurTab <= 4) {
-                ListState& procs = ws.pages[ws.CurTab - 2].lstProcFunc;
-                for (int i = 0; i < procs.count(); ++i) procs.SetSelected(i, false);
-            }
+            !askValid(io, QStringLiteral("This may not be a valid VB3 or VB4 file."))) {
+            if (ListState* procs = ws.ShownProcList())
+                for (int i = 0; i < procs->count(); ++i) procs->SetSelected(i, false);
             ws.trackers.PrtCancel = true;
             ws.trackers.BlockDone = true;
             return;
@@ -83,12 +82,12 @@ void TrackPrtFrmDesc(Workspace& ws, const QString& line, int lineNo) {
     countLevel(ws, st, line, lineNo, true);
 }
 
-void SkipFrmDesc(Workspace& ws, SourceFile& file) {
+void SkipFrmDesc(Workspace& ws, UserIo& io, SourceFile& file) {
     ws.trackers.DescEnded = false;
     int lineNo = 0;
     QString line;
     // Stops at the end of the file rather than reading past it (which would track the last line twice).
-    while (!ws.trackers.DescEnded && file.ReadLine(line)) TrackFrmDesc(ws, line, ++lineNo);
+    while (!ws.trackers.DescEnded && file.ReadLine(line)) TrackFrmDesc(ws, io, line, ++lineNo);
     ws.trackers.DescEnded = false;
 }
 

@@ -6,13 +6,16 @@ namespace v32 {
 
 struct Workspace;
 class SourceFile;
+class UserIo;
 
 // Called for every line read from a source file, with its 1-based number. The file counts as a
-// form file when the selected entry of the current file list ends in ".FRM" or ".FLD".
-void TrackFrmDesc(Workspace& ws, const QString& line, int lineNo);
-// The print variant (own state, accepts a first "BEGIN" line, closes only on "End").
-void TrackPrtFrmDesc(Workspace& ws, const QString& line, int lineNo);
+// form file when the selected entry of the current file list ends in ".FRM" or ".FLD". A form file
+// without a version line asks io whether to go on.
+void TrackFrmDesc(Workspace& ws, UserIo& io, const QString& line, int lineNo);
+// The print variant (own state, accepts a first "BEGIN" line, closes only on "End"). Declining to
+// go on deselects the procedure list of the tab on show and cancels the print job.
+void TrackPrtFrmDesc(Workspace& ws, UserIo& io, const QString& line, int lineNo);
 // Reads file (just opened) up to the end of its form description.
-void SkipFrmDesc(Workspace& ws, SourceFile& file);
+void SkipFrmDesc(Workspace& ws, UserIo& io, SourceFile& file);
 
 }  // namespace v32

@@ -1,12 +1,12 @@
 #include "scan/SelectedFile.h"
 
-#include "common/Workspace.h"
+#include "model/Workspace.h"
 #include "project/PathFunctions.h"
-#include "scan/SourceReader.h"
+#include "common/SourceReader.h"
 
 namespace v32 {
 
-bool OpenSelFile(Workspace& ws, SourceFile& file, QString& path) {
+bool OpenSelFile(const Workspace& ws, SourceFile& file, QString& path) {
     file.Close();
     path = FindProjFile(ws.project, ws.SelectedFileEntry());
     if (path.isEmpty()) return false;

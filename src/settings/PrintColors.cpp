@@ -1,7 +1,7 @@
 #include "settings/PrintColors.h"
 
 
-#include "common/Workspace.h"
+#include "common/UserIo.h"
 #include "settings/PrintSettings.h"
 #include "settings/SettingsSchema.h"
 #include "settings/SettingsStore.h"
@@ -37,13 +37,13 @@ void paintLinesFromLabels(PrintColorsState& state) {
         if (e.line >= 0) state.lineColor[e.line] = state.labelColor[e.label];
 }
 
-void reportUnwritable(Workspace& ws, const QString& what) {
+void reportUnwritable(const SettingsStore& store, UserIo& io, const QString& what) {
     Message m;
     m.title = QStringLiteral("Print Colors");
-    m.text = what + QStringLiteral("\rThe settings file cannot be written:\r") + ws.store.path();
+    m.text = what + QStringLiteral("\rThe settings file cannot be written:\r") + store.path();
     m.buttons = Buttons::OK;
     m.icon = Icon::Exclamation;
-    ws.io.Ask(m);
+    io.Ask(m);
 }
 
 }  // namespace
@@ -106,14 +106,14 @@ void ApplyColorSwitch(PrintColorsState& state, SettingsStore& store) {
     state.lineColor.fill(0);
 }
 
-bool ClickColorSwitch(PrintColorsState& state, Workspace& ws, bool on) {
-    if (!ws.store.WriteSetting(kAppName, kStartUp, kClrPrt, on ? QStringLiteral("1") : QStringLiteral("0"))) {
-        reportUnwritable(ws, on ? QStringLiteral("Color printing was not switched on.")
+bool ClickColorSwitch(PrintColorsState& state, SettingsStore& store, UserIo& io, bool on) {
+    if (!store.WriteSetting(kAppName, kStartUp, kClrPrt, on ? QStringLiteral("1") : QStringLiteral("0"))) {
+        reportUnwritable(store, io, on ? QStringLiteral("Color printing was not switched on.")
                                 : QStringLiteral("Color printing was not switched off."));
         return false;
     }
     state.colorOn = on;
-    ApplyColorSwitch(state, ws.store);
+    ApplyColorSwitch(state, store);
     return true;
 }
 
@@ -127,20 +127,20 @@ void DropSwatch(PrintColorsState& state, PrintSettings& ps, int label, int swatc
     state.labelColor[label] = colour;
 }
 
-bool SaveColors(PrintColorsState& state, Workspace& ws) {
+bool SaveColors(PrintColorsState& state, SettingsStore& store, UserIo& io) {
     bool written = true;
     for (int label = 0; label < kColorLabelCount; ++label) {
         int& colour = state.labelColor[label];
         if (colour < 0) colour = 0;  // a system colour is no colour value: black
-        written = ws.store.WriteSetting(kAppName, kPrntColor, QLatin1String(ColorElementOfLabel(label).key),
-                                        QString::number(colour)) && written;
+        written = store.WriteSetting(kAppName, kPrntColor, QLatin1String(ColorElementOfLabel(label).key),
+                                     QString::number(colour)) && written;
     }
     // The switch goes with the colours: while its key is absent the dialog shows it on, but the Print
     // question would report colour printing off for colours that do print.
-    written = ws.store.WriteSetting(kAppName, kStartUp, kClrPrt, state.colorOn ? QStringLiteral("1") : QStringLiteral("0")) &&
+    written = store.WriteSetting(kAppName, kStartUp, kClrPrt, state.colorOn ? QStringLiteral("1") : QStringLiteral("0")) &&
               written;
     if (!written) {
-        reportUnwritable(ws, QStringLiteral("The print colors were not saved."));
+        reportUnwritable(store, io, QStringLiteral("The print colors were not saved."));
         return false;
     }
     state.ChangesSaved = true;
@@ -153,12 +153,12 @@ void ResetColors(PrintColorsState& state) {
     state.ChangesSaved = true;
 }
 
-bool SetColorDefaults(const PrintColorsState& state, Workspace& ws) {
+bool SetColorDefaults(const PrintColorsState& state, SettingsStore& store, UserIo& io) {
     bool written = true;
     for (const ColorElement& e : kElements)
-        written = ws.store.WriteSetting(kAppName, kDefault, ColorDefaultKey(e),
-                                        QString::number(state.labelColor[e.label])) && written;
-    if (!written) reportUnwritable(ws, QStringLiteral("The default colors were not saved."));
+        written = store.WriteSetting(kAppName, kDefault, ColorDefaultKey(e),
+                                     QString::number(state.labelColor[e.label])) && written;
+    if (!written) reportUnwritable(store, io, QStringLiteral("The default colors were not saved."));
     return written;
 }
 
@@ -175,14 +175,14 @@ void GetColorDefaults(PrintColorsState& state, const SettingsStore& store, Print
     paintLinesFromLabels(state);
 }
 
-void ColorDefaultsButton(PrintColorsState& state, Workspace& ws) {
+void ColorDefaultsButton(PrintColorsState& state, SettingsStore& store, UserIo& io, PrintSettings& ps) {
     if (state.ShiftHeld)
-        SetColorDefaults(state, ws);
+        SetColorDefaults(state, store, io);
     else
-        GetColorDefaults(state, ws.store, ws.printSettings);
+        GetColorDefaults(state, store, ps);
 }
 
-bool ConfirmCloseColors(PrintColorsState& state, Workspace& ws) {
+bool ConfirmCloseColors(PrintColorsState& state, SettingsStore& store, UserIo& io) {
     if (state.ChangesSaved) return true;
     Message m;
     m.title = QStringLiteral("Warning");
@@ -190,8 +190,8 @@ bool ConfirmCloseColors(PrintColorsState& state, Workspace& ws) {
     m.buttons = Buttons::YesNo;
     m.icon = Icon::Question;
     m.defaultAnswer = Answer::Yes;
-    if (ws.io.Ask(m) != Answer::Yes) return true;
-    return SaveColors(state, ws);
+    if (io.Ask(m) != Answer::Yes) return true;
+    return SaveColors(state, store, io);
 }
 
 }  // namespace v32

@@ -13,7 +13,7 @@
 namespace v32 {
 
 struct PrintSettings;
-struct Workspace;
+class UserIo;
 class SettingsStore;
 
 inline constexpr int kColorLabelCount = 18;  // Label1(0..17)
@@ -63,30 +63,30 @@ void ApplyColorSwitch(PrintColorsState& state, SettingsStore& store);
 
 // A click that leaves the switch `on`: stores ClrPrt, then applies the state. When the store cannot
 // be written, the user is told, the switch goes back and nothing else changes; returns false then.
-bool ClickColorSwitch(PrintColorsState& state, Workspace& ws, bool on);
+bool ClickColorSwitch(PrintColorsState& state, SettingsStore& store, UserIo& io, bool on);
 
 // A swatch dropped on a label: the label, its line and its PrintSettings field take the colour.
 void DropSwatch(PrintColorsState& state, PrintSettings& ps, int label, int swatch);
 
 // Save: the eighteen label colours into section PrntColor and the colour switch into ClrPrt. When the
 // store cannot be written the user is told and the changes stay unsaved; returns false then.
-bool SaveColors(PrintColorsState& state, Workspace& ws);
+bool SaveColors(PrintColorsState& state, SettingsStore& store, UserIo& io);
 
 // Reset colors to Black: labels and lines black; nothing stored.
 void ResetColors(PrintColorsState& state);
 
 // Set defaults: the label colours into section Default. Reports a store that cannot be written.
-bool SetColorDefaults(const PrintColorsState& state, Workspace& ws);
+bool SetColorDefaults(const PrintColorsState& state, SettingsStore& store, UserIo& io);
 
 // Get defaults: the stored defaults into the PrintSettings colour fields, then every label and line
 // painted from those fields. Nothing is stored.
 void GetColorDefaults(PrintColorsState& state, const SettingsStore& store, PrintSettings& ps);
 
 // The Get/Set Defaults button: Set when Shift was held at the press that clicked it, else Get.
-void ColorDefaultsButton(PrintColorsState& state, Workspace& ws);
+void ColorDefaultsButton(PrintColorsState& state, SettingsStore& store, UserIo& io, PrintSettings& ps);
 
 // The question asked when the dialog closes with unsaved changes. Returns whether the dialog may
 // close: No closes without saving, Yes saves first and keeps the dialog open if saving fails.
-bool ConfirmCloseColors(PrintColorsState& state, Workspace& ws);
+bool ConfirmCloseColors(PrintColorsState& state, SettingsStore& store, UserIo& io);
 
 }  // namespace v32

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "common/NativeName.h"
-#include "common/Workspace.h"
 #include "settings/FontSettings.h"
 #include "settings/PrintSettings.h"
 #include "settings/SettingsSchema.h"
@@ -154,15 +153,6 @@ QStringList SettingsWarnings(const SettingsStore& store, const PrintArea& area) 
                    .arg(listed(items));
     }
     return out;
-}
-
-QStringList ReportSettingsWarnings(Workspace& ws, const PrintArea& area) {
-    const QStringList warnings = SettingsWarnings(ws.store, area);
-    const QString joined = warnings.join(QStringLiteral("  "));
-    if (joined == ws.settingsWarning) return {};
-    ws.settingsWarning = joined;
-    if (!joined.isEmpty()) ws.panel1 = joined;
-    return warnings;
 }
 
 }  // namespace v32

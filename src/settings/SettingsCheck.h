@@ -9,7 +9,6 @@
 namespace v32 {
 
 struct PrintSettings;
-struct Workspace;
 class SettingsStore;
 
 // The printable area of a page, in twips.
@@ -34,8 +33,5 @@ bool MarginsLeaveRoom(const SettingsStore& store, const double (&inches)[4], con
 // Everything worth a word about the settings file: that it cannot be read; that it has lines that
 // were not understood; that settings in it leave no room on a page of area. One sentence each.
 QStringList SettingsWarnings(const SettingsStore& store, const PrintArea& area);
-// Shows the warnings in status panel 1 when they differ from the ones shown last, so that each is
-// said once however often the window is activated. Returns the warnings newly shown.
-QStringList ReportSettingsWarnings(Workspace& ws, const PrintArea& area);
 
 }  // namespace v32

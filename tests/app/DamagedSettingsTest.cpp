@@ -10,7 +10,7 @@
 #include "../cli/CliFixture.h"
 #include "TestSupport.h"
 #include "app/MainWindow.h"
-#include "common/Workspace.h"
+#include "session/Session.h"
 #include "settings/ui/HdrFtrDialog.h"
 
 using v32::MainWindow;
@@ -43,7 +43,7 @@ TEST_P(DamagedSettings, BothFrontEndsUseTheDefaultsAndSayItAlike) {
 
     MainWindow w(path);
     w.OnActivate();
-    const QString panel = w.workspace().panel1;
+    const QString panel = w.StatusText(1);
     EXPECT_EQ(panel, lines.join("  ")) << "the window and varnel32-cli say the same";
     qsizetype at = 0;
     for (const QString& part : c.says) {
@@ -51,9 +51,9 @@ TEST_P(DamagedSettings, BothFrontEndsUseTheDefaultsAndSayItAlike) {
         EXPECT_GE(at, 0) << qPrintable(part) << " in " << qPrintable(panel);
     }
     // Said once: another activation with the file as it was leaves the panel to other news.
-    w.workspace().panel1 = "Printed to x.pdf";
+    w.ShowStatus(1, "Printed to x.pdf");
     w.OnActivate();
-    EXPECT_EQ(w.workspace().panel1, "Printed to x.pdf");
+    EXPECT_EQ(w.StatusText(1), "Printed to x.pdf");
 }
 
 INSTANTIATE_TEST_SUITE_P(

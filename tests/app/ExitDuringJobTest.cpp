@@ -19,6 +19,7 @@
 
 #include "TestSupport.h"
 #include "app/MainWindow.h"
+#include "app/StatusPanel.h"
 #include "settings/SettingsStore.h"
 
 using v32::MainWindow;

@@ -55,7 +55,7 @@ TEST_F(MainWindowHelpColorsAboutTest, PrintColorsOpensOnceAndComesForward) {
     EXPECT_EQ(w.printColorsDialog(), dlg);
     EXPECT_FALSE(dlg->state().ChangesSaved);
     EXPECT_EQ(openWindowsOf<v32::PrintColorsDialog>(), 1);
-    EXPECT_EQ(w.workspace().printSettings.Cd, 255);
+    EXPECT_EQ(w.session().printSettings.Cd, 255);
 
     // Reset, then Exit: unloaded; the next command opens a new one from the store.
     dlg->ToolbarClick(3);

@@ -23,6 +23,7 @@
 #include "NoMessageBoxes.h"
 #include "TestSupport.h"
 #include "app/MainWindow.h"
+#include "app/StatusPanel.h"
 #include "print/ui/PrintPreviewDialog.h"
 #include "settings/SettingsStore.h"
 
@@ -149,7 +150,7 @@ TEST_F(PrintSetupPreviewTest, PreviewShowsThePagesOfTheJobAndWritesNoFile) {
     MainWindow w(settingsPath());
     openAndSelect(w);
     const auto& c = w.controls();
-    w.workspace().menu.mnuAutoUpDt = true;  // a printed code job would offer compare files now
+    w.session().autoUpdate = true;  // a printed code job would offer compare files now
     const QMap<QString, QByteArray> projectFiles = FolderContents(project.path());
     const QMap<QString, QByteArray> settingsFiles = FolderContents(settingsDir.path());
     ASSERT_TRUE(c.mnuPrnt->isEnabled());

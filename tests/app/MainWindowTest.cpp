@@ -21,8 +21,9 @@
 
 #include "TestSupport.h"
 #include "app/MainWindow.h"
+#include "app/StatusPanel.h"
+#include "scan/ui/CodeViewerWindow.h"
 #include "common/ui/WindowHelpers.h"
-#include "common/Shell.h"
 #include "settings/SettingsStore.h"
 
 using v32::Command;
@@ -133,13 +134,14 @@ TEST_F(MainWindowTest, ActivationWithoutProjectAppliesTheNoProjectMask) {
     MainWindow w(settingsPath());
     // Start: every button enabled until the first activation.
     EXPECT_EQ(enabledButtons(w), QStringLiteral("1111111111111"));
-    w.workspace().toolbar.pressed[v32::BtnProject] = true;
-    w.workspace().toolbar.pressed[v32::BtnIndex] = true;
+    w.session().commands.down = v32::JobKind::Project;
     w.OnActivate();
     EXPECT_EQ(enabledButtons(w), QStringLiteral("0100000000111"));
     EXPECT_TRUE(w.controls().buttons[2]->isEnabled());
     EXPECT_TRUE(w.controls().buttons[17]->isEnabled());
     EXPECT_FALSE(w.controls().buttons[9]->isChecked());
+    w.session().commands.down = v32::JobKind::Index;
+    w.OnActivate();
     EXPECT_TRUE(w.controls().buttons[11]->isChecked());  // the mask releases 9 and 10 only
     EXPECT_TRUE(w.controls().mnuFnts->menuAction()->isEnabled());
 }
@@ -200,7 +202,7 @@ TEST_F(MainWindowTest, SwitchesRestoredAtActivation) {
         w.OnActivate();
         EXPECT_EQ(w.controls().mnuAutoUpDt->isChecked(), k.autoTicked);
         EXPECT_EQ(w.controls().mnuPrntCont->isChecked(), k.contTicked);
-        EXPECT_EQ(w.workspace().printSettings.PrntContinuous, k.contTicked);
+        EXPECT_EQ(w.session().printSettings.PrntContinuous, k.contTicked);
     }
 }
 
@@ -261,7 +263,7 @@ TEST_F(MainWindowTest, SwitchThatCannotBeStoredIsReportedAndShownAsStored) {
         EXPECT_TRUE(text.contains(path)) << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("cannot be written"))) << text.toStdString();
         EXPECT_FALSE(item->isChecked());
-        EXPECT_FALSE(w.workspace().printSettings.PrntContinuous);
+        EXPECT_FALSE(w.session().printSettings.PrntContinuous);
     }
 }
 
@@ -319,7 +321,7 @@ TEST_F(MainWindowTest, GroupButtonsAndClearGroupButtons) {
     // A click on a group button: Qt presses it, the dispatch records it and enables Print.
     b[10]->trigger();
     EXPECT_TRUE(b[10]->isChecked());
-    EXPECT_EQ(w.workspace().groupButton, 10);
+    EXPECT_EQ(w.session().commands.lastChosen, v32::JobKind::Objects);
     EXPECT_TRUE(b[12]->isEnabled());
     EXPECT_TRUE(w.controls().mnuPrnt->isEnabled());
     b[11]->trigger();
@@ -335,18 +337,18 @@ TEST_F(MainWindowTest, GroupButtonsAndClearGroupButtons) {
     EXPECT_FALSE(b[11]->isChecked());
     EXPECT_FALSE(b[12]->isEnabled());
     EXPECT_FALSE(w.controls().mnuPrnt->isEnabled());
-    EXPECT_EQ(w.workspace().groupButton, 11);  // stays recorded
+    EXPECT_EQ(w.session().commands.lastChosen, v32::JobKind::Index);  // stays recorded
 }
 
 TEST_F(MainWindowTest, CommandsThatWouldDisturbAJobAreDisabledWhileItRuns) {
     MainWindow w(settingsPath());
     const auto& c = w.controls();
-    for (int b = 3; b <= 15; ++b) w.workspace().toolbar.enabled[b] = true;
-    w.workspace().menu.mnuPrnt = w.workspace().menu.mnuUpDtFiles = true;
+    w.session().commands.buttons.fill(true);
+    w.session().commands.printMenu = w.session().commands.updateMenu = true;
     w.workspace().jobRunning = true;
     w.Sync();
     for (int b : {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17})
-        EXPECT_EQ(c.buttons[b]->isEnabled(), v32::CommandAllowedDuringJob(b)) << b;
+        EXPECT_EQ(c.buttons[b]->isEnabled(), b == 4 || b == 13 || b == 14 || b == 15 || b == 17) << b;
     EXPECT_FALSE(c.mnuFileOpen->isEnabled());
     EXPECT_FALSE(c.mnuPrnt->isEnabled());
     EXPECT_FALSE(c.mnuUpDtFiles->isEnabled());
@@ -357,8 +359,8 @@ TEST_F(MainWindowTest, CommandsThatWouldDisturbAJobAreDisabledWhileItRuns) {
     EXPECT_FALSE(c.lstFrmBasCls[0]->isEnabled());
     EXPECT_FALSE(c.lstProcFunc[2]->isEnabled());
     // A command reached anyway (a shortcut, a direct call) is refused.
-    w.Dispatch(Command::GroupButton, 9);
-    EXPECT_EQ(w.workspace().groupButton, 0);
+    w.Dispatch(Command::KindProject, 0, v32::Place::Toolbar);
+    EXPECT_EQ(w.session().commands.lastChosen, v32::JobKind::Code);
 
     w.workspace().jobRunning = false;
     w.Sync();
@@ -373,7 +375,7 @@ TEST_F(MainWindowTest, PressOnTheBareToolbarClearsTheMessagePanel) {
     MainWindow w(settingsPath());
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    w.workspace().panel1 = QStringLiteral("3 Files have changed.");
+    w.ShowStatus(1, QStringLiteral("3 Files have changed."));
     w.Sync();
     EXPECT_EQ(w.controls().panel1->text(), QStringLiteral("3 Files have changed."));
 
@@ -381,7 +383,7 @@ TEST_F(MainWindowTest, PressOnTheBareToolbarClearsTheMessagePanel) {
     const QPoint bare(tb->width() - 3, tb->height() / 2);
     ASSERT_EQ(tb->childAt(bare), nullptr);
     QTest::mouseClick(tb, Qt::LeftButton, {}, bare);
-    EXPECT_TRUE(w.workspace().panel1.isEmpty());
+    EXPECT_TRUE(w.StatusText(1).isEmpty());
     EXPECT_TRUE(w.controls().panel1->text().isEmpty());
 }
 

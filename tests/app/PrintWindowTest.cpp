@@ -17,12 +17,13 @@
 
 #include "TestSupport.h"
 #include "app/MainWindow.h"
-#include "print/PrintCommand.h"
+#include "app/StatusPanel.h"
 #include "print/RecordingSurface.h"
 #include "print/ui/CancelPrintWindow.h"
 #include "common/ui/WindowHelpers.h"
 #include "settings/ui/HdrFtrDialog.h"
 #include "settings/ui/MarginsDialog.h"
+#include "session/Printing.h"
 #include "settings/SettingsStore.h"
 
 using v32::MainWindow;
@@ -131,7 +132,7 @@ TEST_F(PrintWindowTest, CancelPrintLeavesNoFile) {
     bool clicked = false;
     QObject::connect(&watch, &QTimer::timeout, &w, [&] {
         auto* c = w.cancelPrintWindow();
-        if (!clicked && c && w.workspace().panel1.startsWith("Printing Page")) {
+        if (!clicked && c && w.StatusText(1).startsWith("Printing Page")) {
             c->Command1()->click();
             clicked = true;
         }
@@ -233,7 +234,8 @@ TEST_F(PrintWindowTest, SavedHeaderLineAndMarginReachTheNextPrint) {
         EXPECT_TRUE(box->text().startsWith("H1: Quarterly listing"));
         box->button(QMessageBox::Yes)->click();
     });
-    v32::PrintCommand(w.workspace(), [&](int, QString*) { return std::make_unique<v32::RecordingSurface>(record); });
+    v32::PrintCommand(w.session(), v32::CurrentJobChoice(w.session()),
+                      [&](v32::JobKind, QString*) { return std::make_unique<v32::RecordingSurface>(record); });
     QFile f(record);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QJsonArray items =

@@ -60,19 +60,19 @@ TEST(StatusPanel, TipHoldsTheFullPathOrTheWholeMessage) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     v32::StatusPanel* panel = w.controls().panel1;
 
-    w.workspace().panel1 = v32::PrintedToText(kDeep);
+    w.ShowStatus(1, v32::PrintedToText(kDeep));
     w.Sync();
-    EXPECT_EQ(panel->text(), w.workspace().panel1);
+    EXPECT_EQ(panel->text(), w.StatusText(1));
     EXPECT_EQ(panel->toolTip(), kDeep);
     EXPECT_TRUE(panel->shownText().startsWith(QStringLiteral("Printed Shop-code.pdf to "))) << panel->shownText().toStdString();
 
-    w.workspace().panel1 = QStringLiteral("Printing Page 3");
+    w.ShowStatus(1, QStringLiteral("Printing Page 3"));
     w.Sync();
     EXPECT_EQ(panel->shownText(), QStringLiteral("Printing Page 3"));
     EXPECT_TRUE(panel->toolTip().isEmpty());
 
     const QString wordy = QStringLiteral("The 12  marked modules were not found. ").repeated(4);
-    w.workspace().panel1 = wordy;
+    w.ShowStatus(1, wordy);
     w.Sync();
     EXPECT_NE(panel->shownText(), wordy);
     EXPECT_EQ(panel->toolTip(), wordy);

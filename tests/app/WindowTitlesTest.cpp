@@ -11,6 +11,7 @@
 #include "app/MainWindow.h"
 #include "app/Startup.h"
 #include "scan/ui/CodeViewerWindow.h"
+#include "session/Browsing.h"
 
 using v32::MainWindow;
 using v32test::TempDir;
@@ -45,7 +46,7 @@ TEST(WindowTitles, EveryWindowIsTitledExactly) {
     MainWindow w(dir.file("s.ini"));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Varnel 32"));
     EXPECT_EQ(w.MakeOpenProjectDialog()->windowTitle(), QStringLiteral("Open Project"));
-    EXPECT_EQ(v32::CodeViewerWindow(w.workspace(), &w).windowTitle(), QStringLiteral("Code Viewer"));
+    EXPECT_EQ(v32::CodeViewerWindow([&] { return v32::ViewCode(w.session()); }, &w).windowTitle(), QStringLiteral("Code Viewer"));
     for (const char* title : {"Varnel", "Compare File", "File Error"})
         EXPECT_EQ(boxTitle(w, QString::fromLatin1(title)), QString::fromLatin1(title));
 }

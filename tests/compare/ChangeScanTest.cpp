@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "CompareFixture.h"
-#include "common/Shell.h"
+#include "session/Comparing.h"
 #include "compare/ChangeScan.h"
 #include "compare/CompareFiles.h"
 #include "scan/FrmDescTracker.h"
 #include "scan/ProcRecognition.h"
-#include "scan/SourceReader.h"
+#include "common/SourceReader.h"
 
 using namespace v32;
 using namespace v32test;
@@ -78,11 +78,11 @@ TEST_P(Scan, MarksExactlyTheChangedEntries) {
     f.addFile(c.entry, joined(c.source));
     f.dir.write(QString(c.entry).chopped(2) + "ld", joined(c.cmp));
     f.select(1, c.entry, c.procs);
-    ScanChanges(f.ws);
-    EXPECT_EQ(f.ws.panel1, c.panel);
+    v32::Scan(f.session);
+    EXPECT_EQ(f.io.panel1, c.panel);
     EXPECT_EQ(f.ws.pages[1].lstProcFunc.SelectedItems(), c.changed);
-    EXPECT_EQ(f.ws.toolbar.enabled[BtnPrint], !c.changed.isEmpty());
-    EXPECT_EQ(f.ws.menu.mnuPrnt, !c.changed.isEmpty());
+    EXPECT_EQ(CommandEnabled(f.session, Command::Print, Place::Toolbar), !c.changed.isEmpty());
+    EXPECT_EQ(CommandEnabled(f.session, Command::Print, Place::Menu), !c.changed.isEmpty());
     EXPECT_TRUE(f.io.messages.isEmpty());
 }
 
@@ -136,18 +136,18 @@ TEST(ScanChanges, ButtonsBusyPointerAndProgress) {
     f.addFile("util.bas", joined(with(kBas, 4, "  x = 5")));
     f.dir.write("UTIL.BLD", joined(kBas));
     f.select(1, "util.bas", kBasProcs);
-    f.ws.toolbar.pressed[BtnProject] = true;
-    ScanChanges(f.ws);
-    const auto& on = f.ws.toolbar.enabled;
-    EXPECT_TRUE(on[BtnUpdate]);
-    EXPECT_FALSE(on[BtnScan]);
-    EXPECT_FALSE(on[BtnViewCode]);
-    EXPECT_FALSE(on[BtnProject]);
-    EXPECT_FALSE(f.ws.toolbar.pressed[BtnProject]);
-    EXPECT_FALSE(on[BtnIndex]);
-    EXPECT_FALSE(on[BtnObjects]);  // a code module
-    EXPECT_TRUE(on[BtnPrint]);
-    EXPECT_TRUE(on[BtnClearAll] && on[BtnSelectAll] && on[BtnColors]);  // untouched
+    f.session.commands.down = JobKind::Project;
+    v32::Scan(f.session);
+    auto on = [&f](Command c) { return CommandEnabled(f.session, c, Place::Toolbar); };
+    EXPECT_TRUE(on(Command::UpdateCmpFiles));
+    EXPECT_FALSE(on(Command::Scan));
+    EXPECT_FALSE(on(Command::ViewCode));
+    EXPECT_FALSE(on(Command::KindProject));
+    EXPECT_FALSE(CommandChecked(f.session, Command::KindProject));
+    EXPECT_FALSE(on(Command::KindIndex));
+    EXPECT_FALSE(on(Command::KindObjects));  // a code module
+    EXPECT_TRUE(on(Command::Print));
+    EXPECT_TRUE(on(Command::ClearAll) && on(Command::SelectAll) && on(Command::PrintColors));  // untouched
     EXPECT_EQ(f.io.busyChanges, QVector<bool>({true, false}));
     EXPECT_EQ(f.io.eventRuns, kBasProcs.size());
     EXPECT_FALSE(f.ws.jobRunning);
@@ -159,9 +159,9 @@ TEST(ScanChanges, ObjectsButtonOnForFormsAndClasses) {
         f.addFile(entry, joined(kFrm));
         f.dir.write(QString(entry).chopped(2) + "ld", joined(kFrm));
         f.select(0, entry, {"Sub Form_Load ()"});
-        f.ws.toolbar.enabled[BtnObjects] = false;
-        ScanChanges(f.ws);
-        EXPECT_TRUE(f.ws.toolbar.enabled[BtnObjects]) << entry;
+        ApplyButtonMask(f.session.commands, "xxxxxxx0xxxxx");
+        v32::Scan(f.session);
+        EXPECT_TRUE(CommandEnabled(f.session, Command::KindObjects, Place::Toolbar)) << entry;
     }
 }
 
@@ -174,7 +174,7 @@ public:
     bool shrinkList = false;
     void ProcessEvents() override {
         FakeIo::ProcessEvents();
-        panels << ws->panel1;
+        panels << panel1;
         if (!ws->jobRunning) ++whileJobOff;
         if (shrinkList) ws->pages[ws->CurList].lstProcFunc.Clear();  // as a stray click could
     }
@@ -183,7 +183,7 @@ public:
 TEST(ScanChanges, ProgressAndJobFlagWhileEventsRun) {
     CompareFixture f;
     WatchingIo io;
-    Workspace ws(f.tw.store, io);
+    Workspace ws;
     io.ws = &ws;
     ws.project = f.ws.project;
     ws.curDir = f.ws.curDir;
@@ -192,7 +192,7 @@ TEST(ScanChanges, ProgressAndJobFlagWhileEventsRun) {
     ws.project.ProjectFileList << "util.bas";
     ws.pages[0].lstFrmBasCls.SelectOnly(ws.pages[0].lstFrmBasCls.Add("util.bas"));
     ws.pages[0].lstProcFunc.AddMany(kBasProcs);
-    ScanChanges(ws);
+    ScanChanges(ws, io);
     QStringList expected;
     for (const QString& p : kBasProcs) expected << "Scanning : " + p;
     EXPECT_EQ(io.panels, expected);
@@ -203,30 +203,28 @@ TEST(ScanChanges, ProgressAndJobFlagWhileEventsRun) {
     io.shrinkList = true;
     io.panels.clear();
     ws.pages[0].lstProcFunc.AddMany(kBasProcs);
-    ScanChanges(ws);
+    ScanChanges(ws, io);
     EXPECT_EQ(io.panels.size(), 1);
-    EXPECT_EQ(ws.panel1, "No changes or additions.");
+    EXPECT_EQ(io.panel1, "No changes or additions.");
 }
 
 TEST(ScanChanges, MissingCompareFileHandsOverToUpdate) {
     CompareFixture f;
     f.addFile("util.bas", joined(kBas));
     f.select(0, "util.bas", kBasProcs);
-    f.ws.panel1 = "before";
-    ScanChanges(f.ws);  // default answer No
+    f.io.panel1 = "before";
+    v32::Scan(f.session);  // default answer No
     ASSERT_EQ(f.io.messages.size(), 1);
     EXPECT_EQ(f.io.messages[0].text,
               "File " + f.dir.file("util.bld") + " does not exist.\rDo you want to create one?");
     EXPECT_FALSE(f.dir.exists("util.bld"));
-    EXPECT_EQ(f.ws.panel1, "before");
+    EXPECT_EQ(f.io.panel1, "before");
     EXPECT_TRUE(f.io.busyChanges.isEmpty());
-    EXPECT_FALSE(f.ws.toolbar.enabled[BtnUpdate]);
-    EXPECT_FALSE(f.ws.toolbar.enabled[BtnScan]);
-    EXPECT_FALSE(f.ws.toolbar.enabled[BtnViewCode]);
-    EXPECT_FALSE(f.ws.toolbar.enabled[BtnPrint]);
+    for (Command c : {Command::UpdateCmpFiles, Command::Scan, Command::ViewCode, Command::Print})
+        EXPECT_FALSE(CommandEnabled(f.session, c, Place::Toolbar)) << int(c);
 
     f.io.answers = {Answer::Yes};
-    ScanChanges(f.ws);
+    v32::Scan(f.session);
     EXPECT_EQ(f.dir.read("util.bld"), joined(kBas));
     EXPECT_EQ(f.io.messages.last().text, "File creation complete.");
 }
@@ -237,13 +235,13 @@ TEST(ScanChanges, VanishedSourceEndsWithAStatusText) {
     f.dir.write("gone.bld", joined(kBas));
     f.select(0, "gone.bas", kBasProcs);
     f.ws.pages[0].lstProcFunc.SetSelected(1, true);
-    ScanChanges(f.ws);
-    EXPECT_EQ(f.ws.panel1, "File could not be found.");
+    v32::Scan(f.session);
+    EXPECT_EQ(f.io.panel1, "File could not be found.");
     EXPECT_EQ(f.io.busyChanges, QVector<bool>({true, false}));
     EXPECT_EQ(f.io.eventRuns, 0);
     EXPECT_FALSE(f.ws.jobRunning);
-    EXPECT_TRUE(f.ws.toolbar.enabled[BtnUpdate]);
-    EXPECT_FALSE(f.ws.toolbar.enabled[BtnPrint]);
+    EXPECT_TRUE(CommandEnabled(f.session, Command::UpdateCmpFiles, Place::Toolbar));
+    EXPECT_FALSE(CommandEnabled(f.session, Command::Print, Place::Toolbar));
     EXPECT_EQ(f.ws.pages[0].lstProcFunc.SelectedItems(), QStringList({"Function Beta() As Integer"}));
     EXPECT_TRUE(f.io.messages.isEmpty());
 }
@@ -251,6 +249,7 @@ TEST(ScanChanges, VanishedSourceEndsWithAStatusText) {
 // The rules as written: both files opened and read from their start for every entry.
 struct EntryByEntry {
     Workspace& ws;
+    UserIo& io;
     QString srcPath, cmpPath, source;
 
     bool proc(const QString& entry, const QString& endLine) const {
@@ -273,7 +272,7 @@ struct EntryByEntry {
     void skipDesc(SourceFile& f, QString& line) const {
         ws.trackers.DescEnded = false;
         int n = 0;
-        while (!ws.trackers.DescEnded && f.ReadLine(line)) TrackFrmDesc(ws, line, ++n);
+        while (!ws.trackers.DescEnded && f.ReadLine(line)) TrackFrmDesc(ws, io, line, ++n);
         ws.trackers.DescEnded = false;
     }
     bool decl() const {
@@ -331,9 +330,9 @@ TEST(ScanChanges, SameResultsAsReadingBothFilesForEveryEntry) {
         f.addFile(entry, joined(src));
         f.dir.write(entry.chopped(2) + "ld", joined(cmp));
         f.select(2, entry, procs);
-        ScanChanges(f.ws);
+        v32::Scan(f.session);
 
-        const EntryByEntry ref{f.ws, f.dir.file(entry), f.dir.file(entry.chopped(2) + "ld"), entry};
+        const EntryByEntry ref{f.ws, f.io, f.dir.file(entry), f.dir.file(entry.chopped(2) + "ld"), entry};
         const ListState& list = f.ws.pages[2].lstProcFunc;
         for (int i = 0; i < list.count(); ++i) {
             const QString& text = list.items[i];

@@ -67,7 +67,7 @@ TEST(OfferCmpFiles, QuestionAndNoCreatesNothing) {
     CompareFixture f;
     f.addFile("main.frm", "form");
     f.io.answers = {Answer::No};
-    OfferCmpFiles(f.ws);
+    OfferCmpFiles(f.ws, f.io);
     ASSERT_EQ(f.io.messages.size(), 1);
     const Message& m = f.io.messages[0];
     EXPECT_EQ(m.text, "One or more of these Form/Module files do not have corresponding Compare files.\r"
@@ -85,7 +85,7 @@ TEST(OfferCmpFiles, YesCreatesOnlyTheMissingOnes) {
     f.addFile("util.bas", "new module");
     f.addFile("sub\\main.frm", "other form");  // shares main.fld with the first entry
     f.dir.write("UTIL.BLD", "old module");
-    OfferCmpFiles(f.ws);  // default answer: Yes
+    OfferCmpFiles(f.ws, f.io);  // default answer: Yes
     EXPECT_EQ(f.dir.read("main.fld"), QByteArray("form bytes\r\n"));
     EXPECT_EQ(f.dir.read("UTIL.BLD"), QByteArray("old module"));
     EXPECT_FALSE(f.dir.exists("util.bld"));
@@ -104,7 +104,7 @@ TEST(CreateCmpFiles, ReportsAFailedCopyInsteadOfCompletion) {
     CompareFixture f;
     f.ws.project.ProjectFileList << "gone.bas";  // listed but not on disk
     f.addFile("ok.bas", "x");
-    CreateCmpFiles(f.ws);
+    CreateCmpFiles(f.ws, f.io);
     EXPECT_FALSE(f.dir.exists("gone.bld"));
     EXPECT_EQ(f.dir.read("ok.bld"), QByteArray("x"));
     ASSERT_EQ(f.io.messages.size(), 1);
@@ -131,7 +131,7 @@ TEST_P(UpdateCmp, AsksAndReplacesOnlyOnYes) {
     // An existing compare file in other letter case is the compare file of this entry.
     if (c.cmpExists) f.dir.write("MAIN.FLD", "old");
     f.io.answers = {c.answer};
-    UpdateCmpFile(f.ws);
+    UpdateCmpFile(f.ws, f.io);
 
     // The question names the compare file as it is on disk, in its own letter case.
     const QString path = f.dir.file(c.cmpExists ? "MAIN.FLD" : "Main.fld");
@@ -223,7 +223,7 @@ TEST(UpdateCmpFile, FailedWriteKeepsTheOldCompareFileWhole) {
     f.io.answers = {Answer::Yes};
     {
         FileSizeLimit limit(1024);
-        UpdateCmpFile(f.ws);
+        UpdateCmpFile(f.ws, f.io);
     }
     EXPECT_EQ(f.dir.read("main.bld"), QByteArray("old copy"));
     EXPECT_EQ(f.dir.read("main.bsf"), QByteArray("old list"));
@@ -236,7 +236,7 @@ TEST(UpdateCmpFile, FailedWriteKeepsTheOldCompareFileWhole) {
 
     // The same update with room to write goes through.
     f.io.answers = {Answer::Yes};
-    UpdateCmpFile(f.ws);
+    UpdateCmpFile(f.ws, f.io);
     EXPECT_EQ(f.dir.read("main.bld"), big);
     EXPECT_EQ(f.io.messages.last().text, "UpDate complete.");
 }
@@ -247,7 +247,7 @@ TEST(UpdateCmpFile, MissingSourceStopsWithItsReason) {
     f.select(0, "gone.bas", {"Sub A()"});
     f.dir.write("gone.bld", "old");
     f.io.answers = {Answer::Yes};
-    EXPECT_EQ(UpdateCmpFile(f.ws), CmpUpdate::Failed);
+    EXPECT_EQ(UpdateCmpFile(f.ws, f.io).outcome, CmpUpdate::Failed);
     EXPECT_EQ(f.dir.read("gone.bld"), QByteArray("old"));
     ASSERT_EQ(f.io.messages.size(), 2);
     EXPECT_EQ(f.io.messages[1].text,
@@ -282,7 +282,7 @@ TEST_P(HostileFolder, UpdateWritesNothingAndSaysWhy) {
     const auto folderBefore = FolderContents(f.dir.path());
 
     f.io.answers = {Answer::Yes, Answer::Yes};
-    EXPECT_EQ(UpdateCmpFile(f.ws), CmpUpdate::Failed);
+    EXPECT_EQ(UpdateCmpFile(f.ws, f.io).outcome, CmpUpdate::Failed);
     ASSERT_EQ(f.io.messages.size(), 1) << "nothing is asked about a file that may not be written";
     EXPECT_EQ(f.io.messages[0].text, f.dir.file(c.refused) + " could not be written: " + c.why + ".");
     EXPECT_EQ(f.io.messages[0].icon, Icon::Stop);
@@ -301,7 +301,7 @@ TEST_P(HostileFolder, CreationWritesTheOthersAndNoCompletion) {
     c.plant(f, outside.path());
     const auto outsideBefore = FolderContents(outside.path());
 
-    CreateCmpFiles(f.ws);
+    CreateCmpFiles(f.ws, f.io);
     EXPECT_EQ(FolderContents(outside.path()), outsideBefore);
     EXPECT_EQ(SortedEntries(outside.path()), QStringList({"victim"}));
     EXPECT_EQ(f.dir.read("other.bld"), QByteArray("Sub B()\r\nEnd Sub\r\n"));

@@ -12,8 +12,8 @@
 #include <QFile>
 
 #include "PrintFixture.h"
-#include "common/Shell.h"
-#include "project/OpenProject.h"
+#include "session/Browsing.h"
+#include "session/Opening.h"
 
 using namespace v32;
 using namespace v32test;
@@ -28,7 +28,7 @@ TEST(BlockingEntry, TheIndexPrintsItAsAFileThatCannotBeRead) {
     // projects from Windows, and so knows kmsg.bas as a plain file before it reaches it.
     const QString project = f.dir.write("Shop.vbp", "Module=A; A.BAS\r\nModule=K; kmsg.bas\r\n");
     f.ws.curDir = f.dir.path();
-    ASSERT_TRUE(OpenProject(f.ws, project));
+    ASSERT_EQ(OpenProject(f.session, project), Opened::Yes);
 
     int writer = -1;
     f.io.onEvents = [&] {
@@ -41,8 +41,8 @@ TEST(BlockingEntry, TheIndexPrintsItAsAFileThatCannotBeRead) {
         ASSERT_EQ(::mkfifo(path.constData(), 0600), 0);
         writer = ::open(path.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);  // holds it open, never writes
     };
-    PressGroupButton(f.ws, BtnIndex);
-    f.print(BtnIndex);
+    ChooseJobKind(f.session, JobKind::Index);
+    f.print(JobKind::Index);
     ASSERT_GE(writer, 0) << "the pipe was put in place during the job";
     ::close(writer);
 

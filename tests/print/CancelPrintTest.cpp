@@ -5,9 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "PrintFixture.h"
-#include "common/Shell.h"
-#include "project/Browser.h"
-#include "project/OpenProject.h"
+#include "session/Browsing.h"
+#include "session/Opening.h"
 
 using namespace v32;
 using namespace v32test;
@@ -35,19 +34,17 @@ struct LongProjectFixture : PrintFixture {
                                  "End Sub\r\nPublic Sub Second()\r\n" + manyLines("    Count = Count - #") + "End Sub\r\n");
         dir.write("many.bas", "Attribute VB_Name = \"Many\"\r\n" + manyLines("Public Sub Step#()\r\nEnd Sub"));
         ws.curDir = dir.path();
-        ws.menu.mnuAutoUpDt = true;  // a printed code job would be followed by the compare file's offer
-        EXPECT_TRUE(OpenProject(ws, dir.file("Shop.vbp")));
+        session.autoUpdate = true;  // a printed code job would be followed by the compare file's offer
+        EXPECT_EQ(OpenProject(session, dir.file("Shop.vbp")), Opened::Yes);
         io.messages.clear();
-        LoadPrintSettings(store(), ws.printSettings);
+        LoadPrintSettings(store(), session.printSettings);
     }
 
     // Clicks a file of a kind page and selects all its procedures, as the window does.
     void chooseFile(int tab, const QString& item) {
-        TabClick(ws, tab);
-        ListState& files = ws.pages[tab - 2].lstFrmBasCls;
-        files.SelectOnly(int(files.items.indexOf(item)));
-        ListProcs(ws, tab - 2);
-        SelectAll(ws);
+        TabClick(session, tab);
+        FileListClick(session, tab - 2, int(ws.pages[tab - 2].lstFrmBasCls.items.indexOf(item)));
+        SelectAll(session);
     }
 
     int itemsDrawn() const {
@@ -59,7 +56,7 @@ struct LongProjectFixture : PrintFixture {
 
 struct JobCase {
     const char* name;
-    int mode;  // as the Print command passes it
+    JobKind kind;  // as the Print command passes it
     bool continuous;
     std::function<void(LongProjectFixture&)> choose;
 };
@@ -67,19 +64,19 @@ struct JobCase {
 JobResult run(LongProjectFixture& f, const JobCase& c) {
     c.choose(f);
     f.ps().PrntContinuous = c.continuous;
-    return c.continuous ? f.printContinuous() : f.print(c.mode);
+    return c.continuous ? f.printContinuous() : f.print(c.kind);
 }
 
 const JobCase kJobs[] = {
-    {"code page by page", 0, false, [](LongProjectFixture& f) { f.chooseFile(3, "big.bas"); }},
-    {"continuous code", 0, true, [](LongProjectFixture& f) { f.chooseFile(3, "big.bas"); }},
-    {"project file", 9, false, [](LongProjectFixture& f) { PressGroupButton(f.ws, BtnProject); }},
-    {"objects", 10, false,
+    {"code page by page", JobKind::Code, false, [](LongProjectFixture& f) { f.chooseFile(3, "big.bas"); }},
+    {"continuous code", JobKind::Code, true, [](LongProjectFixture& f) { f.chooseFile(3, "big.bas"); }},
+    {"project file", JobKind::Project, false, [](LongProjectFixture& f) { ChooseJobKind(f.session, JobKind::Project); }},
+    {"objects", JobKind::Objects, false,
      [](LongProjectFixture& f) {
          f.chooseFile(2, "frmbig.frm");
-         PressGroupButton(f.ws, BtnObjects);
+         ChooseJobKind(f.session, JobKind::Objects);
      }},
-    {"index", 11, false, [](LongProjectFixture& f) { PressGroupButton(f.ws, BtnIndex); }},
+    {"index", JobKind::Index, false, [](LongProjectFixture& f) { ChooseJobKind(f.session, JobKind::Index); }},
 };
 
 }  // namespace
@@ -102,11 +99,11 @@ TEST(CancelPrint, StopsEveryKindOfJobAtItsNextLine) {
         int atClick = -1;
         QStringList panelAfterClick;
         f.io.onEvents = [&] {
-            if (atClick >= 0) panelAfterClick << f.ws.panel1;
+            if (atClick >= 0) panelAfterClick << f.io.panel1;
             // Well into the job: the first page is full by now.
             if (++runs == 200) {
                 atClick = f.itemsDrawn();
-                RequestCancelPrint(f.ws);
+                CancelPrint(f.session);
             }
         };
         const JobResult r = run(f, c);
@@ -118,7 +115,7 @@ TEST(CancelPrint, StopsEveryKindOfJobAtItsNextLine) {
         EXPECT_LE(f.itemsDrawn() - atClick, 8) << "of " << whole;
         EXPECT_TRUE(f.io.messages.isEmpty());  // no compare file offered after discarded code
         for (const QString& panel : std::as_const(panelAfterClick)) EXPECT_EQ(panel, "Cancelling Print");
-        EXPECT_EQ(f.ws.panel1, QString());
+        EXPECT_EQ(f.io.panel1, QString());
         EXPECT_FALSE(f.ws.jobRunning);
         ASSERT_FALSE(f.io.cancelPrintShown.isEmpty());
         EXPECT_FALSE(f.io.cancelPrintShown.last());
@@ -132,18 +129,18 @@ TEST(CancelPrint, AClickAtOnceCountsAndTheNextJobIsWhole) {
     f.chooseFile(3, "big.bas");
     int runs = 0;
     f.io.onEvents = [&] {
-        if (++runs == 1) RequestCancelPrint(f.ws);
+        if (++runs == 1) CancelPrint(f.session);
     };
     const JobResult first = f.print();
     EXPECT_TRUE(first.discarded);
     EXPECT_EQ(f.itemsDrawn(), 0);
 
     f.io.onEvents = nullptr;
-    f.ws.menu.mnuAutoUpDt = false;
+    f.session.autoUpdate = false;
     RecordingSurface next;
-    const JobResult r = PrtJob(f.ws, next, 0);
+    const JobResult r = RunJob(f.session, {}, next);
     EXPECT_FALSE(r.discarded);
     EXPECT_FALSE(next.aborted());
     EXPECT_GT(r.PageCount, 2);
-    EXPECT_TRUE(f.ws.panel1.isEmpty() || !f.ws.panel1.startsWith("Cancelling"));
+    EXPECT_TRUE(f.io.panel1.isEmpty() || !f.io.panel1.startsWith("Cancelling"));
 }

@@ -9,12 +9,11 @@
 #include <QJsonObject>
 
 #include "PrintFixture.h"
-#include "common/Shell.h"
 #include "print/PageFrame.h"
 #include "print/PainterSurface.h"
-#include "print/PrintCommand.h"
-#include "project/Browser.h"
-#include "project/OpenProject.h"
+#include "session/Browsing.h"
+#include "session/Opening.h"
+#include "session/Printing.h"
 
 using namespace v32;
 using namespace v32test;
@@ -26,24 +25,7 @@ const QString kMarkEnd = QStringLiteral(" \u00BB");
 const QString kMarkStart = QStringLiteral(" \u00BB ");
 
 // Clicks item in its kind's file list, as the window (and varnel32-cli's --file) does.
-void clickFile(Workspace& ws, const QString& item) {
-    for (int p = 0; p < 3; ++p) {
-        ListState& files = ws.pages[p].lstFrmBasCls;
-        const int i = int(files.items.indexOf(item));
-        if (i < 0) continue;
-        TabClick(ws, p + 2);
-        files.SelectOnly(i);
-        ListProcs(ws, p);
-        return;
-    }
-    FAIL() << "no file " << qPrintable(item);
-}
-
-void selectAll(Workspace& ws) {
-    ListState& procs = ws.pages[ws.CurList].lstProcFunc;
-    for (int i = 0; i < procs.count(); ++i) procs.SetSelected(i, true);
-    ProcListClick(ws);
-}
+void clickFile(Session& s, const QString& item) { ASSERT_TRUE(ChooseFile(s, item)) << "no file " << qPrintable(item); }
 
 // A text of n characters, words and blanks.
 QString longText(const char* word, qsizetype n) {
@@ -92,7 +74,7 @@ TEST(EndsInTime, HeaderAndFooterLinesOf100000CharactersInEveryMode) {
     f.dir.write("M.bas", crlf({"Attribute VB_Name = \"M\"", "Sub One ()", "    Dim x", "End Sub"}));
     const QString project = f.dir.write("Shop.vbp", "Form=F.frm\r\nModule=M; M.bas\r\n");
     f.ws.curDir = f.dir.path();
-    ASSERT_TRUE(OpenProject(f.ws, project));
+    ASSERT_EQ(OpenProject(f.session, project), Opened::Yes);
 
     const QString h1 = longText("Header words ", 100000);
     const QString h2 = longText("Second\tline ", 100000);  // tabs: stops measured all along
@@ -103,11 +85,11 @@ TEST(EndsInTime, HeaderAndFooterLinesOf100000CharactersInEveryMode) {
         f.store().WriteSetting(kAppName, QStringLiteral("Printer"), QLatin1String(key), value);
 
     // The confirmation: every dot leader after its whole text, the last one after an empty text.
-    clickFile(f.ws, "m.bas");
-    selectAll(f.ws);
+    clickFile(f.session, "m.bas");
+    SelectAll(f.session);
     f.io.answers = {Answer::Yes};
     const QString record = f.dir.file("code.json");
-    const PrintCommandResult r = PrintCommand(f.ws, [&](int, QString*) -> std::unique_ptr<PrinterSurface> {
+    const PrintCommandResult r = PrintCommand(f.session, {JobKind::Code, false}, [&](JobKind, QString*) -> std::unique_ptr<PrinterSurface> {
         return std::make_unique<RecordingSurface>(record);
     });
     ASSERT_TRUE(r.ran);
@@ -122,31 +104,31 @@ TEST(EndsInTime, HeaderAndFooterLinesOf100000CharactersInEveryMode) {
 
     struct Mode {
         const char* name;
-        int button;          // 0: code
+        JobKind kind;
         bool continuous;
         const char* file;    // clicked first
         QString header;      // the name at the right of header line 1
         QString procedure;   // at the right of header line 2 (continuous: none, and no line 2 either)
     } modes[] = {
-        {"code", 0, false, "m.bas", "m.bas", "Sub One "},
-        {"continuous", 0, true, "m.bas", "m.bas", QString()},
-        {"index", BtnIndex, false, "m.bas", "Index", QString()},
-        {"objects", BtnObjects, false, "f.frm", "f.frm", QString()},
-        {"project", BtnProject, false, "m.bas", f.ws.lblProject, QString()},
+        {"code", JobKind::Code, false, "m.bas", "m.bas", "Sub One "},
+        {"continuous", JobKind::Code, true, "m.bas", "m.bas", QString()},
+        {"index", JobKind::Index, false, "m.bas", "Index", QString()},
+        {"objects", JobKind::Objects, false, "f.frm", "f.frm", QString()},
+        {"project", JobKind::Project, false, "m.bas", f.ws.lblProject, QString()},
     };
     const double left = f.ps().LMrgn, right = RecordingSurface::kWidth - f.ps().RMrgn;
     for (const Mode& m : modes) {
         SCOPED_TRACE(m.name);
-        clickFile(f.ws, m.file);
-        selectAll(f.ws);
-        f.ws.printSettings.PrntContinuous = f.ws.menu.mnuPrntCont = m.continuous;
+        clickFile(f.session, m.file);
+        SelectAll(f.session);
+        f.ps().PrntContinuous = m.continuous;
         f.store().WriteSetting(kAppName, QStringLiteral("StartUp"), QStringLiteral("PrntContinuous"),
                                m.continuous ? QStringLiteral("True") : QStringLiteral("False"));
-        if (m.button) PressGroupButton(f.ws, m.button);
-        else ReleaseGroupButtons(f.ws);
+        if (m.kind != JobKind::Code) ChooseJobKind(f.session, m.kind);
+        else ClearGroupButtons(f.session);
 
         RecordingSurface surface;
-        ASSERT_FALSE(RunCurrentJob(f.ws, surface, JobOptions{.preview = true}).discarded);
+        ASSERT_FALSE(RunCurrentJob(f.session, surface, JobOptions{.preview = true}).discarded);
         ASSERT_FALSE(surface.pages().isEmpty());
         const QList<Row> page = rows(surface.pages().last());  // code: Sub One's, after (declarations)
         ASSERT_GE(page.size(), 4);
@@ -168,22 +150,22 @@ TEST(EndsInTime, HeaderAndFooterLinesOf100000CharactersInEveryMode) {
         expectShortened(page[0], h1, m.header);
         if (!m.continuous) expectShortened(page[1], h2, m.procedure);
         // The footer: the dated line shortened, then the page number alone.
-        expectShortened(page[page.size() - 2], f1, MediumDate(f.ws.printDate));
+        expectShortened(page[page.size() - 2], f1, MediumDate(f.session.printDate));
         EXPECT_EQ(page.last().texts, QStringList{QStringLiteral("Page %1").arg(surface.pages().size())});
     }
 
     // The same on paper: every mode to a PDF, each header line shortened there too.
     for (const Mode& m : modes) {
         SCOPED_TRACE(m.name);
-        clickFile(f.ws, m.file);
-        selectAll(f.ws);
-        if (m.button) PressGroupButton(f.ws, m.button);
-        else ReleaseGroupButtons(f.ws);
+        clickFile(f.session, m.file);
+        SelectAll(f.session);
+        if (m.kind != JobKind::Code) ChooseJobKind(f.session, m.kind);
+        else ClearGroupButtons(f.session);
         const QString pdf = f.dir.file(QStringLiteral("%1.pdf").arg(m.name));
         QString error;
         std::unique_ptr<PainterSurface> surface = PainterSurface::ForPdf(pdf, PageSetup{}, "limits", &error);
         ASSERT_TRUE(surface) << qPrintable(error);
-        ASSERT_FALSE(RunCurrentJob(f.ws, *surface, JobOptions{.preview = true}).discarded);
+        ASSERT_FALSE(RunCurrentJob(f.session, *surface, JobOptions{.preview = true}).discarded);
         surface->EndDoc();
         surface.reset();
         const QString text = ProgramOutput("pdftotext", {"-l", "1", pdf, "-"});
@@ -266,9 +248,9 @@ TEST(EndsInTime, AModuleOf100000TinyProcedures) {
     f.ps().ProcedureFnt = QStringLiteral("ProcFace");
     f.open(1, "tiny.bas", module);
     ASSERT_EQ(f.ws.pages[1].lstProcFunc.count(), kCount + 1);  // with (declarations)
-    selectAll(f.ws);
+    SelectAll(f.session);
     FirstLines surface;
-    const JobResult r = PrtJob(f.ws, surface, 0);
+    const JobResult r = RunJob(f.session, {JobKind::Code, false}, surface);
     ASSERT_FALSE(r.discarded);
     EXPECT_EQ(r.PageCount, kCount + 1);
 

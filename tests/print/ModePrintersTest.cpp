@@ -5,8 +5,8 @@
 #include <QFile>
 
 #include "PrintFixture.h"
-#include "common/Shell.h"
-#include "project/OpenProject.h"
+#include "session/Browsing.h"
+#include "session/Opening.h"
 
 using namespace v32;
 using namespace v32test;
@@ -24,12 +24,12 @@ struct ModeFixture : PrintFixture {
         for (const QString& l : projectLines) text += l.toLatin1() + "\r\n";
         project = dir.write("Shop.vbp", text);
         ws.curDir = dir.path();
-        ASSERT_TRUE(OpenProject(ws, project));
-        LoadPrintSettings(store(), ws.printSettings);
+        ASSERT_EQ(OpenProject(session, project), Opened::Yes);
+        LoadPrintSettings(store(), session.printSettings);
     }
-    JobResult printMode(int button) {
-        PressGroupButton(ws, button);
-        return print(button);
+    JobResult printMode(JobKind kind) {
+        ChooseJobKind(session, kind);
+        return print(kind);
     }
     QStringList allWords() const {
         QStringList out;
@@ -56,7 +56,7 @@ TEST(IndexPrinter, FilesInAlphabeticalOrderUnderNumberedHeadings) {
     f.openProject({"Form=MAIN.FRM", "Module=Util; util.bas", "Form=about.frm", "Class=Data; Data.Cls"},
                   {{"main.frm", "VERSION 4.00\r\n"}, {"util.bas", module({})}, {"about.frm", "VERSION 4.00\r\n"},
                    {"Data.Cls", module({})}});
-    const JobResult r = f.printMode(BtnIndex);
+    const JobResult r = f.printMode(JobKind::Index);
     EXPECT_EQ(f.headings(), (QStringList{"Form 1  :   ABOUT.FRM", "Class 1:   DATA.CLS", "Form 2  :   MAIN.FRM",
                                          "Module 1:   UTIL.BAS"}));
     const RecordedPage& page = f.surface.pages().first();
@@ -70,9 +70,9 @@ TEST(IndexPrinter, FilesInAlphabeticalOrderUnderNumberedHeadings) {
     EXPECT_EQ(find(page, kEight + "Class 1:   DATA.CLS").font.size, 9);
     EXPECT_EQ(find(page, kTen + "Declarations").font.size, 8);
     EXPECT_EQ(r.PageCount, 1);
-    EXPECT_FALSE(f.ws.toolbar.pressed[BtnIndex]);
-    EXPECT_FALSE(f.ws.menu.mnuPrnt);
-    EXPECT_FALSE(f.ws.toolbar.enabled[BtnPrint]);
+    EXPECT_FALSE(CommandChecked(f.session, Command::KindIndex));
+    EXPECT_FALSE(CommandEnabled(f.session, Command::Print, Place::Menu));
+    EXPECT_FALSE(CommandEnabled(f.session, Command::Print, Place::Toolbar));
 }
 
 TEST(IndexPrinter, GroupsSortedByWholeHeaderText) {
@@ -84,8 +84,8 @@ TEST(IndexPrinter, GroupsSortedByWholeHeaderText) {
                                      "Private Function A ()", "End Function", "  Sub Indented ()", "End Sub",
                                      "Property Get P () As Long", "End Property", "' Sub Commented ()"})}});
     f.store().WriteSetting(kAppName, "PrntColor", "IdxSF", QString::number(0x00AA00));
-    LoadPrintSettings(f.store(), f.ws.printSettings);
-    f.printMode(BtnIndex);
+    LoadPrintSettings(f.store(), f.session.printSettings);
+    f.printMode(JobKind::Index);
     QStringList after;
     for (const QString& w : f.allWords())
         if (w.startsWith(kTen)) after << w.mid(10);
@@ -99,7 +99,7 @@ TEST(IndexPrinter, FileThatCannotBeOpenedAnymore) {
     ModeFixture f;
     f.openProject({"Module=a.bas", "Module=b.bas"}, {{"a.bas", module({"Sub A ()"})}, {"b.bas", module({})}});
     QFile::remove(f.dir.file("a.bas"));
-    f.printMode(BtnIndex);
+    f.printMode(JobKind::Index);
     const QList<Text> t = texts(f.surface.pages().first());
     EXPECT_EQ(t[2], (Text{1152, 1152, kEight + "Module 1:   A.BAS"}));
     EXPECT_EQ(t[3], (Text{1152, 1584, kTen + "File could not be found."}));
@@ -109,8 +109,8 @@ TEST(IndexPrinter, FileThatCannotBeOpenedAnymore) {
 TEST(IndexPrinter, PrintedTwiceAndAfterAnotherProjectListsEachFileOnce) {
     ModeFixture f;
     f.openProject({"Module=a.bas", "Form=f.frm"}, {{"a.bas", module({})}, {"f.frm", "VERSION 4.00\r\n"}});
-    f.printMode(BtnIndex);
-    f.printMode(BtnIndex);
+    f.printMode(JobKind::Index);
+    f.printMode(JobKind::Index);
     EXPECT_EQ(f.headings(), (QStringList{"Module 1:   A.BAS", "Form 1  :   F.FRM", "Module 1:   A.BAS",
                                          "Form 1  :   F.FRM"}));
 
@@ -118,8 +118,8 @@ TEST(IndexPrinter, PrintedTwiceAndAfterAnotherProjectListsEachFileOnce) {
     g.openProject({"Module=a.bas", "Form=f.frm"}, {{"a.bas", module({})}, {"f.frm", "VERSION 4.00\r\n"}});
     g.dir.write("other/z.bas", module({}));
     g.dir.write("other/Other.vbp", "Module=z.bas\r\n");
-    ASSERT_TRUE(OpenProject(g.ws, g.dir.file("other/Other.vbp")));
-    g.printMode(BtnIndex);
+    ASSERT_EQ(OpenProject(g.session, g.dir.file("other/Other.vbp")), Opened::Yes);
+    g.printMode(JobKind::Index);
     EXPECT_EQ(g.headings(), (QStringList{"Module 1:   Z.BAS"}));
 }
 
@@ -128,8 +128,8 @@ TEST(IndexPrinter, PageFullWhenAHeadingIsDue) {
     f.openProject({"Module=a.bas", "Module=b.bas"}, {{"a.bas", module({})}, {"b.bas", module({})}});
     // The body is full from 14256 - 12300 = 1956 on: the second heading is due at 1968.
     f.ps().BMrgn = 12300;
-    PressGroupButton(f.ws, BtnIndex);
-    const JobResult r = f.print(BtnIndex);
+    ChooseJobKind(f.session, JobKind::Index);
+    const JobResult r = f.print(JobKind::Index);
     const QList<RecordedPage>& pages = f.surface.pages();
     ASSERT_EQ(pages.size(), 2);
     EXPECT_FALSE(words(pages[0]).contains(kEight + "Module 2:   B.BAS"));
@@ -145,8 +145,8 @@ TEST(IndexPrinter, PageFullRightAfterAHeadingOfAFileWithProcedures) {
     f.openProject({"Module=a.bas"}, {{"a.bas", module({"Sub A ()", "End Sub"})}});
     // Full from 14256 - 12700 = 1556: the heading fits at 1152, the first header found breaks the page.
     f.ps().BMrgn = 12700;
-    PressGroupButton(f.ws, BtnIndex);
-    f.print(BtnIndex);
+    ChooseJobKind(f.session, JobKind::Index);
+    f.print(JobKind::Index);
     const QList<RecordedPage>& pages = f.surface.pages();
     ASSERT_GE(pages.size(), 2);
     EXPECT_EQ(words(pages[0]).last(), "05-Dec-2026");
@@ -162,7 +162,7 @@ TEST(ProjectListing, EveryLineAsStoredUnderItsTitle) {
                             "", "Startup=\"Form1\"", "   indented   ", "HelpFile=\"\"",
                             "Name=\"Shop\"" + QString(150, 'x'), "", "", "Command32=\"\"", "[MS Transaction Server]"};
     f.openProject(lines, {{"main.frm", "VERSION 4.00\r\n"}});
-    const JobResult r = f.printMode(BtnProject);
+    const JobResult r = f.printMode(JobKind::Project);
     ASSERT_EQ(f.surface.pages().size(), 1);
     const RecordedPage& page = f.surface.pages().first();
     const QList<Text> t = texts(page);
@@ -178,8 +178,8 @@ TEST(ProjectListing, EveryLineAsStoredUnderItsTitle) {
     EXPECT_EQ(find(page, "Type=Exe").y, 1152);
     EXPECT_EQ(find(page, "[MS Transaction Server]").y, 1152 + 12 * 192);
     EXPECT_EQ(find(page, "Type=Exe").font.size, 8);
-    EXPECT_FALSE(f.ws.toolbar.pressed[BtnProject]);
-    EXPECT_FALSE(f.ws.menu.mnuPrnt);
+    EXPECT_FALSE(CommandChecked(f.session, Command::KindProject));
+    EXPECT_FALSE(CommandEnabled(f.session, Command::Print, Place::Menu));
     EXPECT_EQ(r.PageCount, 0);
 }
 
@@ -189,7 +189,7 @@ TEST(ProjectListing, LongProjectFileGoesOnToTheNextPage) {
     for (int i = 1; i <= 100; ++i) lines << QStringLiteral("Line%1=%1").arg(i);
     lines << "Module=m.bas";
     f.openProject(lines, {{"m.bas", module({})}});
-    f.printMode(BtnProject);
+    f.printMode(JobKind::Project);
     const QList<RecordedPage>& pages = f.surface.pages();
     ASSERT_EQ(pages.size(), 2);
     QStringList printed;
@@ -208,7 +208,7 @@ TEST(ProjectListing, ProjectFileGoneSinceItWasOpened) {
     ModeFixture f;
     f.openProject({"Module=m.bas"}, {{"m.bas", module({})}});
     QFile::remove(f.project);
-    f.printMode(BtnProject);
+    f.printMode(JobKind::Project);
     const QList<Text> t = texts(f.surface.pages().first());
     EXPECT_EQ(t[1], (Text{1152, 720, "Project File"}));
     EXPECT_EQ(t[2], (Text{1152, 1152, "File could not be found."}));
@@ -238,8 +238,8 @@ TEST(ObjectsPrinter, DescriptionToItsClosingEnd) {
         ModeFixture f;
         const QString file = QString::fromLatin1(c.name) == "class" ? "c.cls" : "f.frm";
         f.open(0, file, c.file);
-        f.ws.panel1 = "before";
-        const JobResult r = f.printMode(BtnObjects);
+        f.io.panel1 = "before";
+        const JobResult r = f.printMode(JobKind::Objects);
         ASSERT_EQ(f.surface.pages().size(), 1) << c.name;
         const QList<Text> t = texts(f.surface.pages().first());
         EXPECT_EQ(t[0].text, file) << c.name;
@@ -250,9 +250,9 @@ TEST(ObjectsPrinter, DescriptionToItsClosingEnd) {
             EXPECT_EQ(t[i + 2].y, c.y[i]) << c.name << " line " << i;
         }
         EXPECT_EQ(t.last().text, "05-Dec-2026");
-        EXPECT_FALSE(f.ws.toolbar.pressed[BtnObjects]);
-        EXPECT_FALSE(f.ws.menu.mnuPrnt);
-        EXPECT_EQ(f.ws.panel1, QString());
+        EXPECT_FALSE(CommandChecked(f.session, Command::KindObjects));
+        EXPECT_FALSE(CommandEnabled(f.session, Command::Print, Place::Menu));
+        EXPECT_EQ(f.io.panel1, QString());
         EXPECT_EQ(r.PageCount, 1);
     }
 }
@@ -264,7 +264,7 @@ TEST(ObjectsPrinter, LongDescriptionIsContinued) {
     file += "End\r\n";
     f.open(0, "f.frm", file);
     f.ps().ObjF = 0x0000FF;
-    f.printMode(BtnObjects);
+    f.printMode(JobKind::Objects);
     const QList<RecordedPage>& pages = f.surface.pages();
     ASSERT_EQ(pages.size(), 2);
     const RecordedItem mark = find(pages[1], "[ Object file. (continued) ]");
@@ -279,7 +279,7 @@ TEST(IndexPrinter, HeadingsOfUnusualEntries) {
     f.openProject({"Module=u; a.frm\\util.bas", "Form=x=y.frm", "Module=A; b;c.bas", "Form=b.frm", "Module=A; b;c.bas"},
                   {{"a.frm/util.bas", module({})}, {"x=y.frm", "VERSION 4.00\r\n"}, {"b;c.bas", module({})},
                    {"b.frm", "VERSION 4.00\r\n"}});
-    f.printMode(BtnIndex);
+    f.printMode(JobKind::Index);
     // Every kind an entry names advances its counter; the last kind found gives the label.
     EXPECT_EQ(f.headings(), (QStringList{"Module 1:   A.FRM\\UTIL.BAS", "Form 2  :   B.FRM", "Module 2:   C.BAS",
                                          "Module 3:   C.BAS", "Form 3  :   Y.FRM"}));
@@ -289,19 +289,19 @@ TEST(ModePrinters, HeaderLineTwoOutsideCodeJobs) {
     // No procedure name outside Code jobs: with "Sub/Func Name" on and continuous printing off, line 2 is
     // taken though empty; continuous printing drops it unless HdrLn2 has text.
     struct Case {
-        int button;
+        JobKind button;
         const char* title;  // the first body line
         int subFuncHdr;
         bool continuous;
         const char* hdrLn2;
         double bodyTop;
     } cases[] = {
-        {BtnIndex, "Project:", 1, false, "", 720},    {BtnIndex, "Project:", 1, true, "", 480},
-        {BtnIndex, "Project:", 1, true, "Two", 720},  {BtnIndex, "Project:", 0, false, "", 480},
-        {BtnProject, "Project File", 1, false, "", 720}, {BtnProject, "Project File", 1, true, "", 480},
-        {BtnProject, "Project File", 0, false, "Two", 720},
-        {BtnObjects, "Object file.", 1, false, "", 720}, {BtnObjects, "Object file.", 1, true, "", 480},
-        {BtnObjects, "Object file.", 1, true, "Two", 720},
+        {JobKind::Index, "Project:", 1, false, "", 720},    {JobKind::Index, "Project:", 1, true, "", 480},
+        {JobKind::Index, "Project:", 1, true, "Two", 720},  {JobKind::Index, "Project:", 0, false, "", 480},
+        {JobKind::Project, "Project File", 1, false, "", 720}, {JobKind::Project, "Project File", 1, true, "", 480},
+        {JobKind::Project, "Project File", 0, false, "Two", 720},
+        {JobKind::Objects, "Object file.", 1, false, "", 720}, {JobKind::Objects, "Object file.", 1, true, "", 480},
+        {JobKind::Objects, "Object file.", 1, true, "Two", 720},
     };
     for (const Case& c : cases) {
         ModeFixture f;
@@ -314,7 +314,7 @@ TEST(ModePrinters, HeaderLineTwoOutsideCodeJobs) {
         f.ps().HdrLn2 = QString::fromLatin1(c.hdrLn2);
         f.printMode(c.button);
         const QString where = QStringLiteral("button %1, SubFuncHdr %2, continuous %3, HdrLn2 \"%4\"")
-                                  .arg(c.button).arg(c.subFuncHdr).arg(c.continuous).arg(c.hdrLn2);
+                                  .arg(JobKindName(c.button)).arg(c.subFuncHdr).arg(c.continuous).arg(c.hdrLn2);
         ASSERT_EQ(f.surface.pages().size(), 1) << qPrintable(where);
         const RecordedPage& page = f.surface.pages().first();
         const QList<Text> t = texts(page);
@@ -346,7 +346,7 @@ TEST(ObjectsPrinter, WhichLinesEndABlock) {
     for (const Case& c : cases) {
         ModeFixture f;
         f.open(0, "f.frm", crlf({"VERSION 4.00", "Begin VB.Form F", c.line, "   Caption = \"x\"", "End"}));
-        f.printMode(BtnObjects);
+        f.printMode(JobKind::Objects);
         const RecordedPage& page = f.surface.pages().first();
         // A tab moves to its stop: the text after it is the item.
         const RecordedItem item = find(page, QString::fromLatin1(c.line).remove('\t'));
@@ -370,12 +370,12 @@ TEST(ModePrinters, LinesTooWideAreWrappedInsideTheMargin) {
     const QString header = "Public Function Total (" + QString("ByVal Value As Long, ").repeated(8) + "Last As Long)";
     const QString caption = "   Caption = \"" + QString("A caption that is far too long ").repeated(5) + "\"";
     struct Case {
-        int button;
+        JobKind button;
         QStringList expected;  // printed lines, each whole once joined again
     } cases[] = {
-        {BtnProject, {reference, word}},
-        {BtnObjects, {caption}},
-        {BtnIndex, {kEight + "Module 1:   " + longName.toUpper(), kTen + header}},
+        {JobKind::Project, {reference, word}},
+        {JobKind::Objects, {caption}},
+        {JobKind::Index, {kEight + "Module 1:   " + longName.toUpper(), kTen + header}},
     };
     for (const Case& c : cases) {
         ModeFixture f;
@@ -391,11 +391,11 @@ TEST(ModePrinters, LinesTooWideAreWrappedInsideTheMargin) {
             printed += unwrapped(page);
             for (const RecordedItem& it : page.items)
                 if (it.kind == RecordedItem::Text) {
-                    EXPECT_LE(endX(it), 11520) << c.button << " " << qPrintable(it.text);
+                    EXPECT_LE(endX(it), 11520) << qPrintable(JobKindName(c.button)) << " " << qPrintable(it.text);
                 }
         }
-        for (const QString& line : c.expected) EXPECT_TRUE(printed.contains(line)) << c.button << " " << qPrintable(line);
-        EXPECT_TRUE(f.allWords().contains(" \u00BB ")) << c.button;
+        for (const QString& line : c.expected) EXPECT_TRUE(printed.contains(line)) << qPrintable(JobKindName(c.button)) << " " << qPrintable(line);
+        EXPECT_TRUE(f.allWords().contains(" \u00BB ")) << qPrintable(JobKindName(c.button));
     }
 }
 
@@ -410,21 +410,21 @@ TEST(ModePrinters, NoPageAfterTheLastLine) {
     QByteArray subs = "Attribute VB_Name = \"m\"\r\n";
     for (int i = 1; i <= 65; ++i) subs += "Sub S" + QByteArray::number(100 + i) + " ()\r\nEnd Sub\r\n";
     struct Case {
-        int button;
+        JobKind button;
         const char* last;  // the last body line
     } cases[] = {
-        {BtnProject, "Module=m.bas"},
-        {BtnObjects, "   Prop67 = 1"},
-        {BtnIndex, "          Sub S165 ()"},
+        {JobKind::Project, "Module=m.bas"},
+        {JobKind::Objects, "   Prop67 = 1"},
+        {JobKind::Index, "          Sub S165 ()"},
     };
     for (const Case& c : cases) {
         ModeFixture f;
         f.openProject(project, {{"m.bas", subs}});
-        if (c.button == BtnObjects) f.open(0, "f.frm", form);
+        if (c.button == JobKind::Objects) f.open(0, "f.frm", form);
         f.printMode(c.button);
-        ASSERT_EQ(f.surface.pages().size(), 1) << c.button;
+        ASSERT_EQ(f.surface.pages().size(), 1) << qPrintable(JobKindName(c.button));
         const QStringList w = words(f.surface.pages()[0]);
-        EXPECT_EQ(w.at(w.size() - 2), c.last) << c.button;
-        EXPECT_GE(find(f.surface.pages()[0], c.last).y + 192, 14256) << c.button;
+        EXPECT_EQ(w.at(w.size() - 2), c.last) << qPrintable(JobKindName(c.button));
+        EXPECT_GE(find(f.surface.pages()[0], c.last).y + 192, 14256) << qPrintable(JobKindName(c.button));
     }
 }

@@ -9,7 +9,7 @@
 #include <QFile>
 
 #include "PrintFixture.h"
-#include "print/PrintCommand.h"
+#include "session/Printing.h"
 #include "print/PrintTarget.h"
 
 using namespace v32;
@@ -34,7 +34,7 @@ TEST(DefaultPdf, IsNeverWrittenThroughALinkInTheProjectFolder) {
         const auto before = FolderContents(outside.path());
 
         QString error;
-        EXPECT_EQ(OpenJobSurface(f.ws, BtnIndex, &error), nullptr);
+        EXPECT_EQ(OpenJobSurface(f.store(), f.ws, JobKind::Index, &error), nullptr);
         EXPECT_EQ(error, f.dir.file("Shop-index.pdf") + " cannot be written: it is a symbolic link");
         EXPECT_EQ(FolderContents(outside.path()), before);
         EXPECT_EQ(SortedEntries(outside.path()), QStringList({"victim"}));
@@ -50,7 +50,7 @@ TEST(DefaultPdf, AFileTheUserChoseIsWrittenThroughItsLink) {
     f.store().WriteSetting(kAppName, "PrintSetup", "PdfFile", f.dir.file("mine.pdf"));
     linkTo(f.dir.file("mine.pdf"), outside.file("kept.pdf"));
     QString error;
-    auto surface = OpenJobSurface(f.ws, BtnIndex, &error);
+    auto surface = OpenJobSurface(f.store(), f.ws, JobKind::Index, &error);
     ASSERT_NE(surface, nullptr) << qPrintable(error);
     surface->PrintLine(QStringLiteral("x"));
     ASSERT_TRUE(surface->EndDoc());
@@ -67,7 +67,7 @@ TEST(PrintSettingsOnThePage, ThoseThatLeaveNoRoomPrintAtTheirDefaults) {
     f.store().WriteSetting(kAppName, "Printer", "LMrgn", "1e300");
     f.store().WriteSetting(kAppName, "Printer", "TMrgn", "-5");
     f.store().WriteSetting(kAppName, "Printer", "CodeSz", "3000");
-    RunCurrentJob(f.ws, f.surface, {});
+    RunCurrentJob(f.session, f.surface, {});
     ASSERT_EQ(f.surface.pages().size(), 1);
     const RecordedItem code = find(f.surface.pages().first(), QStringLiteral("    x = 1"));
     EXPECT_EQ(code.text, "    x = 1");

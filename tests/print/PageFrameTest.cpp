@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "PrintFixture.h"
-#include "common/Shell.h"
+#include "session/Browsing.h"
 #include "print/PageFrame.h"
 #include "print/PrintStyles.h"
 
@@ -14,8 +14,10 @@ namespace {
 constexpr double kWidth = RecordingSurface::kWidth;
 
 struct FrameFixture : PrintFixture {
-    PrintJob job{ws, surface};
-    FrameFixture() {
+    JobSpec spec;
+    PrintJob job;
+    explicit FrameFixture(JobKind kind = JobKind::Code)
+        : spec{kind, false, {}, session.printDate}, job(ws, io, session.printSettings, spec, surface) {
         ps().LMrgn = 1440;
         ps().TMrgn = 360;
         ps().RMrgn = 720;
@@ -77,35 +79,34 @@ TEST(PrtHeader, LinesRuleAndBodyTop) {
     }
 }
 
-TEST(PrtHeader, NameAndColourFollowTheGroupButtons) {
+TEST(PrtHeader, NameAndColourFollowTheKindOfJob) {
     struct Case {
-        int button;
+        JobKind button;
         QString name;
         quint32 colour;
     } cases[] = {
-        {0, "util.bas", 0x0000FF},
-        {BtnProject, "", 0x00FF00},  // the project label, set below
-        {BtnObjects, "util.bas", 0xFF0000},
-        {BtnIndex, "Index", 0x808080},
+        {JobKind::Code, "util.bas", 0x0000FF},
+        {JobKind::Project, "", 0x00FF00},  // the project label, set below
+        {JobKind::Objects, "util.bas", 0xFF0000},
+        {JobKind::Index, "Index", 0x808080},
     };
     for (Case c : cases) {
-        FrameFixture f;
+        FrameFixture f(c.button);
         f.ps().Hdr1 = 0x0000FF;
         f.ps().PrjHdr = 0x00FF00;
         f.ps().ObjHdr = 0xFF0000;
         f.ps().IdxHdr = 0x808080;
         f.ps().HdrLn1 = "My Header";
-        if (c.button) PressGroupButton(f.ws, c.button);
-        if (c.button == BtnProject) c.name = f.ws.lblProject;
+        if (c.button == JobKind::Project) c.name = f.ws.lblProject;
         f.job.CurEntry = "Sub Go ()";
         PrtHeader(f.job);
         const RecordedItem name = find(f.page(), c.name);
-        EXPECT_EQ(name.x, kWidth - c.name.size() * 120 - 720) << c.button;
+        EXPECT_EQ(name.x, kWidth - c.name.size() * 120 - 720) << qPrintable(JobKindName(c.button));
         EXPECT_EQ(name.y, 360);
         EXPECT_EQ(name.color, c.colour);
         EXPECT_EQ(find(f.page(), "My Header").color, c.colour);
         // Only code pages name the procedure.
-        EXPECT_EQ(words(f.page()).contains("Sub Go "), c.button == 0) << c.button;
+        EXPECT_EQ(words(f.page()).contains("Sub Go "), c.button == JobKind::Code) << qPrintable(JobKindName(c.button));
         EXPECT_EQ(lines(f.page())[0].color, 0u);
     }
 }
@@ -168,23 +169,27 @@ TEST(MediumDate, TwoDigitDayAbbreviatedMonthFourDigitYear) {
     EXPECT_EQ(MediumDate(QDate(999, 1, 31)), "31-Jan-0999");
 }
 
-TEST(ElemColor, ModeOrderAndUnknownNames) {
-    FrameFixture f;
-    PrintSettings& p = f.ps();
-    p.ProcN = 1, p.Cd = 2, p.Ftr1 = 3, p.PrjF = 4, p.PrjL = 5, p.PrjFtr = 6, p.ObjF = 7, p.Objs = 8, p.ObjFtr = 9;
-    p.IdxProj = 10, p.IdxSF = 11, p.IdxFtr = 12;
-    auto colours = [&] {
-        return QList<quint32>{ElemColor(f.job, "Procedure"), ElemColor(f.job, "Code"), ElemColor(f.job, "Footer")};
+TEST(ElemColor, KindOfJobAndUnknownNames) {
+    const struct {
+        JobKind kind;
+        QList<quint32> colours;  // Procedure, Code, Footer
+    } cases[] = {
+        {JobKind::Code, {1, 2, 3}},
+        {JobKind::Project, {4, 5, 6}},
+        {JobKind::Objects, {7, 8, 9}},
+        {JobKind::Index, {10, 11, 12}},
     };
-    EXPECT_EQ(colours(), (QList<quint32>{1, 2, 3}));
-    f.ws.toolbar.pressed[BtnIndex] = true;
-    EXPECT_EQ(colours(), (QList<quint32>{10, 11, 12}));
-    f.ws.toolbar.pressed[BtnObjects] = true;  // two down at once: Objects wins over Index
-    EXPECT_EQ(colours(), (QList<quint32>{7, 8, 9}));
-    f.ws.toolbar.pressed[BtnProject] = true;  // and Project over both
-    EXPECT_EQ(colours(), (QList<quint32>{4, 5, 6}));
-    EXPECT_EQ(ElemColor(f.job, "Header"), 0u);
-    EXPECT_EQ(ElemColor(f.job, "code"), 0u);
+    for (const auto& c : cases) {
+        FrameFixture f(c.kind);
+        PrintSettings& p = f.ps();
+        p.ProcN = 1, p.Cd = 2, p.Ftr1 = 3, p.PrjF = 4, p.PrjL = 5, p.PrjFtr = 6, p.ObjF = 7, p.Objs = 8, p.ObjFtr = 9;
+        p.IdxProj = 10, p.IdxSF = 11, p.IdxFtr = 12;
+        EXPECT_EQ((QList<quint32>{ElemColor(f.job, "Procedure"), ElemColor(f.job, "Code"), ElemColor(f.job, "Footer")}),
+                  c.colours)
+            << qPrintable(JobKindName(c.kind));
+        EXPECT_EQ(ElemColor(f.job, "Header"), 0u);
+        EXPECT_EQ(ElemColor(f.job, "code"), 0u);
+    }
 }
 
 TEST(PageFrame, LinesTooLongAreShortenedBeforeTheRightAlignedItem) {
@@ -231,8 +236,7 @@ TEST(PageFrame, LinesTooLongAreShortenedBeforeTheRightAlignedItem) {
     }
 
     // A name wider than the whole line keeps its end; the text then has no room at all.
-    FrameFixture f;
-    PressGroupButton(f.ws, BtnProject);
+    FrameFixture f(JobKind::Project);
     f.ws.lblProject = "/home/user/" + QString(100, 'p') + "/ledger.vbp";
     f.ps().HdrLn1 = "Acme";
     PrtHeader(f.job);

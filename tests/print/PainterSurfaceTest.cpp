@@ -11,7 +11,7 @@
 #include <QFontInfo>
 
 #include "print/PainterSurface.h"
-#include "print/PrintFaces.h"
+#include "settings/PrintFaces.h"
 #include "print/PrintTarget.h"
 
 using namespace v32;
@@ -193,10 +193,13 @@ TEST(PainterSurface, FullDiskFailsTheDocumentAndKeepsTheEarlierFile) {
 }
 
 TEST(PrintTarget, PdfNamesFollowTheProjectAndTheJob) {
-    EXPECT_EQ(JobKindName(0), "code");
-    EXPECT_EQ(JobKindName(9), "project");
-    EXPECT_EQ(JobKindName(10), "objects");
-    EXPECT_EQ(JobKindName(11), "index");
+    for (const auto& [kind, name] : {std::pair{JobKind::Code, "code"}, std::pair{JobKind::Project, "project"},
+                                     std::pair{JobKind::Objects, "objects"}, std::pair{JobKind::Index, "index"}}) {
+        EXPECT_EQ(JobKindName(kind), name);
+        EXPECT_EQ(JobKindByName(name), kind) << name;
+    }
+    // varnel32-cli takes the names as they are: no other spelling is a kind of job.
+    for (const char* other : {"Code", "book", ""}) EXPECT_FALSE(JobKindByName(other).has_value()) << other;
 }
 
 TEST(PrintTarget, SystemPaperSize) {

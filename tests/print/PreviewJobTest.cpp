@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "PrintFixture.h"
-#include "common/Shell.h"
-#include "print/PrintCommand.h"
+#include "session/Browsing.h"
+#include "session/Printing.h"
 
 using namespace v32;
 using namespace v32test;
@@ -20,17 +20,29 @@ const QByteArray kForm = crlf({"VERSION 5.00", "Begin VB.Form frmMain", "   Capt
 
 // What a job may change in the window.
 struct WindowState {
-    ToolbarState toolbar;
-    MenuState menu;
-    int groupButton = 0;
-    explicit WindowState(const Workspace& ws) : toolbar(ws.toolbar), menu(ws.menu), groupButton(ws.groupButton) {}
+    CommandState commands;
+    bool autoUpdate = false;
+    bool continuous = false;
+    explicit WindowState(const Session& s)
+        : commands(s.commands), autoUpdate(s.autoUpdate), continuous(s.printSettings.PrntContinuous) {}
     bool operator==(const WindowState& o) const {
-        return toolbar.enabled == o.toolbar.enabled && toolbar.pressed == o.toolbar.pressed &&
-               menu.mnuPrnt == o.menu.mnuPrnt && menu.mnuUpDtFiles == o.menu.mnuUpDtFiles &&
-               menu.mnuAutoUpDt == o.menu.mnuAutoUpDt && menu.mnuPrntCont == o.menu.mnuPrntCont &&
-               groupButton == o.groupButton;
+        return commands.buttons == o.commands.buttons && commands.printMenu == o.commands.printMenu &&
+               commands.updateMenu == o.commands.updateMenu && commands.down == o.commands.down &&
+               commands.lastChosen == o.commands.lastChosen && autoUpdate == o.autoUpdate && continuous == o.continuous;
     }
 };
+
+// The jobs a preview shows: code page by page, continuous code, and the three group button kinds.
+struct Mode {
+    const char* name;
+    JobKind kind;
+    bool continuous;
+};
+const Mode kModes[] = {{"code", JobKind::Code, false},
+                       {"continuous", JobKind::Code, true},
+                       {"project", JobKind::Project, false},
+                       {"objects", JobKind::Objects, false},
+                       {"index", JobKind::Index, false}};
 
 // A project of one form and one module, with the Automatic Update Notice on and every question
 // answered Yes, so that a normal code job would create the compare files.
@@ -42,61 +54,59 @@ struct PreviewFixture : PrintFixture {
         addFile(0, "frmMain.frm", kForm);
         open(1, "modUtil.bas", kModule);
         select({"Sub Main ()", "Function Twice (n As Long) As Long"});
-        ws.toolbar.enabled[BtnProject] = ws.toolbar.enabled[BtnObjects] = ws.toolbar.enabled[BtnIndex] = true;
-        ws.menu.mnuAutoUpDt = true;
+        ApplyButtonMask(session.commands, "xxxxxx111xxxx");
+        session.autoUpdate = true;
         for (int i = 0; i < 8; ++i) io.answers.push_back(Answer::Yes);
     }
-    // The mode the job prints: 0 code, 1 continuous code, or a group button.
-    void choose(int mode) {
-        if (mode == 1) {
-            ws.menu.mnuPrntCont = ws.printSettings.PrntContinuous = true;
-            EnablePrint(ws, true);
-        } else if (mode == 0) {
-            EnablePrint(ws, true);
+    // The job to print: code (continuous or not), or a group button's kind.
+    void choose(const Mode& mode) {
+        if (mode.kind == JobKind::Code) {
+            session.printSettings.PrntContinuous = mode.continuous;
+            EnablePrint(session.commands, true);
         } else {
-            if (mode == BtnObjects) {  // the form's description
+            if (mode.kind == JobKind::Objects) {  // the form's description
                 ws.CurList = 0;
                 ws.CurTab = 2;
             }
-            PressGroupButton(ws, mode);
+            ChooseJobKind(session, mode.kind);
         }
     }
 };
 }  // namespace
 
 TEST(PreviewJob, LeavesTheWindowAndTheFolderAsTheyWere) {
-    for (int mode : {0, 1, int(BtnProject), int(BtnObjects), int(BtnIndex)}) {
-        SCOPED_TRACE(mode);
+    for (const Mode& mode : kModes) {
+        SCOPED_TRACE(mode.name);
         PreviewFixture f;
         f.choose(mode);
-        const WindowState before(f.ws);
+        const WindowState before(f.session);
         const QMap<QString, QByteArray> files = FolderContents(f.dir.path());
         const QString settings = f.tw.settingsDir.path();
         const QMap<QString, QByteArray> settingsFiles = FolderContents(settings);
 
-        const JobResult r = RunCurrentJob(f.ws, f.surface, JobOptions{.preview = true});
+        const JobResult r = RunCurrentJob(f.session, f.surface, JobOptions{.preview = true});
         EXPECT_GE(f.surface.pages().size(), 1);
         EXPECT_FALSE(r.discarded);
         EXPECT_EQ(r.output, QString());
-        EXPECT_TRUE(WindowState(f.ws) == before);
+        EXPECT_TRUE(WindowState(f.session) == before);
         EXPECT_EQ(FolderContents(f.dir.path()), files);
         EXPECT_EQ(FolderContents(settings), settingsFiles);
         EXPECT_TRUE(f.io.messages.isEmpty());  // no compare file question
         EXPECT_EQ(f.io.cancelPrintShown, (QVector<bool>{true, false}));
         EXPECT_FALSE(f.ws.jobRunning);
-        EXPECT_EQ(f.ws.panel1, QString());
+        EXPECT_EQ(f.io.panel1, QString());
     }
 }
 
 TEST(PreviewJob, SamePagesAsTheJobItShows) {
-    for (int mode : {0, 1, int(BtnProject), int(BtnObjects), int(BtnIndex)}) {
-        SCOPED_TRACE(mode);
+    for (const Mode& mode : kModes) {
+        SCOPED_TRACE(mode.name);
         PreviewFixture shown, printed;
         shown.choose(mode);
         printed.choose(mode);
         // The same folder contents under another name: compare what was drawn, not where.
-        RunCurrentJob(shown.ws, shown.surface, JobOptions{.preview = true});
-        RunCurrentJob(printed.ws, printed.surface, JobOptions{});
+        RunCurrentJob(shown.session, shown.surface, JobOptions{.preview = true});
+        RunCurrentJob(printed.session, printed.surface, JobOptions{});
         ASSERT_EQ(shown.surface.pages().size(), printed.surface.pages().size());
         for (qsizetype p = 0; p < shown.surface.pages().size(); ++p) {
             QStringList a = words(shown.surface.pages()[p]), b = words(printed.surface.pages()[p]);
@@ -111,20 +121,21 @@ TEST(PreviewJob, SamePagesAsTheJobItShows) {
 
 TEST(PreviewJob, ANormalJobStillReleasesDisablesAndUpdates) {
     // Group modes: the button comes up and Print goes off.
-    for (int mode : {int(BtnProject), int(BtnObjects), int(BtnIndex)}) {
-        SCOPED_TRACE(mode);
+    for (const Mode& mode : kModes) {
+        if (mode.kind == JobKind::Code) continue;
+        SCOPED_TRACE(mode.name);
         PreviewFixture f;
         f.choose(mode);
-        RunCurrentJob(f.ws, f.surface, JobOptions{});
-        EXPECT_FALSE(f.ws.toolbar.pressed[mode]);
-        EXPECT_FALSE(f.ws.toolbar.enabled[BtnPrint]);
-        EXPECT_FALSE(f.ws.menu.mnuPrnt);
+        RunCurrentJob(f.session, f.surface, JobOptions{});
+        EXPECT_FALSE(CommandChecked(f.session, KindCommand(mode.kind)));
+        EXPECT_FALSE(CommandEnabled(f.session, Command::Print, Place::Toolbar));
+        EXPECT_FALSE(CommandEnabled(f.session, Command::Print, Place::Menu));
     }
     // Code: the compare file and compare list file of the printed file are created.
     PreviewFixture f;
-    f.choose(0);
+    f.choose(kModes[0]);
     const QMap<QString, QByteArray> before = FolderContents(f.dir.path());
-    RunCurrentJob(f.ws, f.surface, JobOptions{});
+    RunCurrentJob(f.session, f.surface, JobOptions{});
     const QStringList added = QStringList(FolderContents(f.dir.path()).keys())
                                   .filter(QRegularExpression("\\.b(ld|sf)$", QRegularExpression::CaseInsensitiveOption));
     EXPECT_EQ(added.size(), 2) << qPrintable(added.join(", "));
@@ -133,21 +144,21 @@ TEST(PreviewJob, ANormalJobStillReleasesDisablesAndUpdates) {
 
 TEST(PreviewJob, CancelledPreviewIsDiscardedAndStillGivesTheWindowBack) {
     PreviewFixture f;
-    f.choose(BtnIndex);
-    const WindowState before(f.ws);
+    f.choose(kModes[4]);
+    const WindowState before(f.session);
     f.io.onEvents = [&] { f.ws.trackers.PrtCancel = true; };
-    const JobResult r = RunCurrentJob(f.ws, f.surface, JobOptions{.preview = true});
+    const JobResult r = RunCurrentJob(f.session, f.surface, JobOptions{.preview = true});
     EXPECT_TRUE(r.discarded);
     EXPECT_TRUE(f.surface.aborted());
-    EXPECT_TRUE(WindowState(f.ws) == before);
+    EXPECT_TRUE(WindowState(f.session) == before);
 }
 
 TEST(PreviewJob, LoadsThePrintSettingsAfresh) {
     PreviewFixture f;
-    f.choose(0);
+    f.choose(kModes[0]);
     f.store().WriteSetting(kAppName, "Printer", "HdrLn1", "Fresh header");
     f.ps().HdrLn1 = "Stale header";
-    RunCurrentJob(f.ws, f.surface, JobOptions{.preview = true});
+    RunCurrentJob(f.session, f.surface, JobOptions{.preview = true});
     ASSERT_GE(f.surface.pages().size(), 1);
     EXPECT_TRUE(words(f.surface.pages()[0]).contains("Fresh header"));
 }

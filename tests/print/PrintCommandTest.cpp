@@ -8,8 +8,9 @@
 
 #include "PrintFixture.h"
 #include "common/MainFont.h"
-#include "common/Shell.h"
-#include "print/PrintCommand.h"
+#include "print/PrintConfirmation.h"
+#include "session/Browsing.h"
+#include "session/Printing.h"
 
 using namespace v32;
 using namespace v32test;
@@ -17,14 +18,14 @@ using namespace v32test;
 namespace {
 struct CommandFixture : PrintFixture {
     int opened = 0;
-    int openedMode = -1;
+    std::optional<JobKind> openedKind;
     QString recordPath = dir.file("record.json");
     bool failToOpen = false;
 
     PrintCommandResult run() {
-        return PrintCommand(ws, [this](int mode, QString* error) -> std::unique_ptr<PrinterSurface> {
+        return PrintCommand(session, CurrentJobChoice(session), [this](JobKind kind, QString* error) -> std::unique_ptr<PrinterSurface> {
             ++opened;
-            openedMode = mode;
+            openedKind = kind;
             if (failToOpen) {
                 *error = "the folder cannot be written";
                 return nullptr;
@@ -65,7 +66,7 @@ TEST(PrintConfirmation, Texts) {
         CommandFixture f;
         for (const auto& [key, value] : c.settings) f.setting("Printer", key, QString::fromLatin1(value));
         if (c.continuous) {
-            f.ws.printSettings.PrntContinuous = true;
+            f.session.printSettings.PrntContinuous = true;
             f.setting("StartUp", "ClrPrt", "1");
         }
         f.io.answers = {Answer::No};
@@ -100,59 +101,59 @@ TEST(PrintConfirmation, DotLeaderCarriesLabelsToTheSamePlace) {
 TEST(PrintCommand, AnswersDecideWhatHappens) {
     {
         CommandFixture f;
-        EnablePrint(f.ws, true);
+        EnablePrint(f.session.commands, true);
         f.io.answers = {Answer::No};
         const PrintCommandResult r = f.run();
         EXPECT_EQ(r.answer, Answer::No);
         EXPECT_FALSE(r.ran);
         EXPECT_EQ(f.opened, 0);
-        EXPECT_TRUE(f.ws.menu.mnuPrnt);  // No leaves Print as it was (the header/footer dialog opens)
+        // No leaves Print as it was (the header/footer dialog opens).
+        EXPECT_TRUE(CommandEnabled(f.session, Command::Print, Place::Menu));
     }
     {
         CommandFixture f;
-        EnablePrint(f.ws, true);
+        EnablePrint(f.session.commands, true);
         f.io.answers = {Answer::Cancel};
         EXPECT_FALSE(f.run().ran);
         EXPECT_EQ(f.opened, 0);
-        EXPECT_FALSE(f.ws.menu.mnuPrnt);
-        EXPECT_FALSE(f.ws.toolbar.enabled[BtnPrint]);
+        EXPECT_FALSE(CommandEnabled(f.session, Command::Print, Place::Menu));
+        EXPECT_FALSE(CommandEnabled(f.session, Command::Print, Place::Toolbar));
     }
 }
 
 TEST(PrintCommand, YesRunsTheJobOfTheGroupButtonsOrOfTheContinuousSwitch) {
     struct Case {
-        int button;
+        JobKind button;      // the group button down; Code for none
         bool continuous;
-        int mode;            // handed to the surface opener
+        JobKind mode;        // handed to the surface opener
         const char* first;   // the first text of the record's first page
     } cases[] = {
-        {0, false, 0, "m.bas"},
-        {0, true, 0, "m.bas"},  // continuous: one header, then the procedures
-        {BtnIndex, true, BtnIndex, "Index"},
-        {BtnProject, false, BtnProject, nullptr},
+        {JobKind::Code, false, JobKind::Code, "m.bas"},
+        {JobKind::Code, true, JobKind::Code, "m.bas"},  // continuous: one header, then the procedures
+        {JobKind::Index, true, JobKind::Index, "Index"},
+        {JobKind::Project, false, JobKind::Project, nullptr},
     };
     for (const Case& c : cases) {
         CommandFixture f;
         f.open(1, "m.bas", crlf({"Sub A ()", "End Sub", "Sub B ()", "End Sub"}));
         f.select({"Sub A ()", "Sub B ()"});
-        f.ws.menu.mnuPrntCont = c.continuous;
-        f.ws.printSettings.PrntContinuous = c.continuous;
-        if (c.button) PressGroupButton(f.ws, c.button);
+        f.session.printSettings.PrntContinuous = c.continuous;
+        if (c.button != JobKind::Code) ChooseJobKind(f.session, c.button);
         f.io.answers = {Answer::Yes};
         const PrintCommandResult r = f.run();
         ASSERT_TRUE(r.ran);
-        EXPECT_EQ(f.openedMode, c.mode);
+        EXPECT_EQ(f.openedKind, c.mode);
         const QJsonArray pages = f.record()["pages"].toArray();
         ASSERT_FALSE(pages.isEmpty());
         const QString first = pages[0].toObject()["items"].toArray()[0].toObject()["text"].toString();
         if (c.first) {
             EXPECT_EQ(first, c.first);
         }
-        if (c.button == 0) {
+        if (c.button == JobKind::Code) {
             EXPECT_EQ(pages.size(), c.continuous ? 1 : 2);
         }
         EXPECT_EQ(r.job.output, f.recordPath);
-        EXPECT_EQ(f.ws.panel1, "Printed to " + f.recordPath);
+        EXPECT_EQ(f.io.panel1, "Printed to " + f.recordPath);
     }
 }
 
@@ -160,7 +161,7 @@ TEST(PrintCommand, SettingsAreLoadedFreshFromTheStore) {
     CommandFixture f;
     f.open(1, "m.bas", crlf({"Sub A ()", "End Sub"}));
     f.select({"Sub A ()"});
-    f.ws.printSettings.HdrLn1 = "stale";
+    f.session.printSettings.HdrLn1 = "stale";
     f.setting("Printer", "HdrLn1", "Fresh header");
     f.setting("Printer", "LMrgn", "1");
     f.io.answers = {Answer::Yes};

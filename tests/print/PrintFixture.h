@@ -9,6 +9,7 @@
 #include "print/PrintJob.h"
 #include "print/RecordingSurface.h"
 #include "scan/ProcLists.h"
+#include "session/Printing.h"
 #include "settings/PrintSettings.h"
 
 namespace v32test {
@@ -27,24 +28,25 @@ struct PrintFixture : ScanFixture {
     v32::RecordingSurface surface;
 
     PrintFixture() {
-        v32::LoadPrintSettings(store(), ws.printSettings);
-        ws.printDate = QDate(2026, 12, 5);
+        v32::LoadPrintSettings(store(), session.printSettings);
+        session.printDate = QDate(2026, 12, 5);
         ws.lblProject = dir.path().toLower() + "/shop.vbp";
     }
     v32::SettingsStore& store() { return tw.store; }
-    v32::PrintSettings& ps() { return ws.printSettings; }
+    v32::PrintSettings& ps() { return session.printSettings; }
 
     // Writes the file, lists it at position p and lists its procedures, as a click would.
     void open(int p, const QString& entry, const QByteArray& bytes) {
         addFile(p, entry, bytes);
-        v32::ListProcs(ws, p);
+        v32::ListProcs(ws, io, p);
     }
     void select(const QStringList& entries) {
         v32::ListState& procs = ws.pages[ws.CurList].lstProcFunc;
         for (const QString& e : entries) procs.SetSelected(int(procs.items.indexOf(e)), true);
     }
-    v32::JobResult print(int mode = 0) { return v32::PrtJob(ws, surface, mode); }
-    v32::JobResult printContinuous() { return v32::PrtContinuous(ws, surface); }
+    // The job of kind after the Print command's confirmation, with the settings as they are.
+    v32::JobResult print(v32::JobKind kind = v32::JobKind::Code) { return v32::RunJob(session, {kind, false}, surface); }
+    v32::JobResult printContinuous() { return v32::RunJob(session, {v32::JobKind::Code, true}, surface); }
 };
 
 // The text items of a recorded page, in order.

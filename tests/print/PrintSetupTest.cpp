@@ -4,7 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "common/Shell.h"
+#include "session/Browsing.h"
+#include "session/Printing.h"
 #include "print/PrintSetupStore.h"
 #include "print/PrintTarget.h"
 #include "settings/SettingsSchema.h"
@@ -146,32 +147,32 @@ TEST(PrintSetupStore, CancelledSetupAndUnwritableStoreKeepWhatWasThere) {
     // A settings file that cannot be read is never written over: here a folder stands in its place.
     const QString path = f.tw.settingsDir.write("broken.ini/inner", "kept").chopped(6);
     SettingsStore store(path);
-    Workspace ws(store, f.io);
-    ws.project = f.ws.project;
+    Session other(store, f.io);
+    other.ws.project = f.ws.project;
     const PrinterChoice choice{false, "Office", "", QPageSize(QPageSize::A4), false, 1};
-    EXPECT_FALSE(StorePrintSetupChoice(ws, choice, kOffered));
+    EXPECT_FALSE(StorePrintSetupChoice(other, choice, kOffered));
     ASSERT_EQ(f.io.messages.size(), 1);
     EXPECT_EQ(f.io.messages[0].title, "Print Setup");
     EXPECT_TRUE(f.io.messages[0].text.contains(path)) << qPrintable(f.io.messages[0].text);
     EXPECT_EQ(f.tw.settingsDir.read("broken.ini/inner"), QByteArray("kept"));
 
-    EXPECT_TRUE(StorePrintSetupChoice(f.ws, choice, kOffered));
+    EXPECT_TRUE(StorePrintSetupChoice(f.session, choice, kOffered));
     EXPECT_EQ(f.io.messages.size(), 1);
     EXPECT_EQ(stored(f.tw.store, "Destination"), "Office");
 }
 
 TEST(PrintSetupStore, DialogAndPreviewStartFromTheStoredChoice) {
     ProjectWorkspace f;
-    PressGroupButton(f.ws, BtnIndex);
+    ChooseJobKind(f.session, JobKind::Index);
     f.setup("Destination", "PDF");
     f.setup("PaperSize", "Letter");
     f.setup("Orientation", "Landscape");
     f.setup("Copies", "2");
     const QString named = f.dir.file("Shop-index.pdf");
-    EXPECT_EQ(OfferedPdfPath(f.ws), named);
+    EXPECT_EQ(OfferedPdfPath(f.session), named);
 
     QPrinter printer(QPrinter::HighResolution);
-    PrepareCurrentJobPrinter(printer, f.ws);
+    PrepareCurrentJobPrinter(printer, f.session);
     EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
     EXPECT_EQ(printer.outputFileName(), named);
     EXPECT_EQ(printer.docName(), "Shop.vbp - index");
@@ -184,14 +185,14 @@ TEST(PrintSetupStore, DialogAndPreviewStartFromTheStoredChoice) {
     // named after the project rather than to nothing.
     f.setup("PdfFile", "/home/ann/listing.pdf");
     QPrinter own(QPrinter::HighResolution);
-    PrepareCurrentJobPrinter(own, f.ws);
+    PrepareCurrentJobPrinter(own, f.session);
     EXPECT_EQ(own.outputFileName(), "/home/ann/listing.pdf");
 
     f.setup("Destination", "No Such Printer 7f3a");
     f.setup("PdfFile", "");
-    ClearGroupButtons(f.ws);
+    ClearGroupButtons(f.session);
     QPrinter gone(QPrinter::HighResolution);
-    PrepareCurrentJobPrinter(gone, f.ws);
+    PrepareCurrentJobPrinter(gone, f.session);
     EXPECT_EQ(gone.outputFormat(), QPrinter::PdfFormat);
     EXPECT_EQ(gone.outputFileName(), f.dir.file("Shop-code.pdf"));
 }

@@ -140,7 +140,7 @@ TEST(PrintedPdf, RealSizeModuleKeepsEveryLineInsideThePageWithoutCollisions) {
         // And the header's: under one line, or two when the procedure is named.
         surface->SetFont(FontSpec{"Arial", 10, true, false});
         const double headerRule = 18 + (c.continuous ? 1 : 2) * surface->TextHeight(QString()) / 20;
-        const JobResult r = c.continuous ? PrtContinuous(f.ws, *surface) : PrtJob(f.ws, *surface, 0);
+        const JobResult r = RunJob(f.session, {JobKind::Code, c.continuous}, *surface);
         surface.reset();
         ASSERT_GT(r.pages, 1) << c.name;
 
@@ -198,7 +198,7 @@ TEST(PrintedPdf, TabStopsAreTheLayoutsOnFittingAndWrappedLines) {
     ASSERT_NE(surface, nullptr) << qPrintable(error);
     surface->SetFont(FontSpec{"Arial", 8, false, false});
     const double digit = surface->TextWidth("0") / 20;
-    PrtJob(f.ws, *surface, 0);
+    RunJob(f.session, {}, *surface);
     surface.reset();
     double width = 0, height = 0;
     QList<double> xs;

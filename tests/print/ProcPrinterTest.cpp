@@ -10,7 +10,7 @@
 #include <QFileInfo>
 
 #include "PrintFixture.h"
-#include "common/Shell.h"
+#include "session/Browsing.h"
 
 using namespace v32;
 using namespace v32test;
@@ -271,7 +271,7 @@ namespace {
 // Body text never reaches the footer: every text above the footer rule ends above it, and none
 // starts on a full page (at or below 14256 less the bottom margin); below the rule only the footer.
 void expectBodyClearOfFooter(const PrintFixture& f) {
-    const double rule = 15120 - 3 * 216 - f.ws.printSettings.BMrgn;
+    const double rule = 15120 - 3 * 216 - f.session.printSettings.BMrgn;
     const double full = rule - 216;
     for (const RecordedPage& page : f.surface.pages())
         for (const RecordedItem& it : page.items) {
@@ -463,7 +463,7 @@ TEST(CodeJob, DecliningAFileThatIsNotASourceDiscardsTheJob) {
     f.open(0, "Odd.frm", crlf({"Attribute VB_Name = \"Odd\"", "Sub A ()", "End Sub", "Sub B ()", "End Sub"}));
     f.select({"Sub A ()", "Sub B ()"});
     f.io.answers = {Answer::No};
-    f.ws.menu.mnuAutoUpDt = true;
+    f.session.autoUpdate = true;
     const JobResult r = f.print();
     ASSERT_EQ(f.io.messages.size(), 1);  // no compare file question follows
     EXPECT_EQ(f.io.messages[0].text, "This may not be a valid VB3 or VB4 file.");
@@ -478,7 +478,7 @@ TEST(CodeJob, DecliningAFileThatIsNotASourceDiscardsTheJob) {
 
 TEST(CodeJob, CancelPrintDiscardsTheJobAndSkipsTheCompareUpdate) {
     PrintFixture f;
-    f.ws.menu.mnuAutoUpDt = true;
+    f.session.autoUpdate = true;
     f.open(1, "modUtil.bas", kModule);
     f.select({"Sub Main ()", "Function Twice (n As Long) As Long"});
     f.io.onEvents = [&] { f.ws.trackers.PrtCancel = true; };
@@ -487,14 +487,14 @@ TEST(CodeJob, CancelPrintDiscardsTheJobAndSkipsTheCompareUpdate) {
     EXPECT_TRUE(f.surface.aborted());
     EXPECT_TRUE(f.surface.pages().isEmpty());  // cancelled as the job began: nothing was drawn
     EXPECT_TRUE(f.io.messages.isEmpty());
-    EXPECT_EQ(f.ws.panel1, QString());
+    EXPECT_EQ(f.io.panel1, QString());
 }
 
 TEST(CodeJob, CompareFileIsOfferedAfterPrintedCodeOnlyWhenTheNoticeIsOn) {
     for (bool notice : {true, false}) {
         PrintFixture f;
         f.ws.project.ProjDir = f.dir.path();
-        f.ws.menu.mnuAutoUpDt = notice;
+        f.session.autoUpdate = notice;
         f.open(1, "modUtil.bas", kModule);
         f.select({"Sub Main ()"});
         f.print();
@@ -671,7 +671,7 @@ TEST(CodeJob, SourceUnreadableWhenTheJobStartsPrintsItsFramesAndSaysWhy) {
         for (const bool continuous : {false, true}) {
             SCOPED_TRACE(std::string(c.name) + (continuous ? ", continuous" : ""));
             PrintFixture f;
-            f.ws.menu.mnuAutoUpDt = true;
+            f.session.autoUpdate = true;
             f.ps().PrntContinuous = continuous;
             f.open(1, "m.bas", crlf({"Sub A ()", "    a = 1", "End Sub", "Sub B ()", "    b = 2", "End Sub"}));
             f.select({"Sub A ()", "Sub B ()"});

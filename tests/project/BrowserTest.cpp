@@ -2,9 +2,11 @@
 
 #include "ProjectFixture.h"
 #include "project/Browser.h"
+#include "session/Browsing.h"
 
 using namespace v32;
 using v32test::crlfLines;
+using v32test::EnabledButtons;
 using v32test::ProjectFixture;
 
 namespace {
@@ -26,10 +28,11 @@ TEST_P(KindTabsTest, OneTabPerKindPresentInFixedOrder) {
         lines << QString::fromLatin1(file);
     }
     ASSERT_TRUE(f.readProject("p.vbp", crlfLines(lines)));
-    EXPECT_EQ(f.ws.tabs, GetParam().tabs);
+    EXPECT_EQ(f.ws.TabCaptions(), GetParam().tabs);
     for (int k = 0; k < GetParam().labels.size(); ++k) {
-        EXPECT_EQ(f.ws.pages[k].kindLabel, GetParam().labels[k]);
-        EXPECT_EQ(f.ws.pages[k].lblProjNum, GetParam().numbers[k]);
+        ASSERT_TRUE(f.ws.pages[k].kind.has_value());
+        EXPECT_EQ(KindLabel(*f.ws.pages[k].kind), GetParam().labels[k]);
+        EXPECT_EQ(QString::number(f.ws.pages[k].fileCount), GetParam().numbers[k]);
     }
 }
 
@@ -49,23 +52,23 @@ TEST(Browser, RereadingAOneKindProjectLeavesTwoTabs) {
     ProjectFixture f;
     f.touch({"a.frm", "b.bas", "c.cls"});
     ASSERT_TRUE(f.readProject("three.vbp", crlfLines({"Form=a.frm", "Module=B; b.bas", "Class=C; c.cls"})));
-    ASSERT_EQ(f.ws.tabs.size(), 4);
+    ASSERT_EQ(f.ws.TabCaptions().size(), 4);
     f.ws.pages[2].lstFrmBasCls.SelectOnly(0);
     f.ws.pages[0].lstProcFunc.Add("Sub Main()");
-    f.ws.pages[0].lblProjProc = "1";
+    f.ws.pages[0].counts = ProcCounts{1, 0, 0};
     ASSERT_TRUE(f.readProject("one.vbp", crlfLines({"Class=C; C.CLS"})));
-    EXPECT_EQ(f.ws.tabs, (QStringList{"Project", "Class Modules"}));
-    EXPECT_EQ(f.ws.pages[0].kindLabel, "Cls");
+    EXPECT_EQ(f.ws.TabCaptions(), (QStringList{"Project", "Class Modules"}));
+    EXPECT_EQ(f.ws.pages[0].kind, FileKind::Classes);
     EXPECT_EQ(f.ws.pages[0].lstFrmBasCls.items, QStringList{"c.cls"});
     EXPECT_EQ(f.ws.pages[0].lstProcFunc.count(), 0);
-    EXPECT_EQ(f.ws.pages[0].lblProjProc, QString());
+    EXPECT_FALSE(f.ws.pages[0].counts.has_value());
     EXPECT_EQ(f.ws.pages[2].lstFrmBasCls.count(), 0);
 }
 
 TEST(Browser, AllFilesMissingLeavesTheProjectTabAlone) {
     ProjectFixture f;
     ASSERT_TRUE(f.readProject("p.vbp", crlfLines({"Form=a.frm", "Module=B; b.bas"})));
-    EXPECT_EQ(f.ws.tabs, QStringList{"Project"});
+    EXPECT_EQ(f.ws.TabCaptions(), QStringList{"Project"});
 }
 
 TEST(Browser, FileListsAreLowerCaseAndSorted) {
@@ -75,14 +78,6 @@ TEST(Browser, FileListsAreLowerCaseAndSorted) {
                                                   "Module=M; SUB\\Mid.bas"})));
     EXPECT_EQ(f.ws.pages[0].lstFrmBasCls.items, QStringList{"beta.frm"});
     EXPECT_EQ(f.ws.pages[1].lstFrmBasCls.items, (QStringList{"alpha.bas", "sub\\mid.bas", "zeta.bas"}));
-    EXPECT_EQ(f.ws.frontPage, 0);
-}
-
-// Toolbar state after a tab click, as a string of buttons 3..15 ('1' enabled, '0' disabled).
-QString enabledMask(const Workspace& ws) {
-    QString s;
-    for (int b = 3; b <= 15; ++b) s += ws.toolbar.enabled[b] ? '1' : '0';
-    return s;
 }
 
 struct ClickCase {
@@ -105,21 +100,19 @@ TEST_P(TabClickTest, MasksLeaveTheseButtons) {
     if (c.fileSelected) f.ws.pages[1].lstFrmBasCls.SelectOnly(0);
     f.ws.pages[1].lstProcFunc.Add("Sub A()");
     if (c.procSelected) f.ws.pages[1].lstProcFunc.SetSelected(0, true);
-    f.ws.toolbar.enabled.fill(true);
-    f.ws.toolbar.pressed[BtnIndex] = true;
+    f.session.commands = CommandState{};
+    f.session.commands.down = JobKind::Index;
     f.ws.CurList = 2;
-    f.ws.panel1 = "The 1  marked modules were not found.";
+    f.io.panel1 = "The 1  marked modules were not found.";
 
-    TabClick(f.ws, c.tab);
-    EXPECT_EQ(enabledMask(f.ws), c.enabled);
-    EXPECT_EQ(f.ws.toolbar.enabled[BtnPrint], c.print);
-    EXPECT_EQ(f.ws.menu.mnuPrnt, c.print);
+    TabClick(f.session, c.tab);
+    EXPECT_EQ(EnabledButtons(f.session), c.enabled);
+    EXPECT_EQ(CommandEnabled(f.session, Command::Print, Place::Toolbar), c.print);
+    EXPECT_EQ(CommandEnabled(f.session, Command::Print, Place::Menu), c.print);
     EXPECT_EQ(f.ws.CurTab, c.tab);
     EXPECT_EQ(f.ws.CurList, c.curList);
-    EXPECT_EQ(f.ws.frontPage, c.tab - 1);
-    EXPECT_FALSE(f.ws.toolbar.pressed[BtnProject] || f.ws.toolbar.pressed[BtnObjects] ||
-                 f.ws.toolbar.pressed[BtnIndex]);
-    EXPECT_EQ(f.ws.panel1, QString());
+    EXPECT_EQ(f.session.commands.down, JobKind::Code) << "no group button down";
+    EXPECT_EQ(f.io.panel1, QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -136,16 +129,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Browser, ProjectTabWithoutAProjectOnlyBringsThePageForward) {
     ProjectFixture f;
-    f.ws.frontPage = 2;
-    f.ws.toolbar.enabled.fill(true);
-    f.ws.toolbar.pressed[BtnProject] = true;
-    f.ws.panel1 = "text";
-    TabClick(f.ws, 1);
-    EXPECT_EQ(f.ws.frontPage, 0);
+    f.session.commands.down = JobKind::Project;
+    f.io.panel1 = "text";
+    TabClick(f.session, 1);
     EXPECT_EQ(f.ws.CurTab, 1);
-    EXPECT_EQ(enabledMask(f.ws), "1111111111111");
-    EXPECT_TRUE(f.ws.toolbar.pressed[BtnProject]);
-    EXPECT_EQ(f.ws.panel1, "text");
+    EXPECT_EQ(EnabledButtons(f.session), "1111111111111");
+    EXPECT_EQ(f.session.commands.down, JobKind::Project);
+    EXPECT_EQ(f.io.panel1, "text");
 }
 
 }  // namespace

@@ -3,10 +3,9 @@
 #include <QDir>
 
 #include "ProjectFixture.h"
-#include "common/Shell.h"
-#include "project/Browser.h"
-#include "project/OpenProject.h"
-#include "scan/ProcLists.h"
+#include "project/RecentProjects.h"
+#include "session/Browsing.h"
+#include "session/Opening.h"
 #include "settings/SettingsStore.h"
 
 using namespace v32;
@@ -29,12 +28,12 @@ struct RecentFixture : ProjectFixture {
     QString item(const QString& name) const { return path(name).toLower(); }
     void storeRecent(const QStringList& names) {
         for (int k = 1; k <= names.size(); ++k)
-            ws.store.WriteSetting(kAppName, "Project", QStringLiteral("LastProj%1").arg(k), item(names[k - 1]));
-        RefreshRecentItems(ws);
+            tw.store.WriteSetting(kAppName, "Project", QStringLiteral("LastProj%1").arg(k), item(names[k - 1]));
+        session.recent = ReadRecentProjects(tw.store);
     }
     QStringList shown() const {
         QStringList out;
-        for (const QString& s : ws.menu.mnuFileArray) {
+        for (const QString& s : session.recent) {
             QString name;
             for (const char* n : {"K", "L", "M", "N", "Q"})
                 if (s == item(n)) name = n;
@@ -43,7 +42,7 @@ struct RecentFixture : ProjectFixture {
         return out;
     }
     QString stored(int k) const {
-        return ws.store.ReadSetting(kAppName, "Project", QStringLiteral("LastProj%1").arg(k), "absent");
+        return tw.store.ReadSetting(kAppName, "Project", QStringLiteral("LastProj%1").arg(k), "absent");
     }
 };
 
@@ -57,9 +56,9 @@ class RecentClickTest : public ::testing::TestWithParam<RecentCase> {};
 TEST_P(RecentClickTest, ChosenProjectMovesToTheTop) {
     RecentFixture f;
     f.storeRecent({"K", "L", "M", "N"});
-    ASSERT_TRUE(OpenRecent(f.ws, GetParam().clicked));
+    ASSERT_EQ(OpenRecent(f.session, GetParam().clicked), Opened::Yes);
     EXPECT_EQ(f.shown(), GetParam().after);
-    EXPECT_EQ(f.ws.lblProject, f.ws.menu.mnuFileArray[0]);
+    EXPECT_EQ(f.ws.lblProject, f.session.recent[0]);
     EXPECT_EQ(f.ws.project.FileCount, 1);
     EXPECT_TRUE(f.io.messages.isEmpty());
 }
@@ -71,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Items, RecentClickTest,
 TEST(OpenProject, NewProjectPushesTheListDown) {
     RecentFixture f;
     f.storeRecent({"K", "L", "M", "N"});
-    ASSERT_TRUE(OpenProject(f.ws, f.path("Q")));
+    ASSERT_EQ(OpenProject(f.session, f.path("Q")), Opened::Yes);
     EXPECT_EQ(f.shown(), (QStringList{"Q", "K", "L", "M"}));
     EXPECT_EQ(f.stored(4), f.item("M"));
 }
@@ -80,7 +79,7 @@ TEST(OpenProject, NewProjectWithTwoStoredLeavesTheFourthEmpty) {
     RecentFixture f;
     f.storeRecent({"K", "L"});
     ASSERT_EQ(f.stored(4), "absent");
-    ASSERT_TRUE(OpenProject(f.ws, f.path("Q")));
+    ASSERT_EQ(OpenProject(f.session, f.path("Q")), Opened::Yes);
     EXPECT_EQ(f.shown(), (QStringList{"Q", "K", "L", ""}));
     EXPECT_EQ(f.stored(4), QString());
 }
@@ -88,37 +87,36 @@ TEST(OpenProject, NewProjectWithTwoStoredLeavesTheFourthEmpty) {
 TEST(OpenProject, ListedProjectMovesLikeAClickOnItsItem) {
     RecentFixture f;
     f.storeRecent({"K", "L", "M", "N"});
-    ASSERT_TRUE(OpenProject(f.ws, f.path("M")));
+    ASSERT_EQ(OpenProject(f.session, f.path("M")), Opened::Yes);
     EXPECT_EQ(f.shown(), (QStringList{"M", "K", "L", "N"}));
-    ASSERT_TRUE(OpenProject(f.ws, f.path("N")));
+    ASSERT_EQ(OpenProject(f.session, f.path("N")), Opened::Yes);
     EXPECT_EQ(f.shown(), (QStringList{"N", "M", "K", "L"}));
 }
 
 TEST(OpenProject, LabelAndRecentItemAreLowerCaseAndTheFolderBecomesCurrent) {
     RecentFixture f;
-    ASSERT_TRUE(OpenProject(f.ws, f.path("K")));
+    ASSERT_EQ(OpenProject(f.session, f.path("K")), Opened::Yes);
     EXPECT_EQ(f.ws.project.ProjPath, f.path("K"));
     EXPECT_EQ(f.ws.lblProject, f.path("K").toLower());
-    EXPECT_EQ(f.ws.menu.mnuFileArray[0], f.path("K").toLower());
+    EXPECT_EQ(f.session.recent[0], f.path("K").toLower());
     EXPECT_EQ(f.ws.curDir, f.dir.file("K"));
     // The module is listed relative to the project's folder.
     EXPECT_EQ(f.ws.project.ProjectFileList, QStringList{"..\\LIB\\UTIL.BAS"});
-    EXPECT_TRUE(f.ws.lstProjectVisible);
 }
 
 TEST(OpenProject, RelativeNameIsTakenFromTheCurrentFolder) {
     RecentFixture f;
     f.ws.curDir = f.dir.path();
-    ASSERT_TRUE(OpenProject(f.ws, "L/L.VBP"));
+    ASSERT_EQ(OpenProject(f.session, "L/L.VBP"), Opened::Yes);
     EXPECT_EQ(f.ws.project.ProjPath, f.path("L"));
-    EXPECT_EQ(f.ws.menu.mnuFileArray[0], f.item("L"));
+    EXPECT_EQ(f.session.recent[0], f.item("L"));
     EXPECT_EQ(f.ws.project.FileCount, 1);
 }
 
 TEST(OpenProject, RecentItemInLowerCaseFindsTheUpperCaseFile) {
     RecentFixture f;
     f.storeRecent({"K", "L"});
-    ASSERT_TRUE(OpenRecent(f.ws, 1));
+    ASSERT_EQ(OpenRecent(f.session, 1), Opened::Yes);
     EXPECT_EQ(f.ws.curDir, f.dir.file("L"));
     EXPECT_EQ(f.ws.project.FileCount, 1);
     EXPECT_EQ(f.shown(), (QStringList{"L", "K", "", ""}));
@@ -137,7 +135,7 @@ void expectNotFound(const RecentFixture& f) {
 TEST(OpenProject, MissingFileFromTheDialog) {
     RecentFixture f;
     f.storeRecent({"K", "L", "M", "N"});
-    EXPECT_FALSE(OpenProject(f.ws, f.dir.file("K/OTHER.VBP")));
+    EXPECT_EQ(OpenProject(f.session, f.dir.file("K/OTHER.VBP")), Opened::Failed);
     expectNotFound(f);
     EXPECT_EQ(f.shown(), (QStringList{"K", "L", "M", "N"}));
     EXPECT_EQ(f.stored(1), f.item("K"));
@@ -145,7 +143,7 @@ TEST(OpenProject, MissingFileFromTheDialog) {
 
 TEST(OpenProject, DialogReturningAFolderIsNotAProject) {
     RecentFixture f;
-    EXPECT_FALSE(OpenProject(f.ws, f.dir.file("K")));
+    EXPECT_EQ(OpenProject(f.session, f.dir.file("K")), Opened::Failed);
     expectNotFound(f);
     EXPECT_EQ(f.stored(1), "absent");
 }
@@ -156,10 +154,10 @@ TEST(OpenProject, RecentProjectWhoseFolderOrFileIsGone) {
     QDir(f.dir.file("M")).removeRecursively();
     QFile::remove(f.path("N"));
 
-    EXPECT_FALSE(OpenRecent(f.ws, 2));
+    EXPECT_EQ(OpenRecent(f.session, 2), Opened::Failed);
     expectNotFound(f);
     f.io.messages.clear();
-    EXPECT_FALSE(OpenRecent(f.ws, 3));
+    EXPECT_EQ(OpenRecent(f.session, 3), Opened::Failed);
     expectNotFound(f);
     EXPECT_EQ(f.shown(), (QStringList{"K", "L", "M", "N"}));
     EXPECT_EQ(f.stored(3), f.item("M"));
@@ -175,27 +173,26 @@ TEST(OpenProject, FailedOpenAfterAGoodOneLeavesNothingOfThePreviousProject) {
         f.dir.write("P/main.frm", "VERSION 5.00\r\nBegin VB.Form main\r\nEnd\r\nPublic Sub A()\r\nEnd Sub\r\n");
         f.dir.write("P/P.VBP", crlfLines({"Form=main.frm", "Module=U; ..\\LIB\\UTIL.BAS", "Form=gone.frm"}));
         f.storeRecent({"K", "L"});
-        ASSERT_TRUE(OpenProject(f.ws, f.dir.file("P/P.VBP")));
+        ASSERT_EQ(OpenProject(f.session, f.dir.file("P/P.VBP")), Opened::Yes);
         // The user browses it: a form listed with its procedures, one selected, Print on.
-        TabClick(f.ws, 2);
-        f.ws.pages[0].lstFrmBasCls.SelectOnly(0);
-        ListProcs(f.ws, 0);
+        TabClick(f.session, 2);
+        FileListClick(f.session, 0, 0);
         f.ws.pages[0].lstProcFunc.SetSelected(0, true);
-        EnablePrint(f.ws, true);
-        ASSERT_EQ(f.ws.tabs.size(), 3);
-        ASSERT_FALSE(f.ws.pages[0].lblProjProc.isEmpty());
-        ASSERT_FALSE(f.ws.panel2.isEmpty());
-        ASSERT_TRUE(f.ws.menu.mnuUpDtFiles);
+        EnablePrint(f.session.commands, true);
+        ASSERT_EQ(f.ws.TabCaptions().size(), 3);
+        ASSERT_TRUE(f.ws.pages[0].counts.has_value());
+        ASSERT_FALSE(f.io.panel2.isEmpty());
+        ASSERT_TRUE(CommandEnabled(f.session, Command::UpdateCmpFiles));
 
         switch (way) {
-        case Way::DialogMissingFile: EXPECT_FALSE(OpenProject(f.ws, f.dir.file("P/Other.vbp"))); break;
+        case Way::DialogMissingFile: EXPECT_EQ(OpenProject(f.session, f.dir.file("P/Other.vbp")), Opened::Failed); break;
         case Way::RecentFolderGone:
             QDir(f.dir.file("L")).removeRecursively();
-            EXPECT_FALSE(OpenRecent(f.ws, 2));
+            EXPECT_EQ(OpenRecent(f.session, 2), Opened::Failed);
             break;
         case Way::RecentFileGone:
             QFile::remove(f.path("L"));
-            EXPECT_FALSE(OpenRecent(f.ws, 2));
+            EXPECT_EQ(OpenRecent(f.session, 2), Opened::Failed);
             break;
         }
         ASSERT_EQ(f.io.messages.size(), 1);
@@ -203,26 +200,25 @@ TEST(OpenProject, FailedOpenAfterAGoodOneLeavesNothingOfThePreviousProject) {
 
         const Workspace& ws = f.ws;
         EXPECT_TRUE(ws.lblProject.isEmpty());
-        EXPECT_EQ(ws.tabs, QStringList{"Project"});
-        EXPECT_EQ(ws.frontPage, 0);
+        EXPECT_EQ(ws.TabCaptions(), QStringList{"Project"});
         EXPECT_EQ(ws.lstProject.count(), 0);
         for (const KindPage& page : ws.pages) {
-            EXPECT_TRUE(page.kindLabel.isEmpty() && page.lblProjNum.isEmpty());
-            EXPECT_TRUE(page.lblProjProc.isEmpty() && page.lblProjFunc.isEmpty() && page.lblProjProp.isEmpty());
+            EXPECT_TRUE(!page.kind && page.fileCount == 0);
+            EXPECT_FALSE(page.counts.has_value());
             EXPECT_EQ(page.lstFrmBasCls.count(), 0);
             EXPECT_EQ(page.lstProcFunc.count(), 0);
         }
         EXPECT_EQ(ws.CurTab, 0);
         EXPECT_EQ(ws.CurList, 0);
-        EXPECT_TRUE(ws.panel1.isEmpty()) << "the previous project's missing-module count";
-        EXPECT_TRUE(ws.panel2.isEmpty());
+        EXPECT_TRUE(f.io.panel1.isEmpty()) << "the previous project's missing-module count";
+        EXPECT_TRUE(f.io.panel2.isEmpty());
         EXPECT_TRUE(ws.project.ProjectFileList.isEmpty());
         EXPECT_EQ(ws.project.FileCount, 0);
         EXPECT_EQ(ws.project.KindPattern, "000");
         // The no-project toolbar at once, not at the next activation.
-        for (int b = 3; b <= 15; ++b) EXPECT_EQ(ws.toolbar.enabled[b], b == BtnHelp || b >= BtnColors) << b;
-        EXPECT_FALSE(ws.menu.mnuPrnt);
-        EXPECT_FALSE(ws.menu.mnuUpDtFiles);
+        EXPECT_EQ(v32test::EnabledButtons(f.session), "0100000000111");
+        EXPECT_FALSE(CommandEnabled(f.session, Command::Print));
+        EXPECT_FALSE(CommandEnabled(f.session, Command::UpdateCmpFiles));
         // The recent list keeps its entries.
         EXPECT_EQ(f.stored(2), f.item("K"));
         EXPECT_EQ(f.stored(3), f.item("L"));
@@ -251,9 +247,9 @@ TEST(OpenProject, ProjectFileThatIsNotTextIsRefused) {
             RecentFixture f;
             f.dir.write("Q/Q.VBP", c.bytes);
             f.storeRecent({"K", "Q"});
-            ASSERT_TRUE(OpenProject(f.ws, f.path("K")));
+            ASSERT_EQ(OpenProject(f.session, f.path("K")), Opened::Yes);
             f.io.messages.clear();
-            const bool opened = fromList ? OpenRecent(f.ws, 1) : OpenProject(f.ws, f.path("Q"));
+            const bool opened = (fromList ? OpenRecent(f.session, 1) : OpenProject(f.session, f.path("Q"))) == Opened::Yes;
             EXPECT_EQ(opened, c.text);
             if (c.text) {
                 EXPECT_TRUE(f.io.messages.isEmpty());
@@ -265,7 +261,7 @@ TEST(OpenProject, ProjectFileThatIsNotTextIsRefused) {
             EXPECT_EQ(f.io.messages[0].text, "This is not a text file.\rFiles must be saved as text.");
             EXPECT_TRUE(f.ws.lblProject.isEmpty());
             EXPECT_EQ(f.ws.lstProject.count(), 0);
-            EXPECT_EQ(f.ws.tabs, QStringList{"Project"});
+            EXPECT_EQ(f.ws.TabCaptions(), QStringList{"Project"});
             EXPECT_TRUE(f.ws.project.ProjectFileList.isEmpty());
             EXPECT_EQ(f.shown(), (QStringList{"K", "Q", "", ""}));
         }
@@ -275,7 +271,7 @@ TEST(OpenProject, ProjectFileThatIsNotTextIsRefused) {
 TEST(OpenProject, CancelledDialogChangesNothing) {
     RecentFixture f;
     f.ws.lblProject = "/old/p.vbp";
-    EXPECT_FALSE(OpenProject(f.ws, QString()));
+    EXPECT_EQ(OpenProject(f.session, QString()), Opened::NotTried);
     EXPECT_EQ(f.ws.lblProject, "/old/p.vbp");
     EXPECT_TRUE(f.io.messages.isEmpty());
 }

@@ -3,7 +3,7 @@
 #include <QDir>
 
 #include "ProjectFixture.h"
-#include "project/ProjectModel.h"
+#include "model/ProjectModel.h"
 
 using namespace v32;
 using v32test::TempDir;

@@ -9,6 +9,7 @@
 #include "TestSupport.h"
 #include "project/PathFunctions.h"
 #include "project/ReadProject.h"
+#include "session/Opening.h"
 
 // Readable QString values in failure messages.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -28,7 +29,8 @@ struct ProjectFixture : FolderWorkspace {
     void touch(const QStringList& rels) {
         for (const QString& r : rels) dir.write(r, "Attribute VB_Name = \"x\"\r\n");
     }
-    // Writes a project file and reads it the way the open commands do: its folder current.
+    // Writes a project file and reads it the way the open commands do: its folder current, and what
+    // follows a read (status panels, compare test and offer, the Project and Index buttons).
     bool readProject(const QString& rel, const QByteArray& bytes) {
         const QString path = dir.write(rel, bytes);
         return readPath(path);
@@ -36,7 +38,7 @@ struct ProjectFixture : FolderWorkspace {
     bool readPath(const QString& path) {
         ws.curDir = v32::DirOf(path);
         ws.project.ProjPath = path;
-        return v32::ReadProject(ws, path);
+        return v32::ReadProjectFile(session, path);
     }
     QStringList selectedRows() const {
         QStringList out;

@@ -69,13 +69,13 @@ class VersionTest : public ::testing::TestWithParam<VersionCase> {};
 
 TEST_P(VersionTest, ProjVerAndPanel2) {
     ProjectFixture f;
-    f.ws.panel2 = "untouched";
+    f.io.panel2 = "untouched";
     QStringList lines;
     for (const char* l : GetParam().lines) lines << QString::fromLatin1(l);
     ASSERT_TRUE(f.readProject("p.vbp", crlfLines(lines)));
     EXPECT_EQ(f.ws.project.ProjVer, GetParam().version);
     // Panel 2 shows the version once a line has been read; an empty file leaves it alone.
-    EXPECT_EQ(f.ws.panel2, lines.isEmpty() ? QString("untouched") : QString(GetParam().version));
+    EXPECT_EQ(f.io.panel2, lines.isEmpty() ? QString("untouched") : QString(GetParam().version));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -99,12 +99,12 @@ TEST(ReadProject, VersionStartsOverForEveryRead) {
 TEST(ReadProject, MissingFilesAreMarkedAndCounted) {
     ProjectFixture f;
     f.touch({"proj/Forms/frmMain.frm", "lib/util.bas"});
-    f.ws.panel1 = "old";
+    f.io.panel1 = "old";
     const QStringList lines = {"Type=Exe", "Form=forms\\FRMMAIN.FRM", "Form=gone.frm", "Module=Util; ..\\LIB\\UTIL.BAS",
                                "Module=X; nowhere\\x.bas", "Class=C; C:\\VB\\c.cls", "Name=\"P\""};
     ASSERT_TRUE(f.readProject("proj/p.vbp", crlfLines(lines)));
     EXPECT_EQ(f.ws.project.MissingCount, 3);
-    EXPECT_EQ(f.ws.panel1, "The 3  marked modules were not found.");
+    EXPECT_EQ(f.io.panel1, "The 3  marked modules were not found.");
     EXPECT_EQ(f.selectedRows(), (QStringList{"Form=gone.frm", "Module=X; nowhere\\x.bas", "Class=C; C:\\VB\\c.cls"}));
     EXPECT_EQ(f.ws.lstProject.items, lines);
     EXPECT_EQ(f.ws.lstProject.current, 0);
@@ -114,9 +114,9 @@ TEST(ReadProject, MissingFilesAreMarkedAndCounted) {
 TEST(ReadProject, NoMissingFileLeavesPanel1) {
     ProjectFixture f;
     f.touch({"a.frm"});
-    f.ws.panel1 = "earlier text";
+    f.io.panel1 = "earlier text";
     ASSERT_TRUE(f.readProject("p.vbp", crlfLines({"Form=a.frm"})));
-    EXPECT_EQ(f.ws.panel1, "earlier text");
+    EXPECT_EQ(f.io.panel1, "earlier text");
 }
 
 TEST(ReadProject, CountsKindPatternAndFileCount) {
@@ -141,25 +141,26 @@ TEST(ReadProject, CountsKindPatternAndFileCount) {
 
 TEST(ReadProject, EmptyFile) {
     ProjectFixture f;
-    f.ws.panel1 = "keep";
-    f.ws.menu.mnuAutoUpDt = true;
+    f.io.panel1 = "keep";
+    f.session.autoUpdate = true;
     ASSERT_TRUE(f.readProject("p.vbp", QByteArray()));
     const ProjectModel& m = f.ws.project;
     EXPECT_EQ(m.FileCount, 0);
     EXPECT_EQ(m.FrmCount + m.BasCount + m.ClsCount + m.MissingCount, 0);
     EXPECT_EQ(m.KindPattern, "000");
-    EXPECT_EQ(f.ws.tabs, QStringList{"Project"});
-    EXPECT_EQ(f.ws.panel1, "keep");
+    EXPECT_EQ(f.ws.TabCaptions(), QStringList{"Project"});
+    EXPECT_EQ(f.io.panel1, "keep");
     EXPECT_TRUE(f.io.messages.isEmpty());
     EXPECT_EQ(f.ws.lstProject.current, -1);
-    EXPECT_TRUE(f.ws.lstProjectVisible);
 }
 
 TEST(ReadProject, EnablesProjectAndIndexButtonsOnly) {
     ProjectFixture f;
-    f.ws.toolbar.enabled.fill(false);
+    f.session.commands.buttons.fill(false);
+    f.session.commands.printMenu = f.session.commands.updateMenu = false;
     ASSERT_TRUE(f.readProject("p.vbp", crlfLines({"Type=Exe"})));
-    for (int b = 1; b <= 17; ++b) EXPECT_EQ(f.ws.toolbar.enabled[b], b == BtnProject || b == BtnIndex) << b;
+    EXPECT_EQ(v32test::EnabledButtons(f.session), "0000001010000");
+    EXPECT_FALSE(CommandEnabled(f.session, Command::Print) || CommandEnabled(f.session, Command::UpdateCmpFiles));
 }
 
 TEST(ReadProject, OffersCompareFilesOnlyWhenMissingAndSwitchOn) {
@@ -167,12 +168,12 @@ TEST(ReadProject, OffersCompareFilesOnlyWhenMissingAndSwitchOn) {
     f.touch({"a.frm"});
     const QByteArray proj = crlfLines({"Form=a.frm"});
 
-    f.ws.menu.mnuAutoUpDt = false;
+    f.session.autoUpdate = false;
     ASSERT_TRUE(f.readProject("p.vbp", proj));
     EXPECT_FALSE(f.ws.project.CompareOK);
     EXPECT_TRUE(f.io.messages.isEmpty());
 
-    f.ws.menu.mnuAutoUpDt = true;
+    f.session.autoUpdate = true;
     f.io.answers = {Answer::No};
     ASSERT_TRUE(f.readProject("p.vbp", proj));
     EXPECT_FALSE(f.ws.project.CompareOK);
@@ -210,7 +211,6 @@ TEST(ReadProject, FailureLeavesAnEmptyModelAndReportsIt) {
     EXPECT_EQ(f.ws.project.KindPattern, "000");
     EXPECT_EQ(f.ws.lstProject.count(), 0);
     EXPECT_EQ(f.ws.pages[0].lstFrmBasCls.count(), 0);
-    EXPECT_EQ(f.ws.frontPage, 0);
 }
 
 // Input that is not a project file must neither crash nor hang.
@@ -259,7 +259,7 @@ TEST(ReadProject, HundredThousandLines) {
     EXPECT_EQ(f.ws.project.FileCount, 50000);
     EXPECT_EQ(f.ws.project.FrmCount, 25000);
     EXPECT_EQ(f.ws.project.MissingCount, 25000);
-    EXPECT_EQ(f.ws.panel1, "The 25000  marked modules were not found.");
+    EXPECT_EQ(f.io.panel1, "The 25000  marked modules were not found.");
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ QString joined(const QStringList& lines) { return lines.join(QStringLiteral("\r\
 
 // Lists the file and makes the entry with the given text current, as a click in the list does.
 void makeCurrent(ScanFixture& f, const QString& entry) {
-    ListProcs(f.ws, f.ws.CurList);
+    ListProcs(f.ws, f.io, f.ws.CurList);
     ListState& procs = f.ws.pages[f.ws.CurList].lstProcFunc;
     procs.current = int(procs.items.indexOf(entry));
     ASSERT_GE(procs.current, 0) << entry.toStdString();
@@ -28,7 +28,7 @@ TEST(CodeView, DeclarationsOfACodeModule) {
     ScanFixture f;
     f.addFile(0, QStringLiteral("Module1.bas"), kModule);
     makeCurrent(f, QStringLiteral("(declarations)"));
-    const CodeView v = ActivateCodeViewer(f.ws);
+    const CodeView v = ActivateCodeViewer(f.ws, f.io);
     EXPECT_EQ(v.text, joined({"(Declarations)", "Attribute VB_Name = \"Module1\"", "Option Explicit",
                               "Dim x As Integer"}));
     EXPECT_EQ(v.LineCount, 3);
@@ -40,7 +40,7 @@ TEST(CodeView, ProcedureFromHeaderToItsEndLine) {
     ScanFixture f;
     f.addFile(0, QStringLiteral("Module1.bas"), kModule);
     makeCurrent(f, QStringLiteral("Sub SetProperty ()"));
-    const CodeView v = ActivateCodeViewer(f.ws);
+    const CodeView v = ActivateCodeViewer(f.ws, f.io);
     EXPECT_EQ(v.text, joined({"Sub SetProperty ()", "    x = 1", "", "    x = 2", "End Sub ' done"}));
     EXPECT_EQ(v.LineCount, 5);
     EXPECT_EQ(v.panel1, QStringLiteral("Sub SetProperty ()"));
@@ -77,7 +77,7 @@ TEST(CodeView, DeclarationsOfAFormAndAClass) {
     for (const Case& c : cases) {
         ScanFixture f;
         f.addFile(0, QString::fromLatin1(c.entry), c.bytes);
-        const CodeView v = ShowDecl(f.ws);
+        const CodeView v = ShowDecl(f.ws, f.io);
         EXPECT_EQ(v.text, joined(c.shown)) << c.entry;
         EXPECT_EQ(v.LineCount, c.shown.size() - 1) << c.entry;
         EXPECT_TRUE(f.io.messages.isEmpty()) << c.entry;
@@ -91,7 +91,7 @@ TEST(CodeView, DeeplyNestedDescription) {
     bytes += crlf({"Dim n As Long", "Sub A ()", "End Sub"});
     ScanFixture f;
     f.addFile(0, QStringLiteral("Deep.frm"), bytes);
-    const CodeView v = ShowDecl(f.ws);
+    const CodeView v = ShowDecl(f.ws, f.io);
     EXPECT_EQ(v.text, joined({"(Declarations)", "Dim n As Long"}));
 }
 
@@ -101,16 +101,16 @@ TEST(CodeView, ChangedOrMissingFileShowsANotice) {
     makeCurrent(f, QStringLiteral("Sub SetProperty ()"));
 
     f.dir.write(QStringLiteral("Module1.bas"), crlf({"Sub Renamed ()", "End Sub"}));
-    CodeView v = ActivateCodeViewer(f.ws);
+    CodeView v = ActivateCodeViewer(f.ws, f.io);
     EXPECT_EQ(v.text, joined({"Sub SetProperty ()", "This procedure is no longer in the file. Click the file in "
                                                     "its list to list its procedures again."}));
     EXPECT_EQ(v.LineCount, 0);
     EXPECT_EQ(v.panel2, QStringLiteral("Lines:  0"));
 
     QFile::remove(f.dir.file(QStringLiteral("Module1.bas")));
-    v = ActivateCodeViewer(f.ws);
+    v = ActivateCodeViewer(f.ws, f.io);
     EXPECT_EQ(v.text, joined({"Sub SetProperty ()", "File could not be found."}));
     EXPECT_EQ(v.LineCount, 0);
-    v = ShowDecl(f.ws);
+    v = ShowDecl(f.ws, f.io);
     EXPECT_EQ(v.text, joined({"(Declarations)", "File could not be found."}));
 }

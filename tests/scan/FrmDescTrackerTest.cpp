@@ -2,7 +2,7 @@
 
 #include "ScanFixture.h"
 #include "scan/FrmDescTracker.h"
-#include "scan/SourceReader.h"
+#include "common/SourceReader.h"
 
 using namespace v32;
 using namespace v32test;
@@ -15,7 +15,7 @@ const QString kPrintWarning = QStringLiteral("This may not be a valid VB3 or VB4
 QString lineAfterSkip(ScanFixture& f, const QString& rel) {
     SourceFile file;
     EXPECT_TRUE(file.Open(f.dir.file(rel)));
-    SkipFrmDesc(f.ws, file);
+    SkipFrmDesc(f.ws, f.io, file);
     EXPECT_FALSE(f.ws.trackers.DescEnded);
     QString line;
     return file.ReadLine(line) ? line : QStringLiteral("<end>");
@@ -28,11 +28,11 @@ QByteArray usualForm(const char* version) {
 }
 
 // Feeds lines to one tracker from line 1; returns the number of the line at which it closed (0: never).
-int closingLine(Workspace& ws, const QStringList& lines, bool print) {
+int closingLine(Workspace& ws, UserIo& io, const QStringList& lines, bool print) {
     ws.trackers.DescEnded = false;
     for (int i = 0; i < lines.size(); ++i) {
-        if (print) TrackPrtFrmDesc(ws, lines[i], i + 1);
-        else TrackFrmDesc(ws, lines[i], i + 1);
+        if (print) TrackPrtFrmDesc(ws, io, lines[i], i + 1);
+        else TrackFrmDesc(ws, io, lines[i], i + 1);
         if (ws.trackers.DescEnded) return i + 1;
     }
     return 0;
@@ -76,7 +76,7 @@ TEST(FrmDescTracker, BeginFirstFileViewerVersusPrint) {
         ScanFixture f;  // viewer, answer No: the Begin line is not counted, so the description closes at line 3
         f.listEntry(0, QStringLiteral("Form1.frm"));
         f.io.answers.push_back(Answer::No);
-        EXPECT_EQ(closingLine(f.ws, lines, false), 3);
+        EXPECT_EQ(closingLine(f.ws, f.io, lines, false), 3);
         EXPECT_TRUE(f.ws.trackers.BlockDone);
         ASSERT_EQ(f.io.messages.size(), 1);
         EXPECT_EQ(f.io.messages[0].text, kViewWarning);
@@ -85,13 +85,13 @@ TEST(FrmDescTracker, BeginFirstFileViewerVersusPrint) {
         ScanFixture f;  // viewer, answer Yes: counted as usual
         f.listEntry(0, QStringLiteral("Form1.frm"));
         f.io.answers.push_back(Answer::Yes);
-        EXPECT_EQ(closingLine(f.ws, lines, false), 5);
+        EXPECT_EQ(closingLine(f.ws, f.io, lines, false), 5);
         EXPECT_FALSE(f.ws.trackers.BlockDone);
     }
     {
         ScanFixture f;  // print: accepted silently
         f.listEntry(0, QStringLiteral("Form1.frm"));
-        EXPECT_EQ(closingLine(f.ws, lines, true), 5);
+        EXPECT_EQ(closingLine(f.ws, f.io, lines, true), 5);
         EXPECT_TRUE(f.io.messages.isEmpty());
     }
 }
@@ -101,8 +101,8 @@ TEST(FrmDescTracker, CapitalEndClosesForViewerOnly) {
                             "Sub A ()"};
     ScanFixture f;
     f.listEntry(0, QStringLiteral("Form1.frm"));
-    EXPECT_EQ(closingLine(f.ws, lines, false), 4);
-    EXPECT_EQ(closingLine(f.ws, lines, true), 0);
+    EXPECT_EQ(closingLine(f.ws, f.io, lines, false), 4);
+    EXPECT_EQ(closingLine(f.ws, f.io, lines, true), 0);
     EXPECT_TRUE(f.ws.trackers.print.InDesc);
     EXPECT_EQ(f.ws.trackers.print.Depth, 1);
 }
@@ -116,7 +116,7 @@ TEST(FrmDescTracker, PrintAnswerNoCancelsTheJob) {
     procs.SetSelected(0, true);
     procs.SetSelected(1, true);
     f.io.answers.push_back(Answer::No);
-    TrackPrtFrmDesc(f.ws, QStringLiteral("Garbage"), 1);
+    TrackPrtFrmDesc(f.ws, f.io, QStringLiteral("Garbage"), 1);
     ASSERT_EQ(f.io.messages.size(), 1);
     EXPECT_EQ(f.io.messages[0].text, kPrintWarning);
     EXPECT_EQ(f.io.messages[0].title, QStringLiteral("File Error"));
@@ -146,7 +146,7 @@ TEST(FrmDescTracker, NestingBeyondSixteenBitsDoesNotWrap) {
     SourceFile file;
     ASSERT_TRUE(file.Open(f.dir.file(QStringLiteral("Deep.frm"))));
     QString line;
-    for (int n = 1; n <= levels + 1 && file.ReadLine(line); ++n) TrackFrmDesc(f.ws, line, n);
+    for (int n = 1; n <= levels + 1 && file.ReadLine(line); ++n) TrackFrmDesc(f.ws, f.io, line, n);
     EXPECT_EQ(f.ws.trackers.view.Depth, levels);
     EXPECT_TRUE(f.ws.trackers.view.InDesc);
 }
@@ -179,8 +179,8 @@ TEST(FrmDescTracker, PrintFirstLineCheck) {
         ScanFixture f;
         f.listEntry(0, QString::fromLatin1(c.entry));
         f.io.answers.push_back(Answer::Yes);
-        TrackPrtFrmDesc(f.ws, QString::fromLatin1(c.first), 1);
-        TrackPrtFrmDesc(f.ws, QStringLiteral("Garbage"), 2);  // only line 1 is checked
+        TrackPrtFrmDesc(f.ws, f.io, QString::fromLatin1(c.first), 1);
+        TrackPrtFrmDesc(f.ws, f.io, QStringLiteral("Garbage"), 2);  // only line 1 is checked
         ASSERT_EQ(f.io.messages.size(), c.warns ? 1 : 0) << c.entry << " / " << c.first;
         if (c.warns) {
             EXPECT_EQ(f.io.messages[0].text, kPrintWarning) << c.first;

@@ -5,12 +5,20 @@
 
 #include "ScanFixture.h"
 #include "scan/ProcLists.h"
+#include "session/Browsing.h"
 
 using namespace v32;
 using namespace v32test;
 
 namespace {
 const QString kDecl = QStringLiteral("(declarations)");
+
+// A click on the selected file of the file list at position p, as the window passes it on.
+void clickFile(ScanFixture& f, int p) { FileListClick(f.session, p, f.ws.pages[p].lstFrmBasCls.FirstSelected()); }
+
+bool enabled(const ScanFixture& f, Command command, Place place = Place::Toolbar) {
+    return CommandEnabled(f.session, command, place);
+}
 
 QByteArray sixProcModule(const char* firstLine) {
     return crlf({firstLine, "Option Explicit", "Sub main ()", "End Sub", "   Private Function Total (a As Integer) As Long   ",
@@ -24,33 +32,33 @@ TEST(ListProcs, CodeModuleListsSortedEntriesAndCounts) {
     ScanFixture f;
     f.addFile(1, QStringLiteral("Module1.bas"), sixProcModule("Attribute VB_Name = \"Module1\""));
     f.ws.CurList = 0;
-    f.ws.panel1 = QStringLiteral("old status");
-    f.ws.toolbar.enabled.fill(false);
-    f.ws.menu.mnuUpDtFiles = false;
-    f.ws.menu.mnuPrnt = true;
+    f.io.panel1 = QStringLiteral("old status");
+    f.session.commands.buttons.fill(false);
+    f.session.commands.updateMenu = false;
+    f.session.commands.printMenu = true;
 
-    ListProcs(f.ws, 1);
+    clickFile(f, 1);
 
     const KindPage& page = f.ws.pages[1];
     EXPECT_EQ(page.lstProcFunc.items,
               (QStringList{kDecl, "Private Function Total (a As Integer) As Long", "Private Sub Zed ()",
                            "Property Get Caption () As String", "Public Property Let Caption (v As String)",
                            "Static Property Set Font (f As Object)", "Sub main ()"}));
-    EXPECT_EQ(page.lblProjProc, QStringLiteral("2"));
-    EXPECT_EQ(page.lblProjFunc, QStringLiteral("1"));
-    EXPECT_EQ(page.lblProjProp, QStringLiteral("3"));
+    ASSERT_TRUE(page.counts.has_value());
+    EXPECT_EQ(page.counts->subs, 2);
+    EXPECT_EQ(page.counts->functions, 1);
+    EXPECT_EQ(page.counts->properties, 3);
     EXPECT_EQ(f.ws.CurList, 1);
-    EXPECT_EQ(f.ws.panel1, QString());
+    EXPECT_EQ(f.io.panel1, QString());
     EXPECT_EQ(page.lstProcFunc.current, 0);
     EXPECT_FALSE(page.lstProcFunc.AnySelected());
-    EXPECT_TRUE(f.ws.menu.mnuUpDtFiles);
-    EXPECT_FALSE(f.ws.menu.mnuPrnt);
-    const auto& on = f.ws.toolbar.enabled;
-    EXPECT_TRUE(on[BtnUpdate]);  // the file list has a selected item
-    EXPECT_TRUE(on[BtnClearAll] && on[BtnSelectAll] && on[BtnScan]);
-    EXPECT_FALSE(on[BtnViewCode]);
-    EXPECT_FALSE(on[BtnObjects]);  // only forms and class modules enable Objects
-    EXPECT_FALSE(on[BtnPrint]);    // left as it was
+    EXPECT_TRUE(enabled(f, Command::UpdateCmpFiles, Place::Menu));
+    EXPECT_FALSE(enabled(f, Command::Print, Place::Menu));
+    EXPECT_TRUE(enabled(f, Command::UpdateCmpFiles));  // the file list has a selected item
+    EXPECT_TRUE(enabled(f, Command::ClearAll) && enabled(f, Command::SelectAll) && enabled(f, Command::Scan));
+    EXPECT_FALSE(enabled(f, Command::ViewCode));
+    EXPECT_FALSE(enabled(f, Command::KindObjects));  // only forms and class modules enable Objects
+    EXPECT_FALSE(enabled(f, Command::Print));        // left as it was
     EXPECT_TRUE(f.io.messages.isEmpty());
 }
 
@@ -84,29 +92,29 @@ TEST(ListProcs, DeclarationsEntry) {
     };
     for (const Case& c : cases) {
         ScanFixture f;
-        f.ws.toolbar.enabled[BtnObjects] = false;
+        ApplyButtonMask(f.session.commands, "xxxxxxx0xxxxx");
         f.addFile(0, QString::fromLatin1(c.entry), c.bytes);
-        ListProcs(f.ws, 0);
+        clickFile(f, 0);
         EXPECT_EQ(f.ws.pages[0].lstProcFunc.items.count(kDecl), c.declarations) << c.name;
         if (c.declarations > 0) {
             EXPECT_EQ(f.ws.pages[0].lstProcFunc.items.first(), kDecl) << c.name;
         }
         const bool formOrClass = !QByteArray(c.entry).toUpper().endsWith(".BAS");
-        EXPECT_EQ(f.ws.toolbar.enabled[BtnObjects], formOrClass) << c.name;
-        EXPECT_EQ(f.ws.panel1, QString()) << c.name;
+        EXPECT_EQ(enabled(f, Command::KindObjects), formOrClass) << c.name;
+        EXPECT_EQ(f.io.panel1, QString()) << c.name;
     }
 }
 
 TEST(ListProcs, NotATextFileOnlyShowsTheMessage) {
     ScanFixture f;
     f.addFile(0, QStringLiteral("Good.bas"), crlf({"Sub Old ()", "End Sub"}));
-    ListProcs(f.ws, 0);
+    clickFile(f, 0);
     f.ws.pages[0].lstProcFunc.SetSelected(0, true);
-    f.ws.toolbar.enabled[BtnViewCode] = true;
-    f.ws.menu.mnuPrnt = true;
+    ApplyButtonMask(f.session.commands, "xxxxx1xxxxxxx");
+    f.session.commands.printMenu = true;
 
     f.addFile(0, QStringLiteral("Binary.bas"), QByteArray("\xFC\x01\x02\r\nSub New ()\r\n"));
-    ListProcs(f.ws, 0);
+    clickFile(f, 0);
 
     ASSERT_EQ(f.io.messages.size(), 1);
     const Message& m = f.io.messages[0];
@@ -116,9 +124,9 @@ TEST(ListProcs, NotATextFileOnlyShowsTheMessage) {
     EXPECT_EQ(m.icon, Icon::None);
     EXPECT_EQ(f.ws.pages[0].lstProcFunc.items, QStringList{"Sub Old ()"});
     EXPECT_TRUE(f.ws.pages[0].lstProcFunc.AnySelected());
-    EXPECT_EQ(f.ws.pages[0].lblProjProc, QStringLiteral("1"));
-    EXPECT_TRUE(f.ws.toolbar.enabled[BtnViewCode]);
-    EXPECT_TRUE(f.ws.menu.mnuPrnt);
+    EXPECT_EQ(f.ws.pages[0].counts->subs, 1);
+    EXPECT_TRUE(enabled(f, Command::ViewCode));
+    EXPECT_TRUE(enabled(f, Command::Print, Place::Menu));
     EXPECT_EQ(f.io.beeps, 0);
 }
 
@@ -127,19 +135,19 @@ TEST(ListProcs, MissingFileBeepsAndClearsTheList) {
     for (How how : {Vanished, NotInProject}) {
         ScanFixture f;
         f.addFile(0, QStringLiteral("Gone.bas"), crlf({"Sub A ()", "End Sub"}));
-        ListProcs(f.ws, 0);
+        clickFile(f, 0);
         ASSERT_EQ(f.ws.pages[0].lstProcFunc.count(), 1);
         if (how == Vanished) QFile::remove(f.dir.file(QStringLiteral("Gone.bas")));
         else f.ws.project.ProjectFileList.clear();
-        f.ws.menu.mnuUpDtFiles = false;
+        f.session.commands.updateMenu = false;
 
-        ListProcs(f.ws, 0);
+        clickFile(f, 0);
 
         EXPECT_EQ(f.io.beeps, 1) << how;
         EXPECT_EQ(f.ws.pages[0].lstProcFunc.count(), 0) << how;
-        EXPECT_EQ(f.ws.panel1, QStringLiteral("File could not be found.")) << how;
-        EXPECT_EQ(f.ws.pages[0].lblProjProc, QStringLiteral("1")) << how;  // counters keep their values
-        EXPECT_FALSE(f.ws.menu.mnuUpDtFiles) << how;
+        EXPECT_EQ(f.io.panel1, QStringLiteral("File could not be found.")) << how;
+        EXPECT_EQ(f.ws.pages[0].counts->subs, 1) << how;  // counters keep their values
+        EXPECT_FALSE(enabled(f, Command::UpdateCmpFiles, Place::Menu)) << how;
         EXPECT_TRUE(f.io.messages.isEmpty()) << how;
     }
 }
@@ -156,12 +164,12 @@ TEST(ListProcs, UnreadableFileGivesStatusText) {
     }
     f.listEntry(0, QStringLiteral("Locked.bas"));
     f.ws.pages[0].lstProcFunc.Add(QStringLiteral("Sub Old ()"));
-    f.ws.menu.mnuUpDtFiles = false;
-    ListProcs(f.ws, 0);
+    f.session.commands.updateMenu = false;
+    clickFile(f, 0);
     EXPECT_EQ(f.ws.pages[0].lstProcFunc.count(), 0);
-    EXPECT_EQ(f.ws.panel1, QStringLiteral("File could not be read."));
+    EXPECT_EQ(f.io.panel1, QStringLiteral("File could not be read."));
     EXPECT_EQ(f.io.beeps, 1);
-    EXPECT_FALSE(f.ws.menu.mnuUpDtFiles);
+    EXPECT_FALSE(enabled(f, Command::UpdateCmpFiles, Place::Menu));
 }
 
 TEST(ListProcs, BadBytesLongLinesAndMixedLineEnds) {
@@ -173,35 +181,36 @@ TEST(ListProcs, BadBytesLongLinesAndMixedLineEnds) {
     bytes += "Function Last () As Long";                          // no line end at all
     ScanFixture f;
     f.addFile(0, QStringLiteral("Odd.bas"), bytes);
-    ListProcs(f.ws, 0);
+    ListProcs(f.ws, f.io, 0);
     EXPECT_EQ(f.ws.pages[0].lstProcFunc.items,
               (QStringList{kDecl, "Function Last () As Long", QString::fromUtf8("Sub été () ' €ÿ")}));
-    EXPECT_EQ(f.ws.pages[0].lblProjProc, QStringLiteral("1"));
-    EXPECT_EQ(f.ws.pages[0].lblProjFunc, QStringLiteral("1"));
-    EXPECT_EQ(f.ws.pages[0].lblProjProp, QStringLiteral("0"));
+    ASSERT_TRUE(f.ws.pages[0].counts.has_value());
+    EXPECT_EQ(f.ws.pages[0].counts->subs, 1);
+    EXPECT_EQ(f.ws.pages[0].counts->functions, 1);
+    EXPECT_EQ(f.ws.pages[0].counts->properties, 0);
 }
 
 TEST(ProcListClick, ViewCodeAndPrintFollowTheSelection) {
     ScanFixture f;
     f.addFile(0, QStringLiteral("M.bas"), crlf({"Sub A ()", "End Sub", "Sub B ()", "End Sub"}));
-    ListProcs(f.ws, 0);
+    clickFile(f, 0);
     ListState& procs = f.ws.pages[0].lstProcFunc;
 
     procs.SetSelected(1, true);
-    ProcListClick(f.ws);
-    EXPECT_TRUE(f.ws.toolbar.enabled[BtnViewCode]);
-    EXPECT_TRUE(f.ws.toolbar.enabled[BtnPrint]);
-    EXPECT_TRUE(f.ws.menu.mnuPrnt);
+    ProcListClick(f.session);
+    EXPECT_TRUE(enabled(f, Command::ViewCode));
+    EXPECT_TRUE(enabled(f, Command::Print));
+    EXPECT_TRUE(enabled(f, Command::Print, Place::Menu));
 
     procs.SetSelected(1, false);
-    ProcListClick(f.ws);
-    EXPECT_FALSE(f.ws.toolbar.enabled[BtnViewCode]);
-    EXPECT_FALSE(f.ws.toolbar.enabled[BtnPrint]);
-    EXPECT_FALSE(f.ws.menu.mnuPrnt);
+    ProcListClick(f.session);
+    EXPECT_FALSE(enabled(f, Command::ViewCode));
+    EXPECT_FALSE(enabled(f, Command::Print));
+    EXPECT_FALSE(enabled(f, Command::Print, Place::Menu));
 
     // The list of the tab on show decides, not the current file list.
     procs.SetSelected(0, true);
     f.ws.CurTab = 3;
-    ProcListClick(f.ws);
-    EXPECT_FALSE(f.ws.toolbar.enabled[BtnViewCode]);
+    ProcListClick(f.session);
+    EXPECT_FALSE(enabled(f, Command::ViewCode));
 }

@@ -8,6 +8,7 @@
 
 #include "TestSupport.h"
 #include "common/ui/WindowHelpers.h"
+#include "session/Browsing.h"
 #include "scan/ui/CodeViewerWindow.h"
 
 using v32::CodeViewerWindow;
@@ -42,11 +43,15 @@ struct ViewerFixture {
         choose("Sub Hello ()");
     }
     void choose(const QString& entry) { ws.pages[0].lstProcFunc.current = ws.pages[0].lstProcFunc.items.indexOf(entry); }
+    // What the viewer shows, as the main window gives it.
+    std::function<v32::CodeView()> current() {
+        return [this] { return v32::ViewCode(tw.session); };
+    }
 };
 
 TEST(CodeViewerWindow, ResizePlacesTheTextBox) {
     ViewerFixture f;
-    CodeViewerWindow win(f.ws, nullptr);
+    CodeViewerWindow win(f.current(), nullptr);
     win.show();
     win.resize(v32::TwipsX(&win, 3000), v32::TwipsY(&win, 2000));
     EXPECT_EQ(win.Text1()->geometry(), v32::TwipsRect(&win, 20, 20, 2980, 1650));
@@ -59,7 +64,7 @@ TEST(CodeViewerWindow, ResizePlacesTheTextBox) {
 
 TEST(CodeViewerWindow, RefillShowsTheCurrentProcedure) {
     ViewerFixture f;
-    CodeViewerWindow win(f.ws, nullptr);
+    CodeViewerWindow win(f.current(), nullptr);
     win.refill();
     EXPECT_EQ(win.Text1()->toPlainText(),
               "Sub Hello ()\n    Dim n As Integer\n    n = 1\n    MsgBox n\nEnd Sub");
@@ -71,7 +76,7 @@ TEST(CodeViewerWindow, RefillShowsTheCurrentProcedure) {
 // Back from the main window with another entry chosen, activation shows that entry.
 TEST(CodeViewerWindow, ActivationShowsTheNewEntry) {
     ViewerFixture f;
-    CodeViewerWindow win(f.ws, nullptr);
+    CodeViewerWindow win(f.current(), nullptr);
     win.refill();
     f.choose("(declarations)");
     QEvent activate(QEvent::WindowActivate);
@@ -83,7 +88,7 @@ TEST(CodeViewerWindow, ActivationShowsTheNewEntry) {
 
 TEST(CodeViewerWindow, ShowingFillsTheViewer) {
     ViewerFixture f;
-    CodeViewerWindow win(f.ws, nullptr);
+    CodeViewerWindow win(f.current(), nullptr);
     win.show();
     EXPECT_EQ(win.Panel1()->text(), "Sub Hello ()");
     EXPECT_EQ(win.Panel2()->text(), "Lines:  5");
@@ -93,7 +98,7 @@ TEST(CodeViewerWindow, LoadsCentredOverTheMainWindow) {
     ViewerFixture f;
     QWidget main;
     main.setGeometry(100, 80, 900, 700);
-    CodeViewerWindow win(f.ws, &main);
+    CodeViewerWindow win(f.current(), &main);
     EXPECT_EQ(win.size(), QSize(v32::TwipsX(&win, 7080), v32::TwipsY(&win, 3960)));
     const QPoint offset = win.frameGeometry().center() - main.frameGeometry().center();
     EXPECT_LE(offset.manhattanLength(), 2);

@@ -1,5 +1,6 @@
 #pragma once
 // A settings store in its own folder and a scripted user, for the settings dialogs' tests.
+#include <functional>
 #include <optional>
 
 #include <QDir>
@@ -9,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
+#include "print/PrintTarget.h"
+#include "settings/SettingsCheck.h"
 #include "settings/SettingsStore.h"
 
 namespace v32test {
@@ -24,6 +27,10 @@ struct DialogFixture {
     // What the settings file holds, read by a store of its own.
     std::optional<QString> stored(const char* section, const char* key) const {
         return v32::SettingsStore(store.path()).Value(QLatin1String(section), QLatin1String(key));
+    }
+    // The page a dialog's settings must leave room on, as the main window gives it.
+    std::function<v32::PrintArea()> printArea() const {
+        return [this] { return v32::DefaultPrintArea(store); };
     }
     // The file's bytes: shows that nothing at all was written.
     QByteArray fileBytes() const { return dir.read("conf/Varnel32.ini"); }

@@ -6,7 +6,7 @@
 
 #include "ColorsFixture.h"
 #include "TestSupport.h"
-#include "print/PrintCommand.h"
+#include "print/PrintConfirmation.h"
 #include "settings/PrintColors.h"
 #include "settings/PrintSettings.h"
 #include "settings/SettingsSchema.h"
@@ -145,13 +145,13 @@ TEST(PrintColors, SwitchingOffStoresBlackAndOnAgainRestoresNothing) {
     TestWorkspace tw;
     tw.store.WriteSetting(kApp, "PrntColor", "Cmnts", "255");
     PrintColorsState s = OpenPrintColors(tw.store);
-    ASSERT_TRUE(ClickColorSwitch(s, tw.ws, false));
+    ASSERT_TRUE(ClickColorSwitch(s, tw.store, tw.io, false));
     EXPECT_EQ(stored(tw.store, "StartUp", "ClrPrt"), "0");
     EXPECT_EQ(stored(tw.store, "PrntColor", "Cmnts"), "0");
     EXPECT_EQ(tw.store.ReadSection(kApp, "PrntColor").size(), 18);
     EXPECT_EQ(s.labelColor[labelOf("Cmnts")], 0);
 
-    ASSERT_TRUE(ClickColorSwitch(s, tw.ws, true));
+    ASSERT_TRUE(ClickColorSwitch(s, tw.store, tw.io, true));
     EXPECT_TRUE(s.colorOn);
     EXPECT_EQ(stored(tw.store, "StartUp", "ClrPrt"), "1");
     EXPECT_EQ(s.labelColor[labelOf("Cmnts")], 0);
@@ -168,16 +168,16 @@ TEST(PrintColors, DropColoursLabelLineAndPrintSettingsButNotTheStore) {
     TestWorkspace tw;
     tw.store.WriteSetting(kApp, "PrntColor", "Cd", "65280");
     PrintColorsState s = OpenPrintColors(tw.store);
-    DropSwatch(s, tw.ws.printSettings, labelOf("Cd"), 4);
+    DropSwatch(s, tw.session.printSettings, labelOf("Cd"), 4);
     EXPECT_EQ(s.labelColor[labelOf("Cd")], 255);
     EXPECT_EQ(s.lineColor[0], 255);
-    EXPECT_EQ(tw.ws.printSettings.Cd, 255);
+    EXPECT_EQ(tw.session.printSettings.Cd, 255);
     EXPECT_FALSE(s.ChangesSaved);
     EXPECT_EQ(stored(tw.store, "PrntColor", "Cd"), "65280");
 
     // A label without a line leaves the lines alone.
-    DropSwatch(s, tw.ws.printSettings, labelOf("ObjHdr"), 2);
-    EXPECT_EQ(tw.ws.printSettings.ObjHdr, 65280);
+    DropSwatch(s, tw.session.printSettings, labelOf("ObjHdr"), 2);
+    EXPECT_EQ(tw.session.printSettings.ObjHdr, 65280);
     EXPECT_EQ(s.lineColor, (std::array<int, 4>{255, 0, 0, 0}));
 }
 
@@ -185,15 +185,15 @@ TEST(PrintColors, SaveStoresEveryLabelAndLeavesPrintSettingsAlone) {
     TestWorkspace tw;
     tw.store.WriteSetting(kApp, "PrntColor", "PrjFtr", "-2147483633");  // a system colour
     PrintColorsState s = OpenPrintColors(tw.store);
-    DropSwatch(s, tw.ws.printSettings, labelOf("IdxSF"), 0);
-    tw.ws.printSettings.IdxSF = 7;  // as a print job would have loaded it since
-    ASSERT_TRUE(SaveColors(s, tw.ws));
+    DropSwatch(s, tw.session.printSettings, labelOf("IdxSF"), 0);
+    tw.session.printSettings.IdxSF = 7;  // as a print job would have loaded it since
+    ASSERT_TRUE(SaveColors(s, tw.store, tw.io));
     EXPECT_TRUE(s.ChangesSaved);
     EXPECT_EQ(stored(tw.store, "PrntColor", "IdxSF"), "16711680");
     EXPECT_EQ(stored(tw.store, "PrntColor", "PrjFtr"), "0");
     EXPECT_EQ(stored(tw.store, "PrntColor", "Hdr1"), "0");
     EXPECT_EQ(tw.store.ReadSection(kApp, "PrntColor").size(), 18);
-    EXPECT_EQ(tw.ws.printSettings.IdxSF, 7);
+    EXPECT_EQ(tw.session.printSettings.IdxSF, 7);
 
     PrintSettings ps;
     LoadPrintSettings(tw.store, ps);
@@ -206,19 +206,19 @@ TEST(PrintColors, SaveStoresTheSwitchSoThePrintQuestionTellsTheTruth) {
     TestWorkspace tw;
     PrintColorsState s = OpenPrintColors(tw.store);
     ASSERT_TRUE(s.colorOn);
-    DropSwatch(s, tw.ws.printSettings, labelOf("Cd"), 4);
-    ASSERT_TRUE(SaveColors(s, tw.ws));
+    DropSwatch(s, tw.session.printSettings, labelOf("Cd"), 4);
+    ASSERT_TRUE(SaveColors(s, tw.store, tw.io));
     EXPECT_EQ(stored(tw.store, "StartUp", "ClrPrt"), "1");
-    LoadPrintSettings(tw.store, tw.ws.printSettings);
-    EXPECT_EQ(tw.ws.printSettings.Cd, 255);
-    EXPECT_TRUE(PrintConfirmationText(tw.ws).contains("\rColor print is: ON\r"));
+    LoadPrintSettings(tw.store, tw.session.printSettings);
+    EXPECT_EQ(tw.session.printSettings.Cd, 255);
+    EXPECT_TRUE(PrintConfirmationText(tw.session.printSettings).contains("\rColor print is: ON\r"));
 }
 
 TEST(PrintColors, ResetPaintsBlackAndStoresNothing) {
     TestWorkspace tw;
     tw.store.WriteSetting(kApp, "PrntColor", "Objs", "255");
     PrintColorsState s = OpenPrintColors(tw.store);
-    DropSwatch(s, tw.ws.printSettings, labelOf("Hdr1"), 4);
+    DropSwatch(s, tw.session.printSettings, labelOf("Hdr1"), 4);
     ResetColors(s);
     EXPECT_TRUE(s.ChangesSaved);
     for (int c : s.labelColor) EXPECT_EQ(c, 0);
@@ -230,11 +230,11 @@ TEST(PrintColors, ResetPaintsBlackAndStoresNothing) {
 TEST(PrintColors, ShiftSetsDefaultsAndAPlainClickGetsThem) {
     TestWorkspace tw;
     PrintColorsState s = OpenPrintColors(tw.store);
-    DropSwatch(s, tw.ws.printSettings, labelOf("ObjHdr"), 4);
-    DropSwatch(s, tw.ws.printSettings, labelOf("PrjL"), 2);
+    DropSwatch(s, tw.session.printSettings, labelOf("ObjHdr"), 4);
+    DropSwatch(s, tw.session.printSettings, labelOf("PrjL"), 2);
 
     s.ShiftHeld = true;
-    ColorDefaultsButton(s, tw.ws);
+    ColorDefaultsButton(s, tw.store, tw.io, tw.session.printSettings);
     EXPECT_EQ(tw.store.ReadSection(kApp, "Default").size(), 18);
     EXPECT_EQ(stored(tw.store, "Default", "objHdrD"), "255");
     EXPECT_EQ(stored(tw.store, "Default", "prjLD"), "65280");
@@ -248,14 +248,14 @@ TEST(PrintColors, ShiftSetsDefaultsAndAPlainClickGetsThem) {
     EXPECT_TRUE(text.contains("prjLD=65280"));
 
     ResetColors(s);
-    tw.ws.printSettings.ObjHdr = 0;
-    tw.ws.printSettings.PrjL = 0;
+    tw.session.printSettings.ObjHdr = 0;
+    tw.session.printSettings.PrjL = 0;
     s.ShiftHeld = false;
-    ColorDefaultsButton(s, tw.ws);
+    ColorDefaultsButton(s, tw.store, tw.io, tw.session.printSettings);
     EXPECT_EQ(s.labelColor[labelOf("ObjHdr")], 255);
     EXPECT_EQ(s.labelColor[labelOf("PrjL")], 65280);
     EXPECT_EQ(s.lineColor[2], 65280);
-    EXPECT_EQ(tw.ws.printSettings.ObjHdr, 255);
+    EXPECT_EQ(tw.session.printSettings.ObjHdr, 255);
     EXPECT_TRUE(s.ChangesSaved);  // Get does not count as a change
     EXPECT_TRUE(tw.store.ReadSection(kApp, "PrntColor").isEmpty());
 }
@@ -267,11 +267,11 @@ TEST(PrintColors, GetWithoutColourDefaultsShowsThePrintSettingsAsTheyStand) {
     tw.store.WriteSetting(kApp, "Default", "IDXFTRD", "128");
     tw.store.WriteSetting(kApp, "PrntColor", "Cd", "65280");
     PrintColorsState s = OpenPrintColors(tw.store);
-    tw.ws.printSettings.Cd = 8421504;  // loaded by an earlier print, then changed in the store
-    GetColorDefaults(s, tw.store, tw.ws.printSettings);
+    tw.session.printSettings.Cd = 8421504;  // loaded by an earlier print, then changed in the store
+    GetColorDefaults(s, tw.store, tw.session.printSettings);
     EXPECT_EQ(s.labelColor[labelOf("Cd")], 8421504);
     EXPECT_EQ(s.lineColor[0], 8421504);
-    EXPECT_EQ(tw.ws.printSettings.Cd, 8421504);
+    EXPECT_EQ(tw.session.printSettings.Cd, 8421504);
     EXPECT_EQ(s.labelColor[labelOf("IdxFtr")], 128);
     EXPECT_EQ(s.labelColor[labelOf("Hdr1")], 0);
 }
@@ -291,9 +291,9 @@ TEST(PrintColors, CloseQuestionOnlyAfterUnsavedDrops) {
         SCOPED_TRACE(c.storedCd);
         TestWorkspace tw;
         PrintColorsState s = OpenPrintColors(tw.store);
-        if (c.drop) DropSwatch(s, tw.ws.printSettings, labelOf("Cd"), 4);
+        if (c.drop) DropSwatch(s, tw.session.printSettings, labelOf("Cd"), 4);
         if (c.answer) tw.io.answers.push_back(*c.answer);
-        EXPECT_TRUE(ConfirmCloseColors(s, tw.ws));
+        EXPECT_TRUE(ConfirmCloseColors(s, tw.store, tw.io));
         ASSERT_EQ(tw.io.messages.size(), c.answer ? 1 : 0);
         if (c.answer) {
             const Message& m = tw.io.messages.first();
@@ -309,10 +309,10 @@ TEST(PrintColors, CloseQuestionOnlyAfterUnsavedDrops) {
 TEST(PrintColors, AStoreThatCannotBeWrittenIsReportedAndKeepsTheChanges) {
     TestWorkspace tw;
     PrintColorsState s = OpenPrintColors(tw.store);
-    DropSwatch(s, tw.ws.printSettings, labelOf("Cd"), 4);
+    DropSwatch(s, tw.session.printSettings, labelOf("Cd"), 4);
     blockWrites(tw);
 
-    EXPECT_FALSE(SaveColors(s, tw.ws));
+    EXPECT_FALSE(SaveColors(s, tw.store, tw.io));
     EXPECT_FALSE(s.ChangesSaved);
     EXPECT_EQ(s.labelColor[labelOf("Cd")], 255);
     ASSERT_EQ(tw.io.messages.size(), 1);
@@ -322,16 +322,16 @@ TEST(PrintColors, AStoreThatCannotBeWrittenIsReportedAndKeepsTheChanges) {
 
     // Yes to the close question: the save fails again and the dialog stays open.
     tw.io.answers.push_back(Answer::Yes);
-    EXPECT_FALSE(ConfirmCloseColors(s, tw.ws));
+    EXPECT_FALSE(ConfirmCloseColors(s, tw.store, tw.io));
     EXPECT_EQ(tw.io.messages.size(), 3);
 
     s.ShiftHeld = true;
-    ColorDefaultsButton(s, tw.ws);
+    ColorDefaultsButton(s, tw.store, tw.io, tw.session.printSettings);
     EXPECT_EQ(tw.io.messages.size(), 4);
     EXPECT_TRUE(tw.io.messages.last().text.startsWith("The default colors were not saved."));
 
     // The switch stays where it was.
-    EXPECT_FALSE(ClickColorSwitch(s, tw.ws, false));
+    EXPECT_FALSE(ClickColorSwitch(s, tw.store, tw.io, false));
     EXPECT_TRUE(s.colorOn);
     EXPECT_EQ(s.labelColor[labelOf("Cd")], 255);
     EXPECT_EQ(tw.io.messages.size(), 5);

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "common/Workspace.h"
+#include "session/Session.h"
 #include "settings/PrintSettings.h"
 #include "settings/SettingsCheck.h"
 #include "settings/SettingsStore.h"
@@ -122,16 +122,16 @@ TEST(SettingsWarnings, SaidOnceInStatusPanelOne) {
     v32test::TestWorkspace tw;
     const QString path = tw.store.path();
     ASSERT_TRUE(tw.store.WriteSetting(kAppName, "Printer", "CodeSz", "3000"));
-    EXPECT_EQ(ReportSettingsWarnings(tw.ws, kLetter), QStringList({noRoom("CodeSz=3000")}));
-    EXPECT_EQ(tw.ws.panel1, noRoom("CodeSz=3000"));
-    tw.ws.panel1 = "Printed to somewhere";
-    EXPECT_TRUE(ReportSettingsWarnings(tw.ws, kLetter).isEmpty());
-    EXPECT_EQ(tw.ws.panel1, "Printed to somewhere");
+    EXPECT_EQ(ReportSettingsWarnings(tw.session, kLetter), QStringList({noRoom("CodeSz=3000")}));
+    EXPECT_EQ(tw.io.panel1, noRoom("CodeSz=3000"));
+    tw.io.panel1 = "Printed to somewhere";
+    EXPECT_TRUE(ReportSettingsWarnings(tw.session, kLetter).isEmpty());
+    EXPECT_EQ(tw.io.panel1, "Printed to somewhere");
 
     ASSERT_TRUE(tw.store.WriteSetting(kAppName, "Printer", "CodeSz", "9"));
-    EXPECT_TRUE(ReportSettingsWarnings(tw.ws, kLetter).isEmpty());
+    EXPECT_TRUE(ReportSettingsWarnings(tw.session, kLetter).isEmpty());
     ASSERT_TRUE(tw.store.WriteSetting(kAppName, "Printer", "CodeSz", "3000"));
-    EXPECT_EQ(ReportSettingsWarnings(tw.ws, kLetter).size(), 1) << "a fault that comes back is said again";
+    EXPECT_EQ(ReportSettingsWarnings(tw.session, kLetter).size(), 1) << "a fault that comes back is said again";
 }
 
 }  // namespace

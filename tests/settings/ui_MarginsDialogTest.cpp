@@ -42,7 +42,7 @@ struct MarginsFixture : v32test::DialogFixture {
 
 TEST(MarginsDialog, MakeUp) {
     MarginsFixture f;
-    MarginsDialog dlg(f.store, f.io, nullptr);
+    MarginsDialog dlg(f.store, f.io, nullptr, f.printArea());
     const auto& c = dlg.controls();
     EXPECT_EQ(dlg.objectName(), "vrnmrg32");
     EXPECT_EQ(dlg.windowTitle(), "vrnmrg32");
@@ -89,13 +89,13 @@ TEST(MarginsDialog, OpensOnTheStoredTextsAndZeroForAbsentOnes) {
     MarginsFixture f;
     f.write("Printer", "LMrgn", ".5");
     f.write("Printer", "BMrgn", "abc");
-    MarginsDialog dlg(f.store, f.io, nullptr);
+    MarginsDialog dlg(f.store, f.io, nullptr, f.printArea());
     EXPECT_EQ(MarginsFixture::texts(dlg), QStringList({".5", "0", "0", "abc"}));
 }
 
 TEST(MarginsDialog, SaveAndQuitStoresTheTextsAsTyped) {
     MarginsFixture f;
-    MarginsDialog dlg(f.store, f.io, nullptr);
+    MarginsDialog dlg(f.store, f.io, nullptr, f.printArea());
     f.open(dlg);
     MarginsFixture::box(dlg, 1)->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(MarginsFixture::box(dlg, 1), "0.25");
@@ -111,7 +111,7 @@ TEST(MarginsDialog, SaveAndQuitStoresTheTextsAsTyped) {
 // "Save and Quit" does not check: a box left holding more than an inch is stored as typed.
 TEST(MarginsDialog, SaveDoesNotCheckAgain) {
     MarginsFixture f;
-    MarginsDialog dlg(f.store, f.io, nullptr);
+    MarginsDialog dlg(f.store, f.io, nullptr, f.printArea());
     f.open(dlg);
     MarginsFixture::box(dlg, 2)->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(MarginsFixture::box(dlg, 2), "3");
@@ -135,7 +135,7 @@ TEST(MarginsDialog, LeavingABoxChecksOneInch) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         MarginsFixture f;
-        MarginsDialog dlg(f.store, f.io, nullptr);
+        MarginsDialog dlg(f.store, f.io, nullptr, f.printArea());
         f.open(dlg);
         const QString text = QString::fromUtf8(c.text);
         MarginsFixture::typeAndLeave(dlg, 0, text);
@@ -160,7 +160,7 @@ TEST(MarginsDialog, LeavingABoxChecksOneInch) {
 TEST(MarginsDialog, TwoBoxesOverAnInchDoNotSendTheFocusBackAndForth) {
     MarginsFixture f;
     f.write("Printer", "TMrgn", "7");
-    MarginsDialog dlg(f.store, f.io, nullptr);
+    MarginsDialog dlg(f.store, f.io, nullptr, f.printArea());
     f.open(dlg);
     MarginsFixture::typeAndLeave(dlg, 0, "5");
     QCoreApplication::processEvents();
@@ -177,7 +177,7 @@ TEST(MarginsDialog, TwoBoxesOverAnInchDoNotSendTheFocusBackAndForth) {
 // Another window coming to the front does not leave the box; closing the dialog does not either.
 TEST(MarginsDialog, NoCheckWhenTheWindowLosesTheFocusOrCloses) {
     MarginsFixture f;
-    MarginsDialog dlg(f.store, f.io, nullptr);
+    MarginsDialog dlg(f.store, f.io, nullptr, f.printArea());
     f.open(dlg);
     QLineEdit* left = MarginsFixture::box(dlg, 0);
     left->setFocus(Qt::TabFocusReason);
@@ -197,7 +197,7 @@ TEST(MarginsDialog, ClearShowsZeroAndWritesNothing) {
     f.write("Printer", "LMrgn", "0.5");
     f.write("Printer", "RMrgn", "0.75");
     const QByteArray before = f.fileBytes();
-    MarginsDialog dlg(f.store, f.io, nullptr);
+    MarginsDialog dlg(f.store, f.io, nullptr, f.printArea());
     f.open(dlg);
     MarginsFixture::click(dlg, 3);
     EXPECT_EQ(MarginsFixture::texts(dlg), QStringList({"0", "0", "0", "0"}));
@@ -209,7 +209,7 @@ TEST(MarginsDialog, ShiftClickSetsDefaultsClearAndAPlainClickGetsThem) {
     MarginsFixture f;
     f.write("Printer", "LMrgn", "0.5");
     f.write("Printer", "TMrgn", "0.25");
-    MarginsDialog dlg(f.store, f.io, nullptr);
+    MarginsDialog dlg(f.store, f.io, nullptr, f.printArea());
     f.open(dlg);
     MarginsFixture::click(dlg, 4, true);
     EXPECT_EQ(f.stored("Default", "LMrgnD"), "0.5");
@@ -225,7 +225,7 @@ TEST(MarginsDialog, GetWithOnlyHeaderFooterDefaultsShowsZero) {
     MarginsFixture f;
     f.write("Printer", "LMrgn", "0.5");
     f.write("Default", "HdrLn1D", "x");
-    MarginsDialog dlg(f.store, f.io, nullptr);
+    MarginsDialog dlg(f.store, f.io, nullptr, f.printArea());
     f.open(dlg);
     MarginsFixture::click(dlg, 4);
     EXPECT_EQ(MarginsFixture::texts(dlg), QStringList({"0", "0", "0", "0"}));
@@ -236,7 +236,7 @@ TEST(MarginsDialog, GetWithOnlyHeaderFooterDefaultsShowsZero) {
 TEST(MarginsDialog, EachBoxShowsThreeQuartersOfAnInchWhole) {
     MarginsFixture f;
     for (const char* key : {"LMrgn", "TMrgn", "RMrgn", "BMrgn"}) f.write("Printer", key, "0.75");
-    MarginsDialog dlg(f.store, f.io, nullptr);
+    MarginsDialog dlg(f.store, f.io, nullptr, f.printArea());
     f.open(dlg);
     for (QLineEdit* box : dlg.controls().txtPrtMrgn) {
         const int advance = QFontMetrics(box->font()).horizontalAdvance("0.75");
@@ -257,7 +257,7 @@ TEST(MarginsDialog, MarginsThatLeaveNoRoomAreRefused) {
     f.write("PrintSetup", "PaperSize", "Letter");
     // Three header lines of 180 points and the rest at their defaults leave 0.9 inch on Letter paper.
     f.write("Printer", "HeaderSz", "180");
-    MarginsDialog dlg(f.store, f.io, nullptr);
+    MarginsDialog dlg(f.store, f.io, nullptr, f.printArea());
     f.open(dlg);
     MarginsFixture::typeAndLeave(dlg, 1, "0.5");
     EXPECT_TRUE(f.io.messages.isEmpty());
@@ -283,7 +283,7 @@ TEST(MarginsDialog, MarginsThatLeaveNoRoomAreRefused) {
 
 TEST(MarginsDialog, SaveThatCannotBeWrittenKeepsTheDialogOpen) {
     MarginsFixture f;
-    MarginsDialog dlg(f.store, f.io, nullptr);
+    MarginsDialog dlg(f.store, f.io, nullptr, f.printArea());
     f.open(dlg);
     MarginsFixture::box(dlg, 3)->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(MarginsFixture::box(dlg, 3), "0.4");

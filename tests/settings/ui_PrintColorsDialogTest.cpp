@@ -62,7 +62,7 @@ struct DialogFixture : ::testing::Test {
 using PrintColorsDialogTest = DialogFixture;
 
 TEST_F(PrintColorsDialogTest, EmptyStoreShowsColourOnAndBlackLabels) {
-    PrintColorsDialog dlg(tw.ws, nullptr);
+    PrintColorsDialog dlg(tw.store, tw.io, tw.session.printSettings, nullptr);
     EXPECT_EQ(dlg.objectName(), "frmPrtClr");
     EXPECT_EQ(dlg.windowTitle(), "Print Colors");
     EXPECT_EQ(dlg.size(), QSize(TwipsX(&dlg, 7470), TwipsY(&dlg, 3495)));
@@ -109,7 +109,7 @@ TEST_F(PrintColorsDialogTest, EmptyStoreShowsColourOnAndBlackLabels) {
 }
 
 TEST_F(PrintColorsDialogTest, SwatchesArePaintedAndDragTheirColour) {
-    PrintColorsDialog dlg(tw.ws, nullptr);
+    PrintColorsDialog dlg(tw.store, tw.io, tw.session.printSettings, nullptr);
     const QImage shot = dlg.Picture1(4)->grab().toImage();
     EXPECT_EQ(shot.pixelColor(shot.rect().center()), QColor(255, 0, 0));
     const QImage drag = dlg.Picture1(0)->DragPixmap().toImage();
@@ -122,7 +122,7 @@ TEST_F(PrintColorsDialogTest, SwatchesArePaintedAndDragTheirColour) {
 
 TEST_F(PrintColorsDialogTest, ASwatchDroppedOnCodeColoursItsLabelAndLine) {
     tw.store.WriteSetting(kApp, "PrntColor", "Cd", "65280");
-    PrintColorsDialog dlg(tw.ws, nullptr);
+    PrintColorsDialog dlg(tw.store, tw.io, tw.session.printSettings, nullptr);
     dlg.show();
     QLabel* code = dlg.Label1(labelOf("Cd"));
     EXPECT_EQ(textColour(code), QColor(0, 255, 0));
@@ -131,7 +131,7 @@ TEST_F(PrintColorsDialogTest, ASwatchDroppedOnCodeColoursItsLabelAndLine) {
     EXPECT_TRUE(dropOn(code, red.get()));
     EXPECT_EQ(textColour(code), QColor(255, 0, 0));
     EXPECT_EQ(dlg.Line2(0)->color(), QColor(255, 0, 0));
-    EXPECT_EQ(tw.ws.printSettings.Cd, 255);
+    EXPECT_EQ(tw.session.printSettings.Cd, 255);
     EXPECT_FALSE(dlg.state().ChangesSaved);
     EXPECT_EQ(stored("PrntColor", "Cd"), "65280");
 
@@ -144,7 +144,7 @@ TEST_F(PrintColorsDialogTest, ASwatchDroppedOnCodeColoursItsLabelAndLine) {
 
 TEST_F(PrintColorsDialogTest, SwitchingOffGreysTheSwatchesAndStoresBlack) {
     tw.store.WriteSetting(kApp, "PrntColor", "PrjF", "255");
-    PrintColorsDialog dlg(tw.ws, nullptr);
+    PrintColorsDialog dlg(tw.store, tw.io, tw.session.printSettings, nullptr);
     dlg.show();
     QTest::mouseClick(dlg.Check1(), Qt::LeftButton);
     EXPECT_FALSE(dlg.Check1()->isChecked());
@@ -164,7 +164,7 @@ TEST_F(PrintColorsDialogTest, SwitchingOffGreysTheSwatchesAndStoresBlack) {
 }
 
 TEST_F(PrintColorsDialogTest, ShiftClickSetsDefaultsAndAPlainClickGetsThem) {
-    PrintColorsDialog dlg(tw.ws, nullptr);
+    PrintColorsDialog dlg(tw.store, tw.io, tw.session.printSettings, nullptr);
     dlg.show();
     std::unique_ptr<QMimeData> green(ColorSwatch::MakeMimeData(2));
     ASSERT_TRUE(dropOn(dlg.Label1(labelOf("IdxSF")), green.get()));
@@ -183,13 +183,13 @@ TEST_F(PrintColorsDialogTest, ShiftClickSetsDefaultsAndAPlainClickGetsThem) {
     EXPECT_FALSE(dlg.state().ShiftHeld);
     EXPECT_EQ(textColour(dlg.Label1(labelOf("IdxSF"))), QColor(128, 0, 0));
     EXPECT_EQ(dlg.Line2(1)->color(), QColor(128, 0, 0));
-    EXPECT_EQ(tw.ws.printSettings.IdxSF, 128);
+    EXPECT_EQ(tw.session.printSettings.IdxSF, 128);
     EXPECT_TRUE(tw.store.ReadSection(kApp, "PrntColor").isEmpty());
 }
 
 TEST_F(PrintColorsDialogTest, SavedColoursShowWhenTheDialogOpensAgain) {
     {
-        PrintColorsDialog dlg(tw.ws, nullptr);
+        PrintColorsDialog dlg(tw.store, tw.io, tw.session.printSettings, nullptr);
         dlg.show();
         std::unique_ptr<QMimeData> purple(ColorSwatch::MakeMimeData(9));
         ASSERT_TRUE(dropOn(dlg.Label1(labelOf("Objs")), purple.get()));
@@ -198,13 +198,13 @@ TEST_F(PrintColorsDialogTest, SavedColoursShowWhenTheDialogOpensAgain) {
         EXPECT_TRUE(dlg.isVisible());
     }
     EXPECT_EQ(stored("PrntColor", "Objs"), QString::number(0x800080));
-    PrintColorsDialog again(tw.ws, nullptr);
+    PrintColorsDialog again(tw.store, tw.io, tw.session.printSettings, nullptr);
     EXPECT_EQ(textColour(again.Label1(labelOf("Objs"))), QColor(128, 0, 128));
     EXPECT_EQ(again.Line2(3)->color(), QColor(128, 0, 128));
 }
 
 TEST_F(PrintColorsDialogTest, ExitAsksAboutUnsavedDropsAndNoClosesWithoutSaving) {
-    auto* dlg = new PrintColorsDialog(tw.ws, nullptr);
+    auto* dlg = new PrintColorsDialog(tw.store, tw.io, tw.session.printSettings, nullptr);
     QPointer<PrintColorsDialog> alive(dlg);
     dlg->show();
     // Without changes Exit closes at once, without a question.
@@ -214,7 +214,7 @@ TEST_F(PrintColorsDialogTest, ExitAsksAboutUnsavedDropsAndNoClosesWithoutSaving)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(alive.isNull());  // unloaded
 
-    dlg = new PrintColorsDialog(tw.ws, nullptr);
+    dlg = new PrintColorsDialog(tw.store, tw.io, tw.session.printSettings, nullptr);
     alive = dlg;
     dlg->show();
     std::unique_ptr<QMimeData> red(ColorSwatch::MakeMimeData(4));
@@ -229,7 +229,7 @@ TEST_F(PrintColorsDialogTest, ExitAsksAboutUnsavedDropsAndNoClosesWithoutSaving)
 }
 
 TEST_F(PrintColorsDialogTest, ASettingsFileThatCannotBeWrittenKeepsTheDialogOpen) {
-    PrintColorsDialog dlg(tw.ws, nullptr);
+    PrintColorsDialog dlg(tw.store, tw.io, tw.session.printSettings, nullptr);
     dlg.show();
     std::unique_ptr<QMimeData> red(ColorSwatch::MakeMimeData(4));
     ASSERT_TRUE(dropOn(dlg.Label1(labelOf("Ftr1")), red.get()));

@@ -33,7 +33,7 @@ QByteArray TempDir::read(const QString& rel) const {
 
 bool TempDir::exists(const QString& rel) const { return QFileInfo::exists(file(rel)); }
 
-TestWorkspace::TestWorkspace() : store(settingsDir.file("settings.ini")), ws(store, io) {}
+TestWorkspace::TestWorkspace() : store(settingsDir.file("settings.ini")), session(store, io) {}
 
 QString FolderWorkspace::writeEntry(const QString& entry, const QByteArray& bytes) const {
     QString rel = entry;
@@ -48,6 +48,12 @@ void StartChildCase(QProcess& process, const QString& testCase, const QProcessEn
     process.setProcessEnvironment(childEnv);
     process.start(QCoreApplication::applicationFilePath(),
                   {QStringLiteral("--gtest_filter=") + testCase, QStringLiteral("--gtest_also_run_disabled_tests")});
+}
+
+QString EnabledButtons(const v32::Session& s) {
+    QString out;
+    for (int b = 3; b <= 15; ++b) out += v32::CommandEnabled(s, *v32::ButtonCommand(b), v32::Place::Toolbar) ? '1' : '0';
+    return out;
 }
 
 QByteArray crlf(std::initializer_list<const char*> lines) {

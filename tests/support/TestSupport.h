@@ -17,7 +17,8 @@
 #include <QVector>
 
 #include "common/UserIo.h"
-#include "common/Workspace.h"
+#include "model/Workspace.h"
+#include "session/Session.h"
 #include "settings/SettingsStore.h"
 
 namespace v32test {
@@ -33,6 +34,7 @@ public:
     }
     void SetBusy(bool b) override { busyChanges.push_back(b); }
     void ShowCancelPrint(bool show) override { cancelPrintShown.push_back(show); }
+    void ShowStatus(int panel, const QString& text) override { (panel == 2 ? panel2 : panel1) = text; }
 
     std::deque<v32::Answer> answers;     // consumed in order; when empty the default button is used
     QVector<v32::Message> messages;
@@ -41,6 +43,8 @@ public:
     QVector<bool> busyChanges;
     QVector<bool> cancelPrintShown;
     std::function<void()> onEvents;      // runs each time events are let run (a click during a job)
+    QString panel1;                      // the status panels as last shown
+    QString panel2;
 };
 
 // A temporary folder to write fixtures into.
@@ -62,13 +66,14 @@ private:
 // a process of its own with `env` (nothing of the parent's test selection or output files).
 void StartChildCase(QProcess& process, const QString& testCase, const QProcessEnvironment& env);
 
-// A workspace over a settings file in its own temporary folder and a FakeIo.
+// A session over a settings file in its own temporary folder and a FakeIo; ws is its workspace.
 struct TestWorkspace {
     TestWorkspace();
     TempDir settingsDir;
     v32::SettingsStore store;
     FakeIo io;
-    v32::Workspace ws;
+    v32::Session session;
+    v32::Workspace& ws = session.ws;
 };
 
 // A workspace beside a temporary folder that stands for the project's folder; the fixtures of the
@@ -76,6 +81,7 @@ struct TestWorkspace {
 struct FolderWorkspace {
     TestWorkspace tw;
     TempDir dir;
+    v32::Session& session = tw.session;
     v32::Workspace& ws = tw.ws;
     FakeIo& io = tw.io;
 
@@ -104,6 +110,10 @@ private:
     rlimit saved_{};
     void (*old_)(int) = nullptr;
 };
+
+// The toolbar buttons 3..15 a mask governs, as a text like the masks themselves: '1' for a button
+// enabled now, '0' for one disabled.
+QString EnabledButtons(const v32::Session& s);
 
 // Joins lines with CR LF, the line end of files written on Windows.
 QByteArray crlf(std::initializer_list<const char*> lines);

@@ -4,15 +4,13 @@
 #include <QPushButton>
 
 #include "common/ui/WindowHelpers.h"
-#include "common/Workspace.h"
-#include "print/PrintJob.h"
 
 namespace v32 {
 
-CancelPrintWindow::CancelPrintWindow(Workspace& ws, QWidget* mainWindow)
+CancelPrintWindow::CancelPrintWindow(std::function<void()> cancel, QWidget* mainWindow)
     // A fixed dialog with a title and no close, minimise or maximise button.
     : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
-      ws_(ws) {
+      cancel_(std::move(cancel)) {
     setObjectName(QStringLiteral("CancPrnt"));
     setWindowTitle(QStringLiteral("Varnel"));
     setModal(false);
@@ -33,7 +31,7 @@ CancelPrintWindow::CancelPrintWindow(Workspace& ws, QWidget* mainWindow)
 }
 
 void CancelPrintWindow::cancelPrint() {
-    RequestCancelPrint(ws_);
+    cancel_();
     command1_->setEnabled(false);
 }
 

@@ -2,13 +2,13 @@
 // "Varnel": the small window shown while a print job is built. Its one button discards the job: the
 // job stops at its next printed line and nothing comes out. Once pressed, the button stays disabled
 // until the window goes with the job.
+#include <functional>
+
 #include <QDialog>
 
 class QPushButton;
 
 namespace v32 {
-
-struct Workspace;
 
 class CancelPrintWindow : public QDialog {
     Q_OBJECT
@@ -17,7 +17,8 @@ public:
     static constexpr int DesignWidth = 2010;
     static constexpr int DesignHeight = 480;
 
-    CancelPrintWindow(Workspace& ws, QWidget* mainWindow);
+    // cancel asks the job to stop.
+    CancelPrintWindow(std::function<void()> cancel, QWidget* mainWindow);
 
     QPushButton* Command1() const { return command1_; }
 
@@ -29,7 +30,7 @@ protected:
 private:
     void cancelPrint();
 
-    Workspace& ws_;
+    std::function<void()> cancel_;
     QPushButton* command1_;
 };
 

@@ -9,9 +9,6 @@
 #include <QPrinter>
 #include <QTabWidget>
 
-#include "common/Workspace.h"
-#include "print/PrintSetupStore.h"
-#include "print/PrintTarget.h"
 
 namespace v32 {
 
@@ -82,11 +79,7 @@ private:
 };
 }  // namespace
 
-bool RunPrintSetup(Workspace& ws, QWidget* mainWindow) {
-    QPrinter printer(QPrinter::HighResolution);
-    PrepareCurrentJobPrinter(printer, ws);
-    const QString offered = OfferedPdfPath(ws);
-
+bool ExecPrintSetupDialog(QPrinter& printer, const QString& offered, QWidget* mainWindow) {
     QPrintDialog dialog(&printer, mainWindow);
     dialog.setObjectName(QStringLiteral("PrintSetup"));
     dialog.setWindowTitle(QStringLiteral("Print Setup"));
@@ -97,8 +90,7 @@ bool RunPrintSetup(Workspace& ws, QWidget* mainWindow) {
     if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
         if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
     if (printer.outputFormat() == QPrinter::NativeFormat) OfferPdfFileName(dialog, offered);
-    if (dialog.exec() != QDialog::Accepted) return false;
-    return StorePrintSetupChoice(ws, ChoiceOf(printer), offered);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 }  // namespace v32

@@ -3,11 +3,10 @@
 #include <QString>
 
 class QPrintDialog;
+class QPrinter;
 class QWidget;
 
 namespace v32 {
-
-struct Workspace;
 
 // A printer or "Print to File (PDF)", paper, orientation and copies; no page range or selection,
 // since a job always prints whole.
@@ -16,9 +15,8 @@ void SetPrinterDialogOptions(QPrintDialog& dialog);
 // own when it starts on a printer; nothing happens when the field is not there.
 void OfferPdfFileName(QPrintDialog& dialog, const QString& path);
 
-// "Print Setup": the dialog over a printer prepared from the stored choice, showing only what the
-// choice keeps. OK stores the choice for every later job; Cancel stores nothing. True when a
-// choice was stored.
-bool RunPrintSetup(Workspace& ws, QWidget* mainWindow);
+// "Print Setup": the dialog over printer, prepared from the stored choice, showing only what the
+// choice keeps, with offeredPdf as the PDF file it offers. True when OK took a choice into printer.
+bool ExecPrintSetupDialog(QPrinter& printer, const QString& offeredPdf, QWidget* mainWindow);
 
 }  // namespace v32

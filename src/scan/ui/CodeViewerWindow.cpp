@@ -20,8 +20,8 @@ constexpr int kPanel2Width = 1500;
 int toTwips(int px, int dpi) { return qRound(double(px) * 1440.0 / (dpi > 0 ? dpi : 96)); }
 }  // namespace
 
-CodeViewerWindow::CodeViewerWindow(Workspace& ws, QWidget* mainWindow)
-    : QWidget(mainWindow, Qt::Tool), ws_(ws) {
+CodeViewerWindow::CodeViewerWindow(std::function<CodeView()> current, QWidget* mainWindow)
+    : QWidget(mainWindow, Qt::Tool), current_(std::move(current)) {
     setObjectName(QStringLiteral("frmVur32"));
     setWindowTitle(QStringLiteral("Code Viewer"));
 
@@ -51,7 +51,7 @@ CodeViewerWindow::CodeViewerWindow(Workspace& ws, QWidget* mainWindow)
 }
 
 void CodeViewerWindow::refill() {
-    const CodeView v = ActivateCodeViewer(ws_);
+    const CodeView v = current_();
     QString text = v.text;
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text1_->setPlainText(text);

@@ -1,15 +1,17 @@
 #pragma once
 // The Code Viewer: a modeless tool window that shows the current procedure of the current
 // procedure list (or the file's declarations) each time it becomes active.
+#include <functional>
+
 #include <QWidget>
+
+#include "scan/CodeView.h"
 
 class QLabel;
 class QPlainTextEdit;
 class QStatusBar;
 
 namespace v32 {
-
-struct Workspace;
 
 class CodeViewerWindow : public QWidget {
     Q_OBJECT
@@ -18,7 +20,8 @@ public:
     static constexpr int DesignWidth = 7080;
     static constexpr int DesignHeight = 3960;
 
-    CodeViewerWindow(Workspace& ws, QWidget* mainWindow);
+    // current gives what to show: the current entry of the current procedure list.
+    CodeViewerWindow(std::function<CodeView()> current, QWidget* mainWindow);
 
     // Shows the current entry of the current procedure list: its code, the entry in panel 1 and
     // the line count in panel 2.
@@ -37,7 +40,7 @@ protected:
 private:
     void placeControls();
 
-    Workspace& ws_;
+    std::function<CodeView()> current_;
     QPlainTextEdit* text1_;
     QStatusBar* statusBar1_;
     QLabel* panel1_;

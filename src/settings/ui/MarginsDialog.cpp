@@ -10,7 +10,6 @@
 #include <QTimer>
 
 #include "common/ui/WindowHelpers.h"
-#include "print/PrintTarget.h"
 #include "settings/SettingsCheck.h"
 #include "settings/SettingsStore.h"
 #include "settings/SettingsWrites.h"
@@ -50,9 +49,10 @@ QRect twips(const QWidget* w, const Place& p) { return TwipsRect(w, p.left, p.to
 
 }  // namespace
 
-MarginsDialog::MarginsDialog(SettingsStore& store, UserIo& io, QWidget* mainWindow)
+MarginsDialog::MarginsDialog(SettingsStore& store, UserIo& io, QWidget* mainWindow,
+                             std::function<PrintArea()> printArea)
     : QWidget(mainWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      store_(store), io_(io) {
+      store_(store), io_(io), printArea_(std::move(printArea)) {
     setObjectName(QStringLiteral("vrnmrg32"));
     setWindowTitle(kTitle);
     setFixedSize(TwipsX(this, DesignWidth), TwipsY(this, DesignHeight));
@@ -149,7 +149,7 @@ bool MarginsDialog::leavesRoom(int withoutBox) const {
     const MarginTexts t = texts();
     double inches[4] = {MarginNumber(t[0]), MarginNumber(t[1]), MarginNumber(t[2]), MarginNumber(t[3])};
     if (withoutBox >= 0 && withoutBox < 4) inches[withoutBox] = 0;
-    return MarginsLeaveRoom(store_, inches, DefaultPrintArea(store_));
+    return MarginsLeaveRoom(store_, inches, printArea_());
 }
 
 void MarginsDialog::saveAndQuit() {

@@ -4,10 +4,12 @@
 // leaves no room on the page for a line of text, is refused with a message. It writes nothing until "Save and Quit"; the defaults button fills the boxes from the
 // user's defaults, or saves them as defaults with Shift.
 #include <array>
+#include <functional>
 
 #include <QWidget>
 
 #include "settings/MarginSettings.h"
+#include "settings/SettingsCheck.h"
 
 class QLabel;
 class QLineEdit;
@@ -32,8 +34,9 @@ public:
     };
 
     // Loads the dialog over mainWindow (its owner) with the margins of the store. io shows the
-    // one-inch message and the message when the settings file cannot be written.
-    MarginsDialog(SettingsStore& store, UserIo& io, QWidget* mainWindow);
+    // one-inch message and the message when the settings file cannot be written; printArea gives the
+    // page the margins must leave room on.
+    MarginsDialog(SettingsStore& store, UserIo& io, QWidget* mainWindow, std::function<PrintArea()> printArea);
 
     const Controls& controls() const { return ui_; }
 
@@ -60,6 +63,7 @@ private:
 
     SettingsStore& store_;
     UserIo& io_;
+    std::function<PrintArea()> printArea_;
     Controls ui_;
     bool closing_ = false;
     bool returningFocus_ = false;

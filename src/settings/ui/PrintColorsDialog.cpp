@@ -16,7 +16,9 @@
 
 #include "common/ui/Icons.h"
 #include "common/ui/WindowHelpers.h"
-#include "common/Workspace.h"
+#include "common/UserIo.h"
+#include "settings/PrintSettings.h"
+#include "settings/SettingsStore.h"
 #include "settings/ui/ColorSwatch.h"
 
 namespace v32 {
@@ -103,9 +105,9 @@ void ColorLine::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), color_);
 }
 
-PrintColorsDialog::PrintColorsDialog(Workspace& ws, QWidget* mainWindow)
+PrintColorsDialog::PrintColorsDialog(SettingsStore& store, UserIo& io, PrintSettings& printSettings, QWidget* mainWindow)
     : QWidget(mainWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      ws_(ws) {
+      store_(store), io_(io), printSettings_(printSettings) {
     setObjectName(QStringLiteral("frmPrtClr"));
     setWindowTitle(QStringLiteral("Print Colors"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -119,7 +121,7 @@ PrintColorsDialog::PrintColorsDialog(Workspace& ws, QWidget* mainWindow)
     check1_->setObjectName(QStringLiteral("Check1"));
     check1_->setGeometry(TwipsRect(this, 105, 105, 1695, 225));
     connect(check1_, &QCheckBox::clicked, this, [this](bool on) {
-        ClickColorSwitch(state_, ws_, on);
+        ClickColorSwitch(state_, store_, io_, on);
         render();
     });
 
@@ -132,7 +134,7 @@ PrintColorsDialog::PrintColorsDialog(Workspace& ws, QWidget* mainWindow)
     buildPages();
 
     CenterOnMain(this, mainWindow);
-    state_ = OpenPrintColors(ws_.store);
+    state_ = OpenPrintColors(store_);
     // The switch state applies right after opening, then at every activation.
     OnActivate();
 }
@@ -248,15 +250,15 @@ void PrintColorsDialog::render() {
 }
 
 void PrintColorsDialog::OnActivate() {
-    ApplyColorSwitch(state_, ws_.store);
+    ApplyColorSwitch(state_, store_);
     render();
 }
 
 void PrintColorsDialog::ToolbarClick(int button) {
     switch (button) {
-    case 2: SaveColors(state_, ws_); break;
+    case 2: SaveColors(state_, store_, io_); break;
     case 3: ResetColors(state_); break;
-    case 4: ColorDefaultsButton(state_, ws_); break;
+    case 4: ColorDefaultsButton(state_, store_, io_, printSettings_); break;
     case 5: close(); return;
     default: return;
     }
@@ -266,7 +268,7 @@ void PrintColorsDialog::ToolbarClick(int button) {
 bool PrintColorsDialog::DropOnLabel(int label, const QMimeData* data) {
     const auto swatch = ColorSwatch::SwatchOfMime(data);
     if (!swatch || !state_.colorOn || label < 0 || label >= kColorLabelCount) return false;
-    DropSwatch(state_, ws_.printSettings, label, *swatch);
+    DropSwatch(state_, printSettings_, label, *swatch);
     render();
     return true;
 }
@@ -278,7 +280,7 @@ bool PrintColorsDialog::event(QEvent* event) {
 
 void PrintColorsDialog::closeEvent(QCloseEvent* event) {
     // Exit and the close box ask about unsaved changes; a save that fails keeps the dialog open.
-    if (ConfirmCloseColors(state_, ws_))
+    if (ConfirmCloseColors(state_, store_, io_))
         event->accept();
     else
         event->ignore();

@@ -18,7 +18,9 @@ class QToolBar;
 
 namespace v32 {
 
-struct Workspace;
+struct PrintSettings;
+class SettingsStore;
+class UserIo;
 class ColorSwatch;
 
 // A straight line of the page pictures, in a colour of its own.
@@ -42,8 +44,9 @@ public:
     static constexpr int DesignWidth = 7470;
     static constexpr int DesignHeight = 3495;
 
-    // Opens the dialog over mainWindow with the colours and switch kept in the workspace's store.
-    PrintColorsDialog(Workspace& ws, QWidget* mainWindow);
+    // Opens the dialog over mainWindow with the colours and switch kept in store; io tells the user
+    // what could not be saved, and printSettings takes the default colours the dialog gets.
+    PrintColorsDialog(SettingsStore& store, UserIo& io, PrintSettings& printSettings, QWidget* mainWindow);
 
     // The toolbar's click handler, by button number (1 separator, 2 Save, 3 Reset, 4 Get/Set
     // Defaults, 5 Exit).
@@ -74,7 +77,9 @@ private:
     void buildPages();
     void render();
 
-    Workspace& ws_;
+    SettingsStore& store_;
+    UserIo& io_;
+    PrintSettings& printSettings_;
     PrintColorsState state_;
     QCheckBox* check1_ = nullptr;
     std::array<ColorSwatch*, kSwatchCount> swatches_{};

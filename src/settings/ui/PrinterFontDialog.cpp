@@ -18,7 +18,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-#include "print/PrintFaces.h"
+#include "settings/PrintFaces.h"
 
 namespace v32 {
 

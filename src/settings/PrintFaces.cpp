@@ -1,4 +1,4 @@
-#include "print/PrintFaces.h"
+#include "settings/PrintFaces.h"
 
 #include <QFont>
 #include <QFontDatabase>

@@ -9,7 +9,7 @@
 #include <QFile>
 
 #include "TestSupport.h"
-#include "scan/SourceReader.h"
+#include "common/SourceReader.h"
 
 using namespace v32;
 using v32test::TempDir;

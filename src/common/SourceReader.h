@@ -24,8 +24,6 @@ public:
     bool AtEnd() const { return pos_ >= data_.size(); }
     // Reads the next line into line; at the end leaves line unchanged and returns false.
     bool ReadLine(QString& line);
-    // The raw bytes of the next line without reading it (for byte tests).
-    QByteArray PeekRawLine() const;
     void Rewind() { pos_ = 0; }
     // Where the next line begins, to come back to it with Seek.
     qsizetype Pos() const { return pos_; }
@@ -48,6 +46,10 @@ bool ReadFileBytes(const QString& resolvedPath, QByteArray& out, QString* why = 
 
 // All lines of a file; empty when it cannot be read.
 QStringList ReadAllLines(const QString& resolvedPath);
+
+// text without its leading and trailing blanks. Blanks are spaces only: a tab stays part of a
+// procedure header or a file name.
+QString TrimBlanks(const QString& text);
 // True when the first line is empty or its first byte is 126 or less. A file that cannot be read, or
 // has nothing to give now, counts as text (its first line reads as empty); it never waits.
 bool IsTextFile(const QString& resolvedPath);

@@ -20,7 +20,6 @@ struct ListState {
     int Add(const QString& item);
     // Adds many items at once; for a sorted list the result equals adding them one by one.
     void AddMany(QStringList newItems);
-    void RemoveAt(int index);
     void Clear();
     void SetSelected(int index, bool on);
     void SelectOnly(int index);  // single-selection click: selects index, deselects the rest, makes it current

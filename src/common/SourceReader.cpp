@@ -1,4 +1,4 @@
-#include "scan/SourceReader.h"
+#include "common/SourceReader.h"
 
 #include <cerrno>
 #include <cstring>
@@ -146,11 +146,11 @@ bool SourceFile::ReadLine(QString& line) {
     return true;
 }
 
-QByteArray SourceFile::PeekRawLine() const {
-    if (AtEnd()) return {};
-    qsizetype end = 0, next = 0;
-    lineBounds(data_, pos_, end, next);
-    return data_.mid(pos_, end - pos_);
+QString TrimBlanks(const QString& text) {
+    qsizetype from = 0, to = text.size();
+    while (from < to && text.at(from) == QLatin1Char(' ')) ++from;
+    while (to > from && text.at(to - 1) == QLatin1Char(' ')) --to;
+    return text.mid(from, to - from);
 }
 
 QStringList ReadAllLines(const QString& resolvedPath) {

@@ -1,4 +1,4 @@
-#include "common/ListState.h"
+#include "model/ListState.h"
 
 #include <algorithm>
 
@@ -36,15 +36,6 @@ void ListState::AddMany(QStringList newItems) {
         return;
     }
     for (const QString& s : newItems) Add(s);
-}
-
-void ListState::RemoveAt(int index) {
-    if (index < 0 || index >= items.size()) return;
-    items.removeAt(index);
-    selected.removeAt(index);
-    if (current == index) current = -1;
-    else if (current > index) --current;
-    ++version;
 }
 
 void ListState::Clear() {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "scan/SourceReader.h"
+#include "common/SourceReader.h"
 
 using namespace v32;
 using namespace v32test;

@@ -1,0 +1,90 @@
+#include "app/ListViews.h"
+
+#include <QListWidget>
+#include <QSignalBlocker>
+
+#include "model/Workspace.h"
+#include "scan/ui/CListBox.h"
+
+namespace v32 {
+
+ListViews::ListViews(const MainWindowControls& ui, UserIo& io, QObject* parent) : QObject(parent), ui_(ui) {
+    // The Project list scrolls sideways to its widest row; so do the procedure lists.
+    projectList_ = std::make_unique<CListBox>(io);
+    projectList_->SetClient(ui_.lstProject);
+    projectList_->SetWidth(5250);
+    projectList_->SetHScrollWidth(0);
+    projectList_->SetHScroll(true);
+    for (int p = 0; p < 3; ++p) {
+        procLists_[p] = std::make_unique<CListBox>(io);
+        procLists_[p]->SetClient(ui_.lstProcFunc[p]);
+        procLists_[p]->SetWidth(5250);
+        procLists_[p]->SetHScrollWidth(0);
+        procLists_[p]->SetHScroll(true);
+    }
+}
+
+ListViews::~ListViews() = default;
+
+void ListViews::SetWidth(int twips) {
+    projectList_->SetWidth(twips);
+    for (const auto& list : procLists_) list->SetWidth(twips);
+}
+
+void ListViews::Show(const Workspace& ws) {
+    show(ui_.lstProject, projectList_.get(), ws.lstProject, shownProject_);
+    for (int k = 0; k < 3; ++k) {
+        const KindPage& page = ws.pages[k];
+        show(ui_.lstFrmBasCls[k], nullptr, page.lstFrmBasCls, shownFiles_[k]);
+        show(ui_.lstProcFunc[k], procLists_[k].get(), page.lstProcFunc, shownProcs_[k]);
+        ui_.lstFrmBasCls[k]->setEnabled(!ws.jobRunning);
+        ui_.lstProcFunc[k]->setEnabled(!ws.jobRunning);
+    }
+}
+
+bool ListViews::ReadSelection(const QListWidget* widget, ListState& state) {
+    if (widget->count() != state.count()) return false;
+    const QItemSelectionModel* sm = widget->selectionModel();
+    for (int i = 0; i < state.count(); ++i) state.selected[i] = sm->isRowSelected(i, QModelIndex());
+    state.current = widget->currentRow();
+    return true;
+}
+
+void ListViews::show(QListWidget* widget, CListBox* box, const ListState& state, quint64& shownVersion) {
+    const QSignalBlocker block(widget);
+    if (state.version != shownVersion || widget->count() != state.count()) {
+        if (box) {
+            box->ClearListBox();
+            box->AddItems(state.items);
+        } else {
+            widget->clear();
+            widget->addItems(state.items);
+        }
+        shownVersion = state.version;
+    }
+
+    QItemSelectionModel* sm = widget->selectionModel();
+    const QAbstractItemModel* model = widget->model();
+    bool same = true;
+    for (int i = 0; i < state.count() && same; ++i)
+        same = sm->isRowSelected(i, QModelIndex()) == state.selected.value(i);
+    if (!same) {
+        QItemSelection selection;
+        for (int i = 0; i < state.count(); ++i) {
+            if (!state.selected.value(i))
+                continue;
+            int last = i;
+            while (last + 1 < state.count() && state.selected.value(last + 1))
+                ++last;
+            selection.select(model->index(i, 0), model->index(last, 0));
+            i = last;
+        }
+        sm->select(selection, QItemSelectionModel::ClearAndSelect);
+    }
+
+    const int current = (state.current >= 0 && state.current < state.count()) ? state.current : -1;
+    if (widget->currentRow() != current)
+        sm->setCurrentIndex(current >= 0 ? model->index(current, 0) : QModelIndex(), QItemSelectionModel::NoUpdate);
+}
+
+}  // namespace v32

@@ -1,0 +1,46 @@
+#pragma once
+// The main window's lists: the Project list and the file and procedure lists of the three kind
+// pages, shown from the open project's list states, and the user's clicks written back into them.
+#include <array>
+#include <memory>
+
+#include <QObject>
+
+#include "app/MainWindowLayout.h"
+
+class QListWidget;
+
+namespace v32 {
+
+class CListBox;
+class UserIo;
+struct ListState;
+struct Workspace;
+
+class ListViews : public QObject {
+    Q_OBJECT
+public:
+    ListViews(const MainWindowControls& ui, UserIo& io, QObject* parent);
+    ~ListViews() override;
+
+    // Shows the lists as ws holds them; while a job runs the file and procedure lists take no clicks.
+    void Show(const Workspace& ws);
+    // The lists' width, in twips: they scroll sideways as far as their entries reach past it.
+    void SetWidth(int twips);
+
+    // The selection of a list widget, written into its state; false when the widget does not show
+    // the state's items (the user clicked while it was being filled).
+    static bool ReadSelection(const QListWidget* widget, ListState& state);
+
+private:
+    void show(QListWidget* widget, CListBox* box, const ListState& state, quint64& shownVersion);
+
+    const MainWindowControls& ui_;
+    std::unique_ptr<CListBox> projectList_;               // client lstProject
+    std::array<std::unique_ptr<CListBox>, 3> procLists_;  // clients lstProcFunc(0..2)
+    quint64 shownProject_ = ~quint64(0);
+    std::array<quint64, 3> shownFiles_{};
+    std::array<quint64, 3> shownProcs_{};
+};
+
+}  // namespace v32

@@ -1,0 +1,18 @@
+#pragma once
+// The four kinds of print job: the code of chosen procedures, the project file, a form's description
+// (objects) and the index of the project. The window's group buttons choose one, varnel32-cli names
+// one, and the print engine is given one.
+#include <optional>
+
+#include <QString>
+
+namespace v32 {
+
+enum class JobKind { Code, Project, Objects, Index };
+
+// "code", "project", "objects" or "index": how output files and varnel32-cli name the kind.
+QString JobKindName(JobKind kind);
+// The kind of such a name; none for any other text.
+std::optional<JobKind> JobKindByName(const QString& name);
+
+}  // namespace v32

@@ -1,0 +1,113 @@
+#include "session/Printing.h"
+
+#include "compare/CompareFiles.h"
+#include "print/PrintConfirmation.h"
+#include "print/PrintSetupStore.h"
+#include "print/PrintTarget.h"
+#include "session/Session.h"
+#include "settings/SettingsCheck.h"
+#include "settings/SettingsStore.h"
+
+namespace v32 {
+
+namespace {
+// The code job's entries: the selected entries of the current procedure list, in list order.
+QStringList chosenEntries(const Session& s) { return s.ws.pages[s.ws.CurList].lstProcFunc.SelectedItems(); }
+
+}  // namespace
+
+JobResult RunJob(Session& s, const JobChoice& choice, PrinterSurface& surface, const JobOptions& options) {
+    JobSpec spec;
+    spec.kind = choice.kind;
+    spec.continuous = choice.kind == JobKind::Code && choice.continuous;
+    if (choice.kind == JobKind::Code) spec.entries = chosenEntries(s);
+    spec.date = s.printDate;
+    const JobResult result = PrtJob(s.ws, s.io, s.printSettings, spec, surface, options);
+    // A preview leaves the window as it was.
+    if (options.preview) return result;
+    KindJobDone(s.commands, choice.kind);
+    if (result.failed) {
+        ShowPrintError(s.io, result.errorMessage);
+        return result;
+    }
+    if (!result.discarded && !result.unreadable.isEmpty()) {
+        s.io.Ask({.text = result.unreadable + QStringLiteral("\rIts pages hold only the header and footer."),
+                  .title = QStringLiteral("Print Error"),
+                  .buttons = Buttons::OK,
+                  .icon = Icon::Stop,
+                  .defaultAnswer = Answer::OK});
+        return result;  // a compare file is no copy of a file that cannot be read
+    }
+    // Only printed code may bring its compare file up to date.
+    if (!result.discarded && choice.kind == JobKind::Code && s.autoUpdate) UpdateCmpFile(s.ws, s.io);
+    return result;
+}
+
+JobChoice CurrentJobChoice(const Session& s) {
+    const bool groupDown = s.commands.down != JobKind::Code;
+    return {groupDown ? s.commands.lastChosen : JobKind::Code, !groupDown && s.printSettings.PrntContinuous};
+}
+
+void ShowPrintError(UserIo& io, const QString& why) {
+    io.Ask({.text = QStringLiteral("Nothing was printed: ") + why,
+            .title = QStringLiteral("Print Error"),
+            .buttons = Buttons::OK,
+            .icon = Icon::Stop,
+            .defaultAnswer = Answer::OK});
+}
+
+void CancelPrint(Session& s) { RequestCancelPrint(s.ws, s.io); }
+
+JobResult RunCurrentJob(Session& s, PrinterSurface& surface, const JobOptions& options) {
+    LoadPrintSettings(s.store, s.printSettings);
+    FitToPage(s.printSettings, {surface.ScaleWidth(), surface.ScaleHeight()});
+    return RunJob(s, CurrentJobChoice(s), surface, options);
+}
+
+PrintCommandResult PrintCommand(Session& s, const JobChoice& choice, const SurfaceOpener& open) {
+    PrintCommandResult result;
+    LoadPrintSettings(s.store, s.printSettings);
+    result.confirmation = PrintConfirmationText(s.printSettings);
+    result.answer = s.io.Ask({.text = result.confirmation,
+                              .title = QStringLiteral("Your Header and Footer are set as follows:"),
+                              .buttons = Buttons::YesNoCancel,
+                              .icon = Icon::Question,
+                              .defaultAnswer = Answer::Yes});
+    if (result.answer == Answer::Yes) {
+        QString error;
+        std::unique_ptr<PrinterSurface> surface = open(choice.kind, &error);
+        if (!surface) {
+            result.error = error;
+            ShowPrintError(s.io, error);
+        } else {
+            // Margins and sizes that leave no room on this paper print at their defaults (the window
+            // and varnel32-cli said so when they read the settings).
+            FitToPage(s.printSettings, {surface->ScaleWidth(), surface->ScaleHeight()});
+            result.ran = true;
+            result.job = RunJob(s, choice, *surface);
+        }
+    } else if (result.answer == Answer::Cancel) {
+        EnablePrint(s.commands, false);
+    }
+    s.io.ProcessEvents();
+    return result;
+}
+
+void PrepareCurrentJobPrinter(QPrinter& printer, const Session& s) {
+    PreparePrinter(printer, ResolveJobTarget(s.store, s.ws, CurrentJobChoice(s).kind));
+}
+
+QString OfferedPdfPath(const Session& s) { return DefaultPdfPath(s.ws, CurrentJobChoice(s).kind); }
+
+bool StorePrintSetupChoice(Session& s, const PrinterChoice& choice, const QString& offeredPdf) {
+    if (SavePrintSetup(s.store, SetupFromChoice(choice, offeredPdf))) return true;
+    s.io.Ask({.text = QStringLiteral("The print setup could not be saved: the settings file ") + s.store.path() +
+                      QStringLiteral(" cannot be written."),
+              .title = QStringLiteral("Print Setup"),
+              .buttons = Buttons::OK,
+              .icon = Icon::Exclamation,
+              .defaultAnswer = Answer::OK});
+    return false;
+}
+
+}  // namespace v32

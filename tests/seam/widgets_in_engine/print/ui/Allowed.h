@@ -1,0 +1,3 @@
+#pragma once
+// A ui/ folder may include widgets.
+#include <QWidget>
