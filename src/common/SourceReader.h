@@ -14,29 +14,35 @@ QByteArray EncodeCp1252(const QString& text);
 class SourceFile {
 public:
     SourceFile() = default;
-    // Opens a path on this machine (already resolved); false when it cannot be read.
+    // Opens a path on this machine (already resolved); false when it cannot be read, ErrorText() then
+    // saying why.
     bool Open(const QString& resolvedPath);
     bool IsOpen() const { return open_; }
+    QString ErrorText() const { return error_; }
     void Close();
     // True when no character remains after the last line read.
     bool AtEnd() const { return pos_ >= data_.size(); }
     // Reads the next line into line; at the end leaves line unchanged and returns false.
     bool ReadLine(QString& line);
     void Rewind() { pos_ = 0; }
+    // Where the next line begins, to come back to it with Seek.
+    qsizetype Pos() const { return pos_; }
+    void Seek(qsizetype pos) { pos_ = qBound(qsizetype(0), pos, data_.size()); }
 
 private:
     QByteArray data_;
     qsizetype pos_ = 0;
     bool open_ = false;
+    QString error_;
 };
 
 // The bytes of a file as large as it was when opened; false when it cannot be read or is larger than
 // kMaxFileBytes. Files of the system's pseudo file systems (/proc) report no size and may never end;
 // they read as empty, so a project entry naming one cannot exhaust the memory. Reading never waits:
 // a file that has nothing to give when it should (a pipe with an idle writer, /proc/kmsg) cannot be
-// read.
+// read. *why, when given, says why a file cannot be read ("No such file or directory").
 constexpr qint64 kMaxFileBytes = qint64(1) << 30;
-bool ReadFileBytes(const QString& resolvedPath, QByteArray& out);
+bool ReadFileBytes(const QString& resolvedPath, QByteArray& out, QString* why = nullptr);
 
 // All lines of a file; empty when it cannot be read.
 QStringList ReadAllLines(const QString& resolvedPath);

@@ -27,14 +27,8 @@ bool lastOnLine(const QString& text, qsizetype i) {
 }
 
 // How many characters from the start of word fit in room.
-qsizetype fittingPrefix(PrinterSurface& s, const QString& word, double room) {
-    qsizetype lo = 0, hi = word.size();
-    while (lo < hi) {
-        const qsizetype mid = (lo + hi + 1) / 2;
-        if (s.TextWidth(word.left(mid)) <= room) lo = mid;
-        else hi = mid - 1;
-    }
-    return lo;
+qsizetype fittingPrefix(PrinterSurface& s, QStringView word, double room) {
+    return LargestFitting(word.size(), [&](qsizetype n) { return s.TextWidth(word.left(n).toString()) <= room; });
 }
 
 bool isIdentifierChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); }
@@ -56,11 +50,11 @@ double TabStop(PrintJob& job, double x) {
     return left + u * double(c - c % 10 + 10);
 }
 
-double TextEnd(PrintJob& job, double x, const QString& text) {
+double TextEnd(PrintJob& job, double x, QStringView text) {
     qsizetype from = 0;
     for (;;) {
         const qsizetype tab = text.indexOf(QLatin1Char('\t'), from);
-        x += job.s.TextWidth(text.mid(from, tab < 0 ? -1 : tab - from));
+        x += job.s.TextWidth(text.mid(from, tab < 0 ? -1 : tab - from).toString());
         if (tab < 0) return x;
         x = TabStop(job, x);
         from = tab + 1;
@@ -129,26 +123,30 @@ void WrapLine(PrintJob& job, const QString& text, const WrapOptions& options) {
     while (i < n) {
         qsizetype end = i;
         while (end < n && text.at(end).unicode() > 32) ++end;
-        QString word = text.mid(i, end - i);
+        const QStringView word = QStringView(text).mid(i, end - i);
+        qsizetype from = 0;  // where the rest of it begins: a word wider than a line goes a line at a time
         const double need = lastOnLine(text, end) ? options.tail : markEnd;
-        while (!word.isEmpty() && s.CurrentX + s.TextWidth(word) + need > limit) {
-            if (continued + s.TextWidth(word) + need <= limit) {  // it fits on a line of its own
+        auto pastLimit = [&](double wordEnd) { return wordEnd + need > limit; };
+        while (from < word.size()) {
+            const QStringView rest = word.mid(from);
+            if (!EndPast(job, s.CurrentX, rest, pastLimit)) break;
+            if (!EndPast(job, continued, rest, pastLimit)) {  // it fits on a line of its own
                 breakLine();
                 break;
             }
             // Wider than a whole line: as much of it as fits here, the rest on the lines after.
-            qsizetype k = fittingPrefix(s, word, limit - markEnd - s.CurrentX);
+            qsizetype k = fittingPrefix(s, rest, limit - markEnd - s.CurrentX);
             if (k == 0 && !freshLine) {
                 breakLine();
                 continue;
             }
             k = qMax<qsizetype>(k, 1);
-            s.PrintOpen(word.left(k));
-            word = word.mid(k);
+            s.PrintOpen(word.mid(from, k).toString());
+            from += k;
             breakLine();
         }
-        if (!word.isEmpty()) {
-            s.PrintOpen(word);
+        if (from < word.size()) {
+            s.PrintOpen(word.mid(from).toString());
             freshLine = false;
         }
         i = end;
@@ -231,9 +229,10 @@ void PrtCodeLine(PrintJob& job, const QString& line) {
     PrinterSurface& s = job.s;
     const PrintSettings& p = job.ps();
     const double right = rightLimit(job);
+    auto pastRight = [right](double end) { return end > right; };
     s.CurrentX = p.LMrgn;
     // Too wide for the page in the caller's style: broken in that style, the comment in its own.
-    const bool tooWide = TextEnd(job, p.LMrgn, line) > right;
+    const bool tooWide = EndPast(job, p.LMrgn, line, pastRight);
     if (!tooWide) {
         SetCodeStyle(job);
         s.SetFontItalic(false);
@@ -241,7 +240,7 @@ void PrtCodeLine(PrintJob& job, const QString& line) {
     const int k = CmntStart(line);
     if (k == 0) {
         MakeRoom(job, s.TextHeight(QString()));
-        if (TextEnd(job, p.LMrgn, line) > right) WrapLine(job, line);
+        if (EndPast(job, p.LMrgn, line, pastRight)) WrapLine(job, line);
         else PrintTabbed(job, line);
         s.PrintLine();
         return;
@@ -252,7 +251,10 @@ void PrtCodeLine(PrintJob& job, const QString& line) {
     const FontSpec codeFont = s.Font();
     const quint32 codeColour = s.ForeColor();
     const double codeHeight = s.TextHeight(QString());
-    const double codeEnd = TextEnd(job, p.LMrgn, code);
+    // A code part that ends past the margin is broken, and its comment after it, wherever exactly it
+    // ends; only one that fits needs its end.
+    const bool codePast = EndPast(job, p.LMrgn, code, pastRight);
+    const double codeEnd = codePast ? right : TextEnd(job, p.LMrgn, code);
     // Wrapped comment lines start where the line's code does, wherever the comment began.
     const double indent = LeadingIndent(job, line);
     double mark = s.TextWidth(kMarkEnd);
@@ -260,14 +262,14 @@ void PrtCodeLine(PrintJob& job, const QString& line) {
     SetCmntStyle(job);
     const double commentHeight = s.TextHeight(QString());
     mark = qMax(mark, s.TextWidth(kMarkEnd));
-    const bool commentWraps =
-        tooWide || TextEnd(job, p.LMrgn, line) > right || TextEnd(job, codeEnd, comment) > right;
+    const bool commentWraps = tooWide || EndPast(job, p.LMrgn, line, pastRight) || codePast ||
+                              EndPast(job, codeEnd, comment, pastRight);
     s.SetFont(codeFont);
     s.SetForeColor(codeColour);
 
     MakeRoom(job, code.isEmpty() ? commentHeight : qMax(codeHeight, commentHeight));
     if (!code.isEmpty()) {
-        if (codeEnd + (commentWraps ? mark : 0) <= right) PrintTabbed(job, code);
+        if (!codePast && codeEnd + (commentWraps ? mark : 0) <= right) PrintTabbed(job, code);
         else WrapLine(job, code, WrapOptions{indent, mark, commentHeight});
     }
     SetCmntStyle(job);
@@ -279,9 +281,10 @@ void PrtCodeLine(PrintJob& job, const QString& line) {
 void PrtTextLine(PrintJob& job, const QString& text) {
     PrinterSurface& s = job.s;
     const PrintSettings& p = job.ps();
+    const double right = rightLimit(job);
     s.CurrentX = p.LMrgn;
     MakeRoom(job, s.TextHeight(QString()));
-    if (TextEnd(job, p.LMrgn, text) > rightLimit(job)) WrapLine(job, text);
+    if (EndPast(job, p.LMrgn, text, [right](double end) { return end > right; })) WrapLine(job, text);
     else PrintTabbed(job, text);
     s.PrintLine();
 }

@@ -1,11 +1,14 @@
 #include "print/PainterSurface.h"
 
+#include <algorithm>
+
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 
 #include "common/NativeName.h"
+#include "common/TextPieces.h"
 #include "settings/PrintFaces.h"
 #include "print/ReplacingDevice.h"
 
@@ -116,25 +119,36 @@ PainterSurface::CachedFont& PainterSurface::font() {
     const FontSpec& f = Font();
     // Sizes outside what a printer driver offers would only make the device fail.
     const int size = qBound(1, f.size, 2160);
-    const QString key = f.name + QLatin1Char('|') + QString::number(size) + (f.bold ? u'B' : u'-') + (f.italic ? u'I' : u'-');
-    std::unique_ptr<CachedFont>& slot = fonts_[key];
-    if (!slot) {
-        QFont q(PrintFace(f.name));
-        q.setPointSize(size);
-        q.setBold(f.bold);
-        q.setItalic(f.italic);
-        slot = std::make_unique<CachedFont>(CachedFont{q, QFontMetricsF(q, device_)});
+    for (const std::unique_ptr<CachedFont>& c : fonts_) {
+        if (c->spec.size == size && c->spec.bold == f.bold && c->spec.italic == f.italic && c->spec.name == f.name) {
+            current_ = c.get();
+            return *current_;
+        }
     }
-    current_ = slot.get();
+    QFont q(PrintFace(f.name));
+    q.setPointSize(size);
+    q.setBold(f.bold);
+    q.setItalic(f.italic);
+    auto c = std::make_unique<CachedFont>(FontSpec{f.name, size, f.bold, f.italic}, q, QFontMetricsF(q, device_));
+    c->ascent = c->metrics.ascent();
+    c->lineHeight = c->metrics.lineSpacing() * kTwipsPerInch / dpiY_;
+    current_ = c.get();
+    fonts_.push_back(std::move(c));
     return *current_;
 }
 
 double PainterSurface::TextWidth(const QString& text) {
     if (text.isEmpty()) return 0;
-    return metrics().horizontalAdvance(text) * kTwipsPerInch / dpiX_;
+    CachedFont& f = font();
+    for (const CachedFont::Width& w : f.widths)
+        if (w.text.size() == text.size() && w.text == text) return w.twips;
+    CachedFont::Width& slot = f.widths[f.nextWidth++ % f.widths.size()];
+    slot.text = text;
+    slot.twips = TextAdvance(f.metrics, text) * kTwipsPerInch / dpiX_;
+    return slot.twips;
 }
 
-double PainterSurface::TextHeight(const QString&) { return metrics().lineSpacing() * kTwipsPerInch / dpiY_; }
+double PainterSurface::TextHeight(const QString&) { return font().lineHeight; }
 
 bool PainterSurface::ensurePage() {
     if (failed_ || ended_) return false;
@@ -146,6 +160,7 @@ bool PainterSurface::ensurePage() {
             return false;
         }
         painterFont_ = nullptr;
+        penSet_ = false;
         pagesOut_ = 1;
     } else if (newPageDue_) {
         device_->newPage();
@@ -169,18 +184,36 @@ void PainterSurface::DrawText(double x, double y, const QString& text) {
         painterFont_ = &f;
     }
     // Blanks leave no mark; the page is still begun, as for any text.
-    if (text.trimmed().isEmpty()) return;
-    painter_.setPen(toQColor(ForeColor()));
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); })) return;
+    setPen(ForeColor(), -1);
     // The surface places a text by the top of its line; the painter by its baseline.
-    painter_.drawText(QPointF(x * dpiX_ / kTwipsPerInch, y * dpiY_ / kTwipsPerInch + f.metrics.ascent()), text);
+    QPointF at(x * dpiX_ / kTwipsPerInch, y * dpiY_ / kTwipsPerInch + f.ascent);
+    if (text.size() <= kTextPiece) {
+        painter_.drawText(at, text);
+        return;
+    }
+    // A long text goes down in the pieces it was measured in, each where the one before it ends.
+    ForEachTextPiece(text, [&](QStringView piece) {
+        const QString p = piece.toString();
+        painter_.drawText(at, p);
+        at.rx() += f.metrics.horizontalAdvance(p);
+    });
 }
 
 void PainterSurface::DrawLine(double x1, double y1, double x2, double y2) {
     if (!ensurePage()) return;
-    const double width = qMax(1, DrawWidth()) * dpiX_ / 600.0;
-    painter_.setPen(QPen(toQColor(ForeColor()), width, Qt::SolidLine, Qt::FlatCap));
+    setPen(ForeColor(), qMax(1, DrawWidth()) * dpiX_ / 600.0);
     painter_.drawLine(QPointF(x1 * dpiX_ / kTwipsPerInch, y1 * dpiY_ / kTwipsPerInch),
                       QPointF(x2 * dpiX_ / kTwipsPerInch, y2 * dpiY_ / kTwipsPerInch));
+}
+
+void PainterSurface::setPen(quint32 colour, double width) {
+    if (penSet_ && penColour_ == colour && penWidth_ == width) return;
+    if (width < 0) painter_.setPen(toQColor(colour));
+    else painter_.setPen(QPen(toQColor(colour), width, Qt::SolidLine, Qt::FlatCap));
+    penSet_ = true;
+    penColour_ = colour;
+    penWidth_ = width;
 }
 
 bool PainterSurface::EndDoc() {

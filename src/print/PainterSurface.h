@@ -4,9 +4,10 @@
 // "Arial" and "Courier New" come out as their metric-compatible faces, and a monospaced Windows face
 // the system lacks comes out monospaced (PrintFace). Pages begin lazily at the first drawing after
 // NewPage, so an empty page never reaches the paper.
+#include <array>
 #include <memory>
 #include <optional>
-#include <unordered_map>
+#include <vector>
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -77,17 +78,30 @@ protected:
     void PageEnded() override;
 
 private:
-    // A job switches between a handful of font sets every line; each is built once.
+    // A job switches between a handful of font sets every line; each is built once, with its
+    // metrics, and keeps the widths of the texts it measured last: a line is measured to place it,
+    // to see whether it must be wrapped and to move past it, and is shaped only the first time.
     struct CachedFont {
+        CachedFont(FontSpec s, const QFont& f, const QFontMetricsF& m) : spec(std::move(s)), font(f), metrics(m) {}
+        FontSpec spec;
         QFont font;
         QFontMetricsF metrics;
+        double ascent = 0;
+        double lineHeight = 0;  // twips
+        struct Width {
+            QString text;
+            double twips = 0;
+        };
+        std::array<Width, 8> widths;
+        size_t nextWidth = 0;
     };
 
     PainterSurface() = default;
     void setUp(QPagedPaintDevice* device);
     bool ensurePage();
     CachedFont& font();
-    const QFontMetricsF& metrics() { return font().metrics; }
+    // Gives the painter the pen for text (width < 0) or for a line of width device pixels.
+    void setPen(quint32 colour, double width);
 
     std::unique_ptr<ReplacingDevice> file_;
     std::unique_ptr<QPdfWriter> pdf_;
@@ -100,9 +114,14 @@ private:
 
     double dpiX_ = 1200, dpiY_ = 1200;
     double scaleWidth_ = 0, scaleHeight_ = 0;
-    std::unordered_map<QString, std::unique_ptr<CachedFont>> fonts_;
+    std::vector<std::unique_ptr<CachedFont>> fonts_;
     CachedFont* current_ = nullptr;     // the font in force; null after a change until next used
     const CachedFont* painterFont_ = nullptr;  // the font the painter holds
+    // The pen the painter holds: a text pen of a colour, or a line pen of a colour and width
+    // (penWidth_ < 0 for a text pen); set only when it changes.
+    bool penSet_ = false;
+    quint32 penColour_ = 0;
+    double penWidth_ = -1;
 
     bool drawnOnPage_ = false;   // something is drawn on the current page
     bool newPageDue_ = false;    // the next drawing starts a new device page

@@ -24,22 +24,50 @@ void startJob(PrintJob& job) {
     job.codeJob = false;
 }
 
-// Reads the selected file for one entry and hands its lines to the block printer.
+// A code job reads its file once, at its start: every entry prints from what was on disk then, even
+// when the file changes or goes away while the job runs.
+// A file that cannot be read then still gives each entry its page with the header and footer, and
+// the job says afterwards which file and why.
+void readCodeFile(PrintJob& job) {
+    QString path;
+    if (!OpenSelFile(job.ws, job.input, path) && !path.isEmpty())
+        job.unreadable = QStringLiteral("%1 could not be read: %2.").arg(path, job.input.ErrorText());
+    job.starts.Find(job.input, job.ws.pages[job.ws.CurList].lstProcFunc.items);
+}
+
+// Moves the file on to where the block of job.FindText begins, counting the lines passed over: the
+// block printer skips every line before the procedure's first line but the job's first line (the
+// form check) and the lines since the last header (they may print before the procedure).
+void skipToBlock(PrintJob& job) {
+    const BlockStart* start = job.starts.Of(job.FindText);
+    if (!start || start->fromLine == 0) return;
+    int skipped = start->fromLine;
+    if (job.lineNo == 0) {
+        QString first;
+        if (!job.input.ReadLine(first)) return;
+        PrtProcedure(job, first, ++job.lineNo);
+        if (job.ws.trackers.BlockDone) return;
+        --skipped;
+    }
+    job.lineNo += skipped;
+    job.input.Seek(start->fromPos);
+}
+
+// Hands the lines of the job's file to the block printer for one entry.
 void printBlock(PrintJob& job, const QString& entry) {
     Workspace& ws = job.ws;
     ws.trackers.BlockDone = false;
     job.FindText = entry;
     job.Lead = {};
-    QString path;
-    OpenSelFile(ws, job.input, path);
+    job.input.Rewind();
     const bool declarations = job.FindText == kDeclarationsEntry;
+    if (!declarations && !job.Cancelled()) skipToBlock(job);
     QString line;
     while (!ws.trackers.BlockDone && !job.Cancelled() && job.input.ReadLine(line)) {
         ++job.lineNo;
         if (declarations) PrtDeclarations(job, line, job.lineNo);
         else PrtProcedure(job, line, job.lineNo);
     }
-    job.input.Close();
 }
 
 // The code of the job's entries: a page (or more) for each under its own header, or, continuous,
@@ -48,6 +76,7 @@ void printCode(PrintJob& job) {
     PrinterSurface& s = job.s;
     const bool continuous = job.spec.continuous;
     job.codeJob = true;
+    readCodeFile(job);
     if (continuous && !job.Cancelled()) {
         s.PrintLine();
         PrtHeader(job);
@@ -71,6 +100,7 @@ void printCode(PrintJob& job) {
         job.LetEventsRun();
     }
     // Each job counts its own pages: every page break adds one, and the last page one more.
+    job.input.Close();
     if (continuous && !job.Cancelled()) {
         PrtFooter(job);
         job.CountPage();
@@ -84,6 +114,7 @@ JobResult finishJob(PrintJob& job, const JobOptions& options) {
     JobResult result;
     result.PageCount = job.PageCount;
     result.discarded = job.Cancelled();
+    result.unreadable = job.unreadable;
     if (result.discarded) {
         // "Cancelling Print" shows while the document is thrown away.
         job.io.ProcessEvents();

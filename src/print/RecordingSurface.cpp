@@ -7,15 +7,54 @@
 
 namespace v32 {
 
+namespace {
+// The record's fields around its pages, as one QJsonDocument would write them.
+QByteArray envelope() {
+    return QJsonDocument(QJsonObject{{"surface", "record"},
+                                     {"width", RecordingSurface::kWidth},
+                                     {"height", RecordingSurface::kHeight},
+                                     {"pages", QJsonArray()}})
+        .toJson(QJsonDocument::Compact);
+}
+const QByteArray kEmptyPages = QByteArrayLiteral("\"pages\":[]");
+}  // namespace
+
 RecordingSurface::RecordingSurface(QString outputPath) : path_(std::move(outputPath)) {}
+
+RecordingSurface::~RecordingSurface() = default;
 
 double RecordingSurface::TextWidth(const QString& text) { return double(text.size()) * Font().size * 12; }
 
 double RecordingSurface::TextHeight(const QString&) { return double(Font().size) * 24; }
 
 RecordedPage& RecordingSurface::currentPage() {
-    if (pages_.isEmpty() || pages_.last().number != Page()) pages_.append(RecordedPage{Page(), {}});
+    if (pages_.isEmpty() || pages_.last().number != Page()) {
+        // A page is finished once drawing goes on on a later one.
+        if (!path_.isEmpty()) writeOut();
+        pages_.append(RecordedPage{Page(), {}});
+        ++pagesOut_;
+    }
     return pages_.last();
+}
+
+bool RecordingSurface::write(const QByteArray& bytes) {
+    if (failed_) return false;
+    if (!file_) {
+        file_ = std::make_unique<ReplacingFile>(path_, LinkPolicy::Follow);
+        const QByteArray whole = envelope();
+        const qsizetype cut = whole.indexOf(kEmptyPages) + kEmptyPages.size() - 1;
+        tail_ = whole.mid(cut);
+        failed_ = !file_->Open() || !file_->Write(whole.left(cut));
+    }
+    failed_ = failed_ || !file_->Write(bytes);
+    return !failed_;
+}
+
+void RecordingSurface::writeOut() {
+    for (const RecordedPage& page : std::as_const(pages_))
+        write((pagesWritten_++ ? QByteArrayLiteral(",") : QByteArray()) +
+              QJsonDocument(PageToJson(page)).toJson(QJsonDocument::Compact));
+    pages_.clear();
 }
 
 void RecordingSurface::DrawText(double x, double y, const QString& text) {
@@ -41,33 +80,42 @@ void RecordingSurface::DrawLine(double x1, double y1, double x2, double y2) {
     currentPage().items.append(item);
 }
 
+QJsonObject RecordingSurface::PageToJson(const RecordedPage& page) {
+    QJsonArray items;
+    for (const RecordedItem& it : page.items) {
+        if (it.kind == RecordedItem::Text)
+            items.append(QJsonObject{{"kind", "text"}, {"x", it.x}, {"y", it.y}, {"text", it.text},
+                                     {"font", it.font.name}, {"size", it.font.size}, {"bold", it.font.bold},
+                                     {"italic", it.font.italic}, {"color", qint64(it.color)}});
+        else
+            items.append(QJsonObject{{"kind", "line"}, {"x1", it.x}, {"y1", it.y}, {"x2", it.x2},
+                                     {"y2", it.y2}, {"width", it.width}, {"color", qint64(it.color)}});
+    }
+    return QJsonObject{{"number", page.number}, {"items", items}};
+}
+
 QJsonObject RecordingSurface::ToJson() const {
     QJsonArray pages;
-    for (const RecordedPage& page : pages_) {
-        QJsonArray items;
-        for (const RecordedItem& it : page.items) {
-            if (it.kind == RecordedItem::Text)
-                items.append(QJsonObject{{"kind", "text"}, {"x", it.x}, {"y", it.y}, {"text", it.text},
-                                         {"font", it.font.name}, {"size", it.font.size}, {"bold", it.font.bold},
-                                         {"italic", it.font.italic}, {"color", qint64(it.color)}});
-            else
-                items.append(QJsonObject{{"kind", "line"}, {"x1", it.x}, {"y1", it.y}, {"x2", it.x2},
-                                         {"y2", it.y2}, {"width", it.width}, {"color", qint64(it.color)}});
-        }
-        pages.append(QJsonObject{{"number", page.number}, {"items", items}});
-    }
+    for (const RecordedPage& page : pages_) pages.append(PageToJson(page));
     return QJsonObject{{"surface", "record"}, {"width", kWidth}, {"height", kHeight}, {"pages", pages}};
 }
 
 bool RecordingSurface::EndDoc() {
-    if (aborted_) return true;
-    // Written beside the target and renamed into place: an earlier record is never left half-written.
+    if (written_) return true;
+    if (aborted_) {
+        file_.reset();  // the temporary file goes; an earlier record stays as it was
+        return true;
+    }
     // Without a path the record stays in memory, where it is read.
-    QString why;
-    if (!path_.isEmpty() && !WriteReplacing(path_, QJsonDocument(ToJson()).toJson(QJsonDocument::Compact),
-                                            LinkPolicy::Follow, &why)) {
-        error_ = QStringLiteral("the file could not be written: ") + why;
-        return false;
+    if (!path_.isEmpty()) {
+        writeOut();
+        // A record without pages is still written: it says that nothing was drawn.
+        if (!file_) write(QByteArray());
+        if (!write(tail_) || !file_->Commit()) {
+            error_ = QStringLiteral("the file could not be written: ") + file_->ErrorText();
+            file_.reset();
+            return false;
+        }
     }
     written_ = true;
     return true;

@@ -2,6 +2,8 @@
 // A printer with fixed, simple metrics that keeps every item drawn, so that layout rules can be
 // checked exactly: Letter paper less 1/4 inch a side (11520 x 15120 twips); a character is
 // FontSize x 12 twips wide and a line FontSize x 24 twips high, whatever the font.
+#include <memory>
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -26,10 +28,15 @@ struct RecordedPage {
     QList<RecordedItem> items;
 };
 
+class ReplacingFile;
+
 class RecordingSurface : public PrinterSurface {
 public:
-    // outputPath: the JSON file written at EndDoc; empty keeps the record in memory only.
+    // outputPath: the JSON file, written page by page as each page is finished into a temporary file
+    // that replaces it at EndDoc (an aborted or failed record leaves an earlier file as it was);
+    // empty keeps the whole record in memory.
     explicit RecordingSurface(QString outputPath = QString());
+    ~RecordingSurface() override;
 
     static constexpr double kWidth = 11520;
     static constexpr double kHeight = 15120;
@@ -41,15 +48,17 @@ public:
 
     bool EndDoc() override;
     void AbortDoc() override { aborted_ = true; }
-    int PagesOutput() const override { return int(pages_.size()); }
+    int PagesOutput() const override { return pagesOut_; }
     // A record is written even without pages: it then says that nothing was drawn.
     bool Delivered() const override { return written_; }
     QString Destination() const override { return DisplayName(path_); }
     QString Error() const override { return error_; }
 
+    // Every page of an in-memory record; a record written to a file keeps only the page being drawn.
     const QList<RecordedPage>& pages() const { return pages_; }
     bool aborted() const { return aborted_; }
     QJsonObject ToJson() const;
+    static QJsonObject PageToJson(const RecordedPage& page);
 
 protected:
     void DrawText(double x, double y, const QString& text) override;
@@ -57,10 +66,18 @@ protected:
 
 private:
     RecordedPage& currentPage();
+    // Writes the finished pages held to the file and lets them go.
+    void writeOut();
+    bool write(const QByteArray& bytes);
 
     QString path_;
     QString error_;
     QList<RecordedPage> pages_;
+    int pagesOut_ = 0;
+    int pagesWritten_ = 0;  // pages already in the file
+    std::unique_ptr<ReplacingFile> file_;  // the temporary file, from the first page written on
+    QByteArray tail_;                      // what closes the record after its last page
+    bool failed_ = false;                  // a write to the file failed: the record cannot be delivered
     bool aborted_ = false;
     bool written_ = false;
 };

@@ -75,7 +75,7 @@ FileListing ListProcs(Workspace& ws, UserIo& io, int p) {
         }
         entries << TrimBlanks(line);
     }
-    page.lstProcFunc.AddMany(entries);
+    page.lstProcFunc.AddMany(std::move(entries));
     // The first entry becomes current but is not selected: View Code and Print wait for a choice.
     page.lstProcFunc.current = page.lstProcFunc.count() > 0 ? 0 : -1;
     file.Close();

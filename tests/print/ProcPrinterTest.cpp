@@ -4,6 +4,11 @@
 // (8 points); the body is full from 15120 - 4 x 216 = 14256 on; the left margin is 1152.
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include <QFile>
+#include <QFileInfo>
+
 #include "PrintFixture.h"
 #include "session/Browsing.h"
 
@@ -516,5 +521,193 @@ TEST(CodeJob, FormFirstLineIsCheckedOncePerJob) {
         for (const RecordedPage& p : f.surface.pages()) printed += words(p);
         EXPECT_TRUE(printed.contains("Sub A ()")) << continuous;
         EXPECT_TRUE(printed.contains("Sub B ()")) << continuous;
+    }
+}
+
+namespace {
+// A page's items, each as one row of everything the record keeps of it.
+QStringList rows(const RecordedPage& page) {
+    QStringList out;
+    for (const RecordedItem& it : page.items)
+        out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10 %11")
+                   .arg(it.kind)
+                   .arg(it.x)
+                   .arg(it.y)
+                   .arg(it.x2)
+                   .arg(it.y2)
+                   .arg(it.text, it.font.name)
+                   .arg(it.font.size)
+                   .arg(it.font.bold)
+                   .arg(it.font.italic)
+                   .arg(it.color);
+    return out;
+}
+QList<QStringList> allRows(const QList<RecordedPage>& pages) {
+    QList<QStringList> out;
+    for (const RecordedPage& p : pages) out << rows(p);
+    return out;
+}
+}  // namespace
+
+TEST(CodeJob, EachProcedurePrintsAsItDoesAlone) {
+    // However many procedures a job prints and wherever they stand, each gets the pages a job printing
+    // it alone gives it: the lines before it, the first line that holds its text (a comment quoting
+    // it, a longer header around it), line ends of every kind.
+    const QByteArray module =
+        "Attribute VB_Name = \"m\"\r\n"
+        "' The declarations name Sub Gamma () in a comment\r\n"
+        "Public Counter As Long\n"
+        "\r\n"
+        "' about Alpha\r\n"
+        "Sub Alpha ()\r\n"
+        "    ' calls Private Sub Beta (x As Long) later\r\n"
+        "  End Sub\r\n"
+        "    Counter = 2\r"
+        "End Sub\r\n"
+        "\r\n"
+        "' between\r\n"
+        "End Sub\r\n"
+        "' after a stray end\r\n"
+        "Private Sub Beta (x As Long)\r\n"
+        "\tx = x + 1 ' tab first\r\n"
+        "End Sub\r\n"
+        "Sub Beta (x As Long)\r\n"
+        "    x = 2\r\n"
+        "End Sub\r\n"
+        "\tSub Gamma ()\r\n"
+        "Sub Gamma ()\r\n"
+        "End Sub\r\n"
+        "Sub Alpha ()\r\n"
+        "End Sub\r\n"
+        "Function Open () As Long\r\n"
+        "    Open = 1\r\n"
+        "\r\n"
+        "' trailing\r\n";
+    struct Case {
+        const char* name;
+        QByteArray listed;   // the file when its procedures were listed
+        QByteArray printed;  // the file when it is printed
+    } cases[] = {
+        {"as listed", module, module},
+        {"changed since it was listed", module,
+         QByteArray(module).replace("Sub Gamma ()", "Sub Delta ()").replace("Function Open", "' Function Open")},
+    };
+    for (const Case& c : cases) {
+        PrintFixture all;
+        all.open(1, "m.bas", c.listed);
+        all.dir.write("m.bas", c.printed);
+        const int count = all.ws.pages[1].lstProcFunc.count();
+        for (int i = 0; i < count; ++i) all.ws.pages[1].lstProcFunc.SetSelected(i, true);
+        all.print();
+
+        QList<QStringList> alone;
+        for (int i = 0; i < count; ++i) {
+            PrintFixture one;
+            one.open(1, "m.bas", c.listed);
+            one.dir.write("m.bas", c.printed);
+            one.ws.pages[1].lstProcFunc.SetSelected(i, true);
+            one.print();
+            alone += allRows(one.surface.pages());
+        }
+        EXPECT_EQ(allRows(all.surface.pages()), alone) << c.name;
+    }
+}
+
+TEST(CodeJob, SourceChangedDuringTheJobPrintsAsTheJobReadIt) {
+    // The file is read once, when the job starts: deleted, cut short or rewritten once the first
+    // line is on paper, it still prints whole.
+    const QByteArray module = longModule(150) + "Sub Third ()\r\n    z = 3\r\nEnd Sub\r\n";
+    struct Case {
+        const char* name;
+        std::function<void(const QString&)> change;
+    } cases[] = {
+        {"deleted", [](const QString& path) { QFile::remove(path); }},
+        {"cut short", [](const QString& path) { QFile(path).resize(40); }},
+        {"rewritten", [](const QString& path) {
+             QFile f(path);
+             if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write("Sub Other ()\r\n    w = 0\r\nEnd Sub\r\n");
+         }},
+    };
+    for (const Case& c : cases) {
+        for (const bool continuous : {false, true}) {
+            const QStringList entries{"Sub Long ()", "Sub Other ()", "Sub Third ()"};
+            PrintFixture undisturbed;
+            undisturbed.ps().PrntContinuous = continuous;
+            undisturbed.open(1, "modLong.bas", module);
+            undisturbed.select(entries);
+            continuous ? undisturbed.printContinuous() : undisturbed.print();
+
+            PrintFixture f;
+            f.ps().PrntContinuous = continuous;
+            f.open(1, "modLong.bas", module);
+            f.select(entries);
+            bool changed = false;
+            f.io.onEvents = [&] {
+                if (changed || f.surface.PagesOutput() == 0) return;
+                c.change(f.dir.file("modLong.bas"));
+                changed = true;
+            };
+            const JobResult r = continuous ? f.printContinuous() : f.print();
+            EXPECT_TRUE(changed) << c.name;
+            EXPECT_FALSE(r.discarded) << c.name;
+            EXPECT_EQ(allRows(f.surface.pages()), allRows(undisturbed.surface.pages())) << c.name << " " << continuous;
+        }
+    }
+}
+
+TEST(CodeJob, SourceUnreadableWhenTheJobStartsPrintsItsFramesAndSaysWhy) {
+    // Listed, then gone (or grown too large) before the job reads it: each selected entry still gets
+    // its page with the header and footer, the job names the file and the reason once, afterwards,
+    // and brings no compare file up to date from nothing.
+    struct Case {
+        const char* name;
+        std::function<void(const QString&)> change;
+        const char* reason;
+    } cases[] = {
+        {"deleted", [](const QString& path) { QFile::remove(path); }, "No such file or directory"},
+        {"grown past what is read", [](const QString& path) { QFile(path).resize(kMaxFileBytes + 1); }, "File too large"},
+    };
+    for (const Case& c : cases) {
+        for (const bool continuous : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (continuous ? ", continuous" : ""));
+            PrintFixture f;
+            f.session.autoUpdate = true;
+            f.ps().PrntContinuous = continuous;
+            f.open(1, "m.bas", crlf({"Sub A ()", "    a = 1", "End Sub", "Sub B ()", "    b = 2", "End Sub"}));
+            f.select({"Sub A ()", "Sub B ()"});
+            c.change(f.dir.file("m.bas"));
+            const JobResult r = continuous ? f.printContinuous() : f.print();
+            EXPECT_FALSE(r.discarded);
+            ASSERT_EQ(f.surface.pages().size(), continuous ? 1 : 2);
+            for (const RecordedPage& page : f.surface.pages()) {
+                const QStringList w = words(page);
+                EXPECT_TRUE(w.contains("m.bas")) << qPrintable(w.join('|'));  // the header names the file
+                EXPECT_FALSE(w.join('|').contains("a = 1") || w.join('|').contains("b = 2"));
+            }
+            ASSERT_EQ(f.io.messages.size(), 1);
+            EXPECT_EQ(f.io.messages[0].title, "Print Error");
+            EXPECT_TRUE(f.io.messages[0].text.startsWith("m.bas could not be read: ")) << qPrintable(f.io.messages[0].text);
+            EXPECT_TRUE(f.io.messages[0].text.contains(c.reason)) << qPrintable(f.io.messages[0].text);
+            EXPECT_EQ(r.unreadable, f.io.messages[0].text.section('\r', 0, 0));
+            EXPECT_FALSE(QFileInfo::exists(f.dir.file("m.bld")));
+        }
+    }
+}
+
+TEST(CodeJob, FormCheckComesFirstWhereverTheFirstProcedureStands) {
+    // Only the file's last procedure is printed, so the job reads from near it: the form's first line
+    // is still checked, once, and a No still discards the job.
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+        PrintFixture f;
+        f.open(0, "Odd.frm",
+               crlf({"Attribute VB_Name = \"Odd\"", "Sub A ()", "End Sub", "Sub B ()", "End Sub", "Sub C ()", "End Sub"}));
+        f.select({"Sub C ()"});
+        f.io.answers = {answer};
+        const JobResult r = f.print();
+        ASSERT_EQ(f.io.messages.size(), 1);
+        EXPECT_EQ(f.io.messages[0].text, "This may not be a valid VB3 or VB4 file.");
+        EXPECT_EQ(r.discarded, answer == Answer::No);
+        ASSERT_EQ(f.surface.pages().size(), 1);
+        EXPECT_EQ(words(f.surface.pages()[0]).contains("Sub C ()"), answer == Answer::Yes);
     }
 }
