@@ -7,11 +7,20 @@
 //
 // Counters: input_MB (bytes on disk), peak_MB (peak resident memory the run added), peak_per_input
 // (the two divided), entries (procedure list or file list length).
+//
+// Then whole print jobs through varnel32-cli, to a PDF and to a JSON record: a header line of 100,000
+// characters in every mode, a project entry that would make its reader wait (a named pipe whose
+// writer never writes), one source line of 10 MB, a module of a million tiny procedures printed with
+// --all, and the objects of a form nested 1,000 levels deep. Counters: pages, peak_MB (the process's
+// peak resident memory) and bound_MB (64 MB and four times the largest source file the job reads).
 #include "QuietIo.h"
 #include "Resident.h"
 #include <benchmark/benchmark.h>
 
 #include <csignal>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -22,6 +31,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 
 #include "app/MainWindow.h"
@@ -102,8 +113,8 @@ enum class Layer { Engine, Window };
 // Clicks the file in the kind page that lists it; false when no page does.
 bool clickFile(v32::Workspace& ws, v32::UserIo& io, const QString& item, Outcome& out) {
     int p = 0;
-    while (p < 3 && !ws.pages[p].lstFrmBasCls.items.contains(item)) ++p;
-    if (p == 3) return false;
+    while (p < v32::kKindCount && !ws.pages[p].lstFrmBasCls.items.contains(item)) ++p;
+    if (p == v32::kKindCount) return false;
     v32::KindPage& page = ws.pages[p];
     page.lstFrmBasCls.SelectOnly(int(page.lstFrmBasCls.items.indexOf(item)));
     v32::ListProcs(ws, io, p);
@@ -238,6 +249,183 @@ void BM_ProjectOf20000Files(benchmark::State& state) {
 BENCHMARK(BM_Source50MB)->ArgName("window")->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OneLineOfAMillionCharacters)->ArgName("window")->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ProjectOf20000Files)->ArgName("window")->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// ---- whole print jobs through varnel32-cli ----
+
+struct Job {
+    QTemporaryDir dir;
+    QString project;
+    QString settings;
+    QStringList args;     // after the project: the mode, the file, the entries
+    qint64 largest = 0;   // the largest source file the job reads
+};
+
+struct CliOutcome {
+    double seconds = 0;
+    long peakKb = 0;
+    int status = -1;
+    int pages = 0;
+};
+
+// Runs varnel32-cli with args, its output to out (its report read back from a file), and measures it.
+CliOutcome runCli(const QStringList& args, const QString& report) {
+    CliOutcome o;
+    QList<QByteArray> bytes;
+    bytes << QByteArray(V32_CLI);
+    for (const QString& a : args) bytes << QFile::encodeName(a);
+    std::vector<char*> argv;
+    for (QByteArray& b : bytes) argv.push_back(b.data());
+    argv.push_back(nullptr);
+    QElapsedTimer clock;
+    clock.start();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int out = ::open(QFile::encodeName(report).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int null = ::open("/dev/null", O_WRONLY);
+        dup2(out, 1);
+        dup2(null, 2);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    rusage ru{};
+    wait4(pid, &status, 0, &ru);
+    o.seconds = clock.nsecsElapsed() / 1e9;
+    o.peakKb = ru.ru_maxrss;
+    o.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    QFile f(report);
+    if (f.open(QIODevice::ReadOnly)) o.pages = QJsonDocument::fromJson(f.readAll()).object().value("pages").toInt();
+    return o;
+}
+
+void printJob(benchmark::State& state, const Job& job, bool record) {
+    const QString out = job.dir.filePath(record ? "out.json" : "out.pdf");
+    const QStringList args = QStringList{"--settings", job.settings, "--date", "2026-12-05", "--answer", "no",
+                                         "print", job.project} + job.args + QStringList{"--output", out};
+    for (auto _ : state) {
+        const CliOutcome o = runCli(args, job.dir.filePath("report.json"));
+        // 1: a job that printed but says a file could not be read (the blocking entry's code job).
+        if (o.status != 0 && o.status != 1) {
+            state.SkipWithError(qPrintable(QStringLiteral("varnel32-cli ended with %1").arg(o.status)));
+            return;
+        }
+        state.SetIterationTime(o.seconds);
+        state.counters["pages"] = o.pages;
+        state.counters["peak_MB"] = double(o.peakKb) / 1024;
+        state.counters["bound_MB"] = 64 + 4 * double(job.largest) / (1 << 20);
+    }
+}
+
+void writeSettings(Job& job, const QByteArray& printer) {
+    job.settings = job.dir.filePath("settings.ini");
+    writeFile(job.settings, "[StartUp]\nAutoUpdat=False\n[Printer]\n" + printer);
+}
+
+// A form and a module, a header and footer line of 100,000 characters each with every switch on.
+const Job& headerJob() {
+    static Job job;
+    if (job.project.isEmpty()) {
+        const QByteArray line = QByteArray("Header words ").repeated(100000 / 13 + 1).left(100000);
+        writeSettings(job, "HdrLn1=" + line + "\nHdrLn2=" + line + "\nFtrLn1=" + line +
+                               "\nFrmModHdr=1\nSubFuncHdr=1\nDatTimFtr=1\nPgNumFtr=1\n");
+        job.largest = writeFile(job.dir.filePath("F.frm"),
+                                "VERSION 5.00\r\nBegin VB.Form F\r\n   Begin VB.CommandButton B\r\n   End\r\nEnd\r\n"
+                                "Sub Form_Load ()\r\nEnd Sub\r\n");
+        job.largest = qMax(job.largest, writeFile(job.dir.filePath("M.bas"), "Attribute VB_Name = \"M\"\r\nSub One ()\r\n    Dim x\r\nEnd Sub\r\n"));
+        job.project = job.dir.filePath("Shop.vbp");
+        writeFile(job.project, "Form=F.frm\r\nModule=M; M.bas\r\n");
+    }
+    return job;
+}
+
+// Argument: 0 code, 1 continuous, 2 index, 3 objects; record or PDF.
+void BM_HeaderLineOf100000Characters(benchmark::State& state) {
+    static const QStringList modes[] = {{"--mode", "code", "--file", "m.bas", "--all"},
+                                        {"--mode", "code", "--file", "m.bas", "--all", "--continuous"},
+                                        {"--mode", "index"},
+                                        {"--mode", "objects", "--file", "f.frm"}};
+    Job& job = const_cast<Job&>(headerJob());
+    job.args = modes[state.range(0)];
+    printJob(state, job, state.range(1));
+}
+
+// The index of a project whose second entry is a named pipe with a writer that never writes, and
+// the code job of that entry.
+void BM_EntryThatBlocksOnRead(benchmark::State& state) {
+    static Job job;
+    static int writer = -1;
+    if (job.project.isEmpty()) {
+        writeSettings(job, "");
+        job.largest = writeFile(job.dir.filePath("a.bas"), "Attribute VB_Name = \"a\"\r\nSub A ()\r\nEnd Sub\r\n");
+        const QByteArray fifo = QFile::encodeName(job.dir.filePath("kmsg.bas"));
+        mkfifo(fifo.constData(), 0644);
+        writer = ::open(fifo.constData(), O_RDWR | O_NONBLOCK);  // held open: a reader would wait on it
+        job.project = job.dir.filePath("Shop.vbp");
+        writeFile(job.project, "Module=A; a.bas\r\nModule=K; kmsg.bas\r\n");
+    }
+    job.args = state.range(0) ? QStringList{"--mode", "code", "--file", "kmsg.bas", "--continuous"}
+                              : QStringList{"--mode", "index"};
+    printJob(state, job, state.range(1));
+}
+
+// One procedure whose body is one line of 10 MB.
+void BM_SourceLineOf10MB(benchmark::State& state) {
+    static Job job;
+    if (job.project.isEmpty()) {
+        writeSettings(job, "");
+        job.largest = writeFile(job.dir.filePath("big.bas"),
+                                "Sub One ()\r\n    s = \"" + QByteArray(10 << 20, 'a') + "\"\r\nEnd Sub\r\n");
+        job.project = job.dir.filePath("Big.vbp");
+        writeFile(job.project, "Module=Big; big.bas\r\n");
+        job.args = QStringList{"--mode", "code", "--file", "big.bas", "--all"};
+    }
+    printJob(state, job, state.range(0));
+}
+
+// A module of a million procedures of two lines, all printed, a page each.
+void BM_MillionTinyProcedures(benchmark::State& state) {
+    static Job job;
+    if (job.project.isEmpty()) {
+        writeSettings(job, "");
+        QByteArray module = "Attribute VB_Name = \"Tiny\"\r\n";
+        for (int i = 0; i < 1000000; ++i) module += "Sub P" + QByteArray::number(i) + " ()\r\nEnd Sub\r\n";
+        job.largest = writeFile(job.dir.filePath("tiny.bas"), module);
+        job.project = job.dir.filePath("Tiny.vbp");
+        writeFile(job.project, "Module=Tiny; tiny.bas\r\n");
+        job.args = QStringList{"--mode", "code", "--file", "tiny.bas", "--all"};
+    }
+    printJob(state, job, state.range(0));
+}
+
+// The objects of a form whose controls nest 1,000 levels deep, each with a caption.
+void BM_DeeplyNestedForm(benchmark::State& state) {
+    static Job job;
+    if (job.project.isEmpty()) {
+        writeSettings(job, "");
+        constexpr int kDepth = 1000;
+        QByteArray form = "VERSION 5.00\r\nBegin VB.Form F\r\n";
+        for (int i = 0; i < kDepth; ++i) {
+            form += QByteArray(3 * (i + 1), ' ') + "Begin VB.Frame Fr" + QByteArray::number(i) + "\r\n";
+            form += QByteArray(3 * (i + 2), ' ') + "Caption = \"Frame " + QByteArray::number(i) + "\"\r\n";
+        }
+        for (int i = kDepth - 1; i >= 0; --i) form += QByteArray(3 * (i + 1), ' ') + "End\r\n";
+        form += "End\r\nSub Form_Load ()\r\nEnd Sub\r\n";
+        job.largest = writeFile(job.dir.filePath("Deep.frm"), form);
+        job.project = job.dir.filePath("Deep.vbp");
+        writeFile(job.project, "Form=Deep.frm\r\n");
+        job.args = QStringList{"--mode", "objects", "--file", "deep.frm"};
+    }
+    printJob(state, job, state.range(0));
+}
+
+// record: 0 a PDF, 1 the JSON record.
+BENCHMARK(BM_HeaderLineOf100000Characters)->ArgNames({"mode", "record"})->ArgsProduct({{0, 1, 2, 3}, {0, 1}})
+    ->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EntryThatBlocksOnRead)->ArgNames({"code", "record"})->ArgsProduct({{0, 1}, {0, 1}})
+    ->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SourceLineOf10MB)->ArgName("record")->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MillionTinyProcedures)->ArgName("record")->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeeplyNestedForm)->ArgName("record")->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer programs with clang into build-fuzz/ and runs each for SECONDS (default 60).
+# Builds the libFuzzer programs with clang into build-fuzz/ and runs each for SECONDS (default 60), or
+# only the entries named after SECONDS.
 # clang and its runtime (libFuzzer, the sanitizers) are installed here, not by setup.sh, as only
 # fuzzing needs them. The corpus each program grows is kept in build-fuzz/corpus/ between runs;
 # every input that fails is copied into tests/fuzz/regressions/<entry>/, which the test suite
@@ -7,7 +8,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
-case "$seconds" in ''|*[!0-9]*) echo "usage: scripts/fuzz.sh [SECONDS]" >&2; exit 2 ;; esac
+case "$seconds" in ''|*[!0-9]*) echo "usage: scripts/fuzz.sh [SECONDS [ENTRY...]]" >&2; exit 2 ;; esac
+shift || true
+only=" $* "
 
 bash scripts/setup.sh clang libclang-rt-dev
 gen=()
@@ -24,6 +27,7 @@ summary=()
 for program in build-fuzz/fuzz/fuzz_*; do
   [ -f "$program" ] && [ -x "$program" ] || continue
   entry="${program##*/fuzz_}"
+  [ "$only" = "  " ] || [[ "$only" == *" $entry "* ]] || continue
   corpus="build-fuzz/corpus/$entry"
   artifacts="build-fuzz/artifacts/$entry"
   mkdir -p "$corpus" "$artifacts"

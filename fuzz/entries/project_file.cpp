@@ -52,7 +52,7 @@ V32_FUZZ_ENTRY(project_file) {
     const QStringList lines = ReadAllLines(project);
     V32_CHECK(ws.lstProject.items == lines, "the Project list is not the project file's lines");
     V32_CHECK(m.FileCount == m.ProjectFileList.size(), "FileCount differs from the file list");
-    const int kinds = m.FrmCount + m.BasCount + m.ClsCount;
+    const int kinds = m.FrmCount + m.BasCount + m.ClsCount + m.CtlCount;
     V32_CHECK(kinds >= m.FileCount && kinds <= 3 * m.FileCount, "the kind counts do not add up");
     int marked = 0;
     for (bool s : ws.lstProject.selected) marked += s ? 1 : 0;

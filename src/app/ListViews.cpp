@@ -15,7 +15,7 @@ ListViews::ListViews(const MainWindowControls& ui, UserIo& io, QObject* parent) 
     projectList_->SetWidth(5250);
     projectList_->SetHScrollWidth(0);
     projectList_->SetHScroll(true);
-    for (int p = 0; p < 3; ++p) {
+    for (int p = 0; p < kKindCount; ++p) {
         procLists_[p] = std::make_unique<CListBox>(io);
         procLists_[p]->SetClient(ui_.lstProcFunc[p]);
         procLists_[p]->SetWidth(5250);
@@ -33,7 +33,7 @@ void ListViews::SetWidth(int twips) {
 
 void ListViews::Show(const Workspace& ws) {
     show(ui_.lstProject, projectList_.get(), ws.lstProject, shownProject_);
-    for (int k = 0; k < 3; ++k) {
+    for (int k = 0; k < kKindCount; ++k) {
         const KindPage& page = ws.pages[k];
         show(ui_.lstFrmBasCls[k], nullptr, page.lstFrmBasCls, shownFiles_[k]);
         show(ui_.lstProcFunc[k], procLists_[k].get(), page.lstProcFunc, shownProcs_[k]);

@@ -37,10 +37,10 @@ private:
 
     const MainWindowControls& ui_;
     std::unique_ptr<CListBox> projectList_;               // client lstProject
-    std::array<std::unique_ptr<CListBox>, 3> procLists_;  // clients lstProcFunc(0..2)
+    std::array<std::unique_ptr<CListBox>, kKindCount> procLists_;  // clients lstProcFunc(0..kKindCount - 1)
     quint64 shownProject_ = ~quint64(0);
-    std::array<quint64, 3> shownFiles_{};
-    std::array<quint64, 3> shownProcs_{};
+    std::array<quint64, kKindCount> shownFiles_{};
+    std::array<quint64, kKindCount> shownProcs_{};
 };
 
 }  // namespace v32

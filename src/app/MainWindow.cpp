@@ -76,7 +76,7 @@ void MainWindow::connectLists() {
         if (!syncing_ && index >= 0 && index == controls().TabStrip1->currentIndex()) onTabActivated(index);
     });
     connect(c.lstProject, &QListWidget::itemSelectionChanged, this, [this] { onProjectListSelection(); });
-    for (int p = 0; p < 3; ++p) {
+    for (int p = 0; p < kKindCount; ++p) {
         QListWidget* files = c.lstFrmBasCls[p];
         files->viewport()->installEventFilter(this);
         connect(files, &QListWidget::itemSelectionChanged, this, [this, p] { onFileListSelection(p); });
@@ -147,7 +147,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
             panel1_.clear();
             Sync();
         }
-        for (int p = 0; p < 3; ++p)
+        for (int p = 0; p < kKindCount; ++p)
             if (watched == controls().lstFrmBasCls[p]->viewport()) fileListedByPress_[p] = false;
     }
     return QMainWindow::eventFilter(watched, event);
@@ -386,7 +386,7 @@ void MainWindow::syncPages() {
     lists_->Show(ws);
     c.lstProject->setVisible(projectListShown_);
     auto number = [](bool shown, int n) { return shown ? QString::number(n) : QString(); };
-    for (int k = 0; k < 3; ++k) {
+    for (int k = 0; k < kKindCount; ++k) {
         const KindPage& page = ws.pages[k];
         c.kindLabel[k]->setText(page.kind ? KindLabel(*page.kind) : QString());
         c.kindLabel[k]->resize(qMax(c.kindLabel[k]->sizeHint().width(), 1), c.kindLabel[k]->height());

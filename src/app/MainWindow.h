@@ -123,7 +123,7 @@ private:
     QElapsedTimer sinceEvents_;       // a long job lets events run at most every few milliseconds
     // A press on a file list selects before its click arrives; the click then only lists again
     // when the press did not already (a click on the file that was selected).
-    std::array<bool, 3> fileListedByPress_{};
+    std::array<bool, kKindCount> fileListedByPress_{};
     QString lastProjectFile_;         // the name last chosen in the Open Project dialog
     int syncing_ = 0;
     bool unloading_ = false;

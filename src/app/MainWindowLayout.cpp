@@ -222,8 +222,8 @@ void MainWindowLayout::buildCentral() {
     ui_.lstProject->hide();
     ui_.pages->addWidget(projectPage);
 
-    // Picture1(1..3): the kind pages.
-    for (int k = 0; k < 3; ++k) {
+    // Picture1(1..kKindCount): the kind pages.
+    for (int k = 0; k < kKindCount; ++k) {
         auto* page = new QWidget;
         page->setObjectName(QStringLiteral("Picture1_%1").arg(k + 1));
         auto* kind = new QLabel(page);
@@ -319,7 +319,7 @@ void MainWindowLayout::Relayout() {
     ui_.lstProject->setGeometry(TwipsRect(window_, 105, 210, 5250, 2790).adjusted(0, 0, px, py));
     ui_.titleArt->setGeometry(TwipsRect(window_, 105 + 555, 210 + 570, 5250 - 1110, 2790 - 1140).translated(px / 2, py / 2));
     const int filesGrow = py * 1035 / (1035 + 1425);
-    for (int k = 0; k < 3; ++k) {
+    for (int k = 0; k < kKindCount; ++k) {
         ui_.lstFrmBasCls[k]->setGeometry(TwipsRect(window_, 105, 420, 5250, 1035).adjusted(0, 0, px, filesGrow));
         ui_.lstProcFunc[k]->setGeometry(TwipsRect(window_, 105, 1575, 5250, 1425).adjusted(0, filesGrow, px, py));
     }

@@ -6,6 +6,8 @@
 
 #include <QSize>
 
+#include "model/FileKind.h"
+
 class QAction;
 class QActionGroup;
 class QLabel;
@@ -40,13 +42,13 @@ struct MainWindowControls {
     QStackedWidget* pages = nullptr;      // Picture1(0..3)
     QListWidget* lstProject = nullptr;
     TitleArt* titleArt = nullptr;
-    std::array<QLabel*, 3> kindLabel{};
-    std::array<QLabel*, 3> lblProjNum{};
-    std::array<QLabel*, 3> lblProjProc{};
-    std::array<QLabel*, 3> lblProjFunc{};
-    std::array<QLabel*, 3> lblProjProp{};
-    std::array<QListWidget*, 3> lstFrmBasCls{};
-    std::array<QListWidget*, 3> lstProcFunc{};
+    std::array<QLabel*, kKindCount> kindLabel{};
+    std::array<QLabel*, kKindCount> lblProjNum{};
+    std::array<QLabel*, kKindCount> lblProjProc{};
+    std::array<QLabel*, kKindCount> lblProjFunc{};
+    std::array<QLabel*, kKindCount> lblProjProp{};
+    std::array<QListWidget*, kKindCount> lstFrmBasCls{};
+    std::array<QListWidget*, kKindCount> lstProcFunc{};
     StatusPanel* panel1 = nullptr;
     QLabel* panel2 = nullptr;
 

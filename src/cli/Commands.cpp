@@ -70,6 +70,7 @@ QJsonObject projectFields(const Session& s) {
                        {"FrmCount", m.FrmCount},
                        {"BasCount", m.BasCount},
                        {"ClsCount", m.ClsCount},
+                       {"CtlCount", m.CtlCount},
                        {"KindPattern", m.KindPattern},
                        {"MissingCount", m.MissingCount},
                        {"CompareOK", m.CompareOK},

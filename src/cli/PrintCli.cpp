@@ -150,6 +150,8 @@ std::optional<CliFailure> RunPrint(Session& s, CliIo& io, const QStringList& arg
     if (!r.ran) return failure(r.error.isEmpty() ? QStringLiteral("the output could not be opened") : r.error);
     if (r.job.failed) return failure(r.job.error);
     if (r.job.discarded) return CliFailure{1, QStringLiteral("Nothing was printed: the job was cancelled.")};
+    // Its pages were written, with the header and footer only; the file itself was not printed.
+    if (!r.job.unreadable.isEmpty()) return CliFailure{1, r.job.unreadable};
     return std::nullopt;
 }
 

@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "common/TextPieces.h"
+
 namespace v32 {
 
 QFont CapToDialogFace(QFont font) {
@@ -20,7 +22,7 @@ double MainWindowTextWidth(const QString& text) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const double dpi = screen && screen->logicalDotsPerInchX() > 0 ? screen->logicalDotsPerInchX() : 96;
     const QFontMetricsF metrics(MainWindowFont());
-    return std::nearbyint(metrics.horizontalAdvance(text) * 1440 / dpi);
+    return std::nearbyint(TextAdvance(metrics, text) * 1440 / dpi);
 }
 
 }  // namespace v32

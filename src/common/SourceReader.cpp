@@ -1,6 +1,7 @@
 #include "common/SourceReader.h"
 
 #include <cerrno>
+#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -57,18 +58,26 @@ struct Fd {
 
 }  // namespace
 
-bool ReadFileBytes(const QString& resolvedPath, QByteArray& out) {
+bool ReadFileBytes(const QString& resolvedPath, QByteArray& out, QString* why) {
     out.clear();
+    auto fail = [why](int err) {
+        if (why) *why = err == EAGAIN ? QStringLiteral("reading it would wait")
+                                      : QString::fromLocal8Bit(std::strerror(err));
+        return false;
+    };
+    if (resolvedPath.isEmpty()) return fail(ENOENT);
     const Fd f{openNoWait(resolvedPath)};
+    if (f.fd < 0) return fail(errno);
     struct stat st {};
-    if (f.fd < 0 || ::fstat(f.fd, &st) != 0 || S_ISDIR(st.st_mode)) return false;
+    if (::fstat(f.fd, &st) != 0) return fail(errno);
+    if (S_ISDIR(st.st_mode)) return fail(EISDIR);
     const qint64 size = S_ISREG(st.st_mode) ? qint64(st.st_size) : 0;
-    if (size < 0 || size > kMaxFileBytes) return false;
+    if (size < 0 || size > kMaxFileBytes) return fail(EFBIG);
     if (size == 0) {
         // Empty, a pseudo file or a pipe: one byte tells a file that gives something, or nothing at
         // all (an empty file, a pipe nobody writes to), from one that would make the reader wait.
         char probe = 0;
-        return readNoWait(f.fd, &probe, 1) >= 0;
+        return readNoWait(f.fd, &probe, 1) >= 0 || fail(errno);
     }
     out.resize(size);
     qint64 got = 0;
@@ -76,8 +85,9 @@ bool ReadFileBytes(const QString& resolvedPath, QByteArray& out) {
         const qint64 n = readNoWait(f.fd, out.data() + got, size - got);
         if (n < 0) {
             // A file that says it holds bytes but gives none now cannot be read.
+            const int err = errno;
             out.clear();
-            return false;
+            return fail(err);
         }
         if (n == 0) break;
         got += n;
@@ -115,7 +125,7 @@ QByteArray EncodeCp1252(const QString& text) {
 
 bool SourceFile::Open(const QString& resolvedPath) {
     Close();
-    open_ = ReadFileBytes(resolvedPath, data_);
+    open_ = ReadFileBytes(resolvedPath, data_, &error_);
     if (!open_) data_.clear();
     return open_;
 }
@@ -125,6 +135,7 @@ void SourceFile::Close() {
     pos_ = 0;
     line_ = 0;
     open_ = false;
+    error_.clear();
 }
 
 int SourceFile::LineCount() const {

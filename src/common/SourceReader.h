@@ -14,9 +14,11 @@ QByteArray EncodeCp1252(const QString& text);
 class SourceFile {
 public:
     SourceFile() = default;
-    // Opens a path on this machine (already resolved); false when it cannot be read.
+    // Opens a path on this machine (already resolved); false when it cannot be read, ErrorText() then
+    // saying why.
     bool Open(const QString& resolvedPath);
     bool IsOpen() const { return open_; }
+    QString ErrorText() const { return error_; }
     void Close();
     // True when no character remains after the last line read.
     bool AtEnd() const { return pos_ >= data_.size(); }
@@ -40,15 +42,16 @@ private:
     qsizetype pos_ = 0;
     int line_ = 0;
     bool open_ = false;
+    QString error_;
 };
 
 // The bytes of a file as large as it was when opened; false when it cannot be read or is larger than
 // kMaxFileBytes. Files of the system's pseudo file systems (/proc) report no size and may never end;
 // they read as empty, so a project entry naming one cannot exhaust the memory. Reading never waits:
 // a file that has nothing to give when it should (a pipe with an idle writer, /proc/kmsg) cannot be
-// read.
+// read. *why, when given, says why a file cannot be read ("No such file or directory").
 constexpr qint64 kMaxFileBytes = qint64(1) << 30;
-bool ReadFileBytes(const QString& resolvedPath, QByteArray& out);
+bool ReadFileBytes(const QString& resolvedPath, QByteArray& out, QString* why = nullptr);
 
 // All lines of a file; empty when it cannot be read.
 QStringList ReadAllLines(const QString& resolvedPath);

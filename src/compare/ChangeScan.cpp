@@ -194,7 +194,7 @@ struct ScanState {
     bool CmpDecl() {
         const QString up = source.toUpper();
         qsizetype sStart = 0, cStart = 0;
-        if (!up.contains(QLatin1String(".BAS")) && !up.contains(QLatin1String(".CLS"))) {
+        if (IsControlPath(source) || (!up.contains(QLatin1String(".BAS")) && !up.contains(QLatin1String(".CLS")))) {
             sStart = src.FormDescLines(ws, io);
             cStart = cmp.FormDescLines(ws, io);
         }
@@ -209,11 +209,12 @@ struct ScanState {
     }
 };
 
-// The Objects button follows the rule of the file list click: on for forms and class modules.
+// The Objects button follows the rule of the file list click: on for forms, class modules and controls.
 ScanResult endScan(UserIo& io, const QString& source, int changed) {
     io.SetBusy(false);
     const QString up = source.toUpper();
-    return {true, changed, up.contains(QLatin1String(".FRM")) || up.contains(QLatin1String(".CLS"))};
+    return {true, changed,
+            up.contains(QLatin1String(".FRM")) || up.contains(QLatin1String(".CLS")) || IsControlPath(source)};
 }
 
 }  // namespace

@@ -27,8 +27,14 @@ constexpr int kMaxEntryBytes = kRecordSize - 2;
 
 // The name part of path less its last two characters. Folder parts are cut at both separators so
 // that a project file cannot steer a write outside the project's folder.
+// Cutting two characters would give a control (.ctl) the names of a class (.cls) of the same stem,
+// and a user document (.dob) those of a designer (.dsr): these three lose only their last character
+// (a.ctl: a.ctld and a.ctsf; a.dob: a.dold, a.dosf; a.dsr: a.dsld, a.dssf). A property page keeps
+// the rule (a.pag: a.pld, a.psf), which no other kind shares.
 QString cmpBaseName(const QString& path) {
-    QString name = path.left(qMax<qsizetype>(0, path.size() - 2));
+    const QString ending = path.right(4).toUpper();
+    const bool oneChar = IsControlPath(path) && ending != QLatin1String(".PAG");
+    QString name = path.left(qMax<qsizetype>(0, path.size() - (oneChar ? 1 : 2)));
     StripDir(name);
     return name;
 }
@@ -67,9 +73,13 @@ public:
         FileId id;
         for (const QString& entry : ws.project.ProjectFileList)
             if (fileId(resolver_.ResolveFile(entry), id)) sources_.insert(id);
-        // A Module, Form or Class line names a source of the project whatever its extension, even one
-        // the lists leave out (Module=B; a.bld): cut as the project reader cuts it.
+        // A Module, Form, Class or control line names a source of the project whatever its extension,
+        // even one the lists leave out (Module=B; a.bld): cut as the project reader cuts it.
         for (const QString& line : ws.lstProject.items) {
+            if (const QString control = ControlLineTarget(line); !control.isEmpty()) {
+                if (fileId(resolver_.ResolveFile(control), id)) sources_.insert(id);
+                continue;
+            }
             if (!line.contains(QLatin1String("Module=")) && !line.contains(QLatin1String("Form=")) &&
                 !line.contains(QLatin1String("Class=")))
                 continue;

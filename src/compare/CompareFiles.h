@@ -8,8 +8,9 @@ namespace v32 {
 struct Workspace;
 class UserIo;
 
-// ProjDir + "/" + file name of path without its last two characters + "ld" ("sf" for the list).
-// Folder parts are stripped at "\" and "/", so the name always lies in ProjDir.
+// ProjDir + "/" + file name of path without its last two characters + "ld" ("sf" for the list); a
+// control (.ctl), user document (.dob) or designer (.dsr) loses only its last character, so that no
+// two kinds share a name. Folder parts are stripped at "\" and "/", so the name always lies in ProjDir.
 QString CmpFileName(const QString& projDir, const QString& path);
 QString CmpListName(const QString& projDir, const QString& path);
 

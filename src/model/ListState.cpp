@@ -21,12 +21,16 @@ int ListState::Add(const QString& item) {
     return index;
 }
 
-void ListState::AddMany(const QStringList& newItems) {
+void ListState::AddMany(QStringList newItems) {
     if (newItems.isEmpty()) return;
     if (!sorted || items.isEmpty()) {
-        QStringList add = newItems;
-        if (sorted) std::stable_sort(add.begin(), add.end(), lessNoCase);
-        items += add;
+        // Into an empty list the new items go as they are, sorted in place: a list of a million
+        // entries is held once, not three times over while it is filled.
+        if (sorted) std::stable_sort(newItems.begin(), newItems.end(), lessNoCase);
+        if (items.isEmpty()) items = std::move(newItems);
+        else items += newItems;
+        // Filled by appending, a list holds room for up to twice its entries; a long one keeps none.
+        items.squeeze();
         selected.resize(items.size());
         ++version;
         return;

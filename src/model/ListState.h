@@ -19,7 +19,7 @@ struct ListState {
     // control, adding does not change the current entry.
     int Add(const QString& item);
     // Adds many items at once; for a sorted list the result equals adding them one by one.
-    void AddMany(const QStringList& newItems);
+    void AddMany(QStringList newItems);
     void Clear();
     void SetSelected(int index, bool on);
     void SelectOnly(int index);  // single-selection click: selects index, deselects the rest, makes it current

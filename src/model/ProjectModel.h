@@ -14,7 +14,8 @@ struct ProjectModel {
     int FrmCount = 0;
     int BasCount = 0;
     int ClsCount = 0;
-    QString KindPattern = "000";
+    int CtlCount = 0;              // controls, property pages, user documents and designers
+    QString KindPattern = "000";   // forms, code modules, class modules present ('1') or not ('0')
     int MissingCount = 0;
     bool CompareOK = true;
 };

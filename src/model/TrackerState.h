@@ -6,6 +6,9 @@ namespace v32 {
 struct FrmDescState {
     bool InDesc = false;
     int Depth = 0;
+    // The file is a control, property page, user document or designer: its description closes at
+    // the Begin or End line that brings Depth back to 0, however many lines come before its Begin.
+    bool control = false;
 };
 
 struct TrackerState {

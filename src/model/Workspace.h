@@ -23,7 +23,7 @@ struct ProcCounts {
     int properties = 0;
 };
 
-// One kind page (position 0..2): the page of tab position + 2.
+// One kind page (position 0..kKindCount - 1): the page of tab position + 2.
 struct KindPage {
     std::optional<FileKind> kind;  // none: no tab shows the page
     int fileCount = 0;             // the files of the kind in the project
@@ -41,8 +41,8 @@ struct Workspace {
     QString curDir;                 // the current folder: relative project paths resolve against it
     QString lblProject;             // lower-case project path; empty while no project is open
     ListState lstProject;           // one row per project file line; a selected row marks a missing file
-    std::array<KindPage, 3> pages;  // the pages of the kinds present come first, in tab order
-    int CurTab = 0;                 // the tab last clicked, 1..4; 0 before the first click
+    std::array<KindPage, kKindCount> pages;  // the pages of the kinds present come first, in tab order
+    int CurTab = 0;                 // the tab last clicked, 1..kKindCount + 1; 0 before the first click
     int CurList = 0;                // the position whose file list holds the current file
     TrackerState trackers;
     bool jobRunning = false;        // a scan or print job is letting window events run
@@ -51,7 +51,7 @@ struct Workspace {
     // The selected entry of the current file list: the file that Update, Scan, View Code and Print use.
     QString SelectedFileEntry() const { return pages[CurList].lstFrmBasCls.SelectedText(); }
     // The procedure list of the tab on show; null on the Project tab and before the first click.
-    ListState* ShownProcList() { return CurTab >= 2 && CurTab <= 4 ? &pages[CurTab - 2].lstProcFunc : nullptr; }
+    ListState* ShownProcList() { return CurTab >= 2 && CurTab <= kKindCount + 1 ? &pages[CurTab - 2].lstProcFunc : nullptr; }
     // The tabs' captions: "Project", then one per kind present.
     QStringList TabCaptions() const;
 };

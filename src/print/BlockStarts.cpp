@@ -1,8 +1,9 @@
 #include "print/BlockStarts.h"
 
 #include <algorithm>
+#include <functional>
+#include <set>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "scan/ProcRecognition.h"
@@ -21,6 +22,10 @@ std::u16string_view viewOf(const QString& s) {
     return {reinterpret_cast<const char16_t*>(s.utf16()), size_t(s.size())};
 }
 
+static_assert(kMaxFileBytes <= qint64(UINT32_MAX), "a byte position of a source fits in 32 bits");
+
+quint32 hashOf(std::u16string_view text) { return quint32(std::hash<std::u16string_view>()(text)); }
+
 bool holdsKeywordWhereAPrefixWould(const QString& entry) {
     for (std::u16string_view k : kKeywords)
         for (qsizetype o : kKeywordOffsets)
@@ -30,24 +35,35 @@ bool holdsKeywordWhereAPrefixWould(const QString& entry) {
 }  // namespace
 
 void BlockStarts::Find(SourceFile& file, const QStringList& entries) {
+    entries_ = entries;
+    keys_.clear();
     starts_.clear();
-    // The entries looked for, by their text; the lengths they come in, shortest first.
-    std::unordered_map<std::u16string_view, BlockStart*> wanted;
-    std::vector<qsizetype> lengths;
-    for (const QString& e : entries) {
+    keys_.reserve(size_t(entries_.size()));
+    for (qsizetype i = 0; i < entries_.size(); ++i) {
+        const QString& e = entries_.at(i);
         // Anything else is no procedure's first line: the block printer reads for it from the top.
-        if (e.isEmpty() || starts_.contains(e) || !holdsKeywordWhereAPrefixWould(e)) continue;
-        starts_.insert(e, BlockStart{});
+        if (e.isEmpty() || !holdsKeywordWhereAPrefixWould(e)) continue;
+        keys_.push_back(Key{hashOf(viewOf(e)), quint32(i)});
     }
-    for (auto it = starts_.begin(); it != starts_.end(); ++it) {
-        wanted.emplace(viewOf(it.key()), &it.value());
-        lengths.push_back(it.key().size());
-    }
-    std::sort(lengths.begin(), lengths.end());
-    lengths.erase(std::unique(lengths.begin(), lengths.end()), lengths.end());
+    // By hash, and an entry listed twice once only (its first place).
+    auto text = [this](const Key& k) { return viewOf(entries_.at(k.entry)); };
+    std::sort(keys_.begin(), keys_.end(), [&](const Key& a, const Key& b) {
+        if (a.hash != b.hash) return a.hash < b.hash;
+        const int c = text(a).compare(text(b));
+        return c != 0 ? c < 0 : a.entry < b.entry;
+    });
+    keys_.erase(std::unique(keys_.begin(), keys_.end(),
+                            [&](const Key& a, const Key& b) { return a.hash == b.hash && text(a) == text(b); }),
+                keys_.end());
+    keys_.shrink_to_fit();
+    starts_.assign(keys_.size(), BlockStart{});
+    // The lengths the entries come in, shortest first.
+    std::set<qsizetype> lengthSet;
+    for (const Key& k : keys_) lengthSet.insert(entries_.at(k.entry).size());
+    const std::vector<qsizetype> lengths(lengthSet.begin(), lengthSet.end());
 
     file.Rewind();
-    qsizetype missing = qsizetype(wanted.size());
+    qsizetype missing = qsizetype(keys_.size());
     int lineNo = 0, headerLine = -1;
     qsizetype headerPos = 0;
     QString line;
@@ -60,9 +76,9 @@ void BlockStarts::Find(SourceFile& file, const QStringList& entries) {
                     const size_t from = p - size_t(o);
                     for (qsizetype n : lengths) {
                         if (from + size_t(n) > text.size()) break;
-                        const auto found = wanted.find(text.substr(from, size_t(n)));
-                        if (found == wanted.end() || found->second->line >= 0) continue;
-                        *found->second = BlockStart{lineNo, qMax(headerLine, 0), headerLine < 0 ? 0 : headerPos};
+                        const qsizetype found = find(text.substr(from, size_t(n)));
+                        if (found < 0 || starts_[size_t(found)].line >= 0) continue;
+                        starts_[size_t(found)] = BlockStart{lineNo, qMax(headerLine, 0), quint32(headerLine < 0 ? 0 : headerPos)};
                         --missing;
                     }
                 }
@@ -77,13 +93,21 @@ void BlockStarts::Find(SourceFile& file, const QStringList& entries) {
     QString rest;
     while (missing > 0 && file.ReadLine(rest)) ++lineNo;
     for (BlockStart& s : starts_)
-        if (s.line < 0) s = BlockStart{-1, lineNo, file.Pos()};
+        if (s.line < 0) s = BlockStart{-1, lineNo, quint32(file.Pos())};
     file.Rewind();
 }
 
+qsizetype BlockStarts::find(std::u16string_view text) const {
+    const quint32 h = hashOf(text);
+    auto it = std::lower_bound(keys_.begin(), keys_.end(), h, [](const Key& k, quint32 v) { return k.hash < v; });
+    for (; it != keys_.end() && it->hash == h; ++it)
+        if (viewOf(entries_.at(it->entry)) == text) return it - keys_.begin();
+    return -1;
+}
+
 const BlockStart* BlockStarts::Of(const QString& entry) const {
-    const auto it = starts_.constFind(entry);
-    return it == starts_.constEnd() ? nullptr : &it.value();
+    const qsizetype k = find(viewOf(entry));
+    return k < 0 ? nullptr : &starts_[size_t(k)];
 }
 
 }  // namespace v32

@@ -2,7 +2,9 @@
 // Where the block of each procedure-list entry begins in a source file, found in one pass over the
 // file: a job that prints many procedures of a large module then reads from near each one instead
 // of from the top of the file for every procedure.
-#include <QHash>
+#include <string_view>
+#include <vector>
+
 #include <QString>
 #include <QStringList>
 
@@ -14,7 +16,7 @@ struct BlockStart {
     int line = -1;           // the first line (0-based) that contains the entry's text; -1: none does
     int fromLine = 0;        // where reading may begin: the last procedure header before `line`, else
                              // the first line; without `line`, the end of the file
-    qsizetype fromPos = 0;   // the byte where fromLine begins
+    quint32 fromPos = 0;     // the byte where fromLine begins (a source is read up to 1 GB)
 };
 
 class BlockStarts {
@@ -26,7 +28,18 @@ public:
     const BlockStart* Of(const QString& entry) const;
 
 private:
-    QHash<QString, BlockStart> starts_;
+    // The entries looked for, each text once, sorted by the hash of its text: a module of a million
+    // procedures keeps 24 bytes for each (a hash table kept about five times as much).
+    struct Key {
+        quint32 hash;
+        quint32 entry;  // in entries_
+    };
+    // The position in keys_ (and starts_) of text; -1 when it is not looked for.
+    qsizetype find(std::u16string_view text) const;
+
+    QStringList entries_;  // the list's own strings, shared: the keys view them
+    std::vector<Key> keys_;
+    std::vector<BlockStart> starts_;  // one for each key
 };
 
 }  // namespace v32

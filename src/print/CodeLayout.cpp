@@ -29,14 +29,8 @@ bool lastOnLine(const QString& text, qsizetype i) {
 }
 
 // How many characters from the start of word fit in room.
-qsizetype fittingPrefix(PrinterSurface& s, const QString& word, double room) {
-    qsizetype lo = 0, hi = word.size();
-    while (lo < hi) {
-        const qsizetype mid = (lo + hi + 1) / 2;
-        if (s.TextWidth(word.left(mid)) <= room) lo = mid;
-        else hi = mid - 1;
-    }
-    return lo;
+qsizetype fittingPrefix(PrinterSurface& s, QStringView word, double room) {
+    return LargestFitting(word.size(), [&](qsizetype n) { return s.TextWidth(word.left(n).toString()) <= room; });
 }
 
 bool isIdentifierChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); }
@@ -174,11 +168,11 @@ double TabStop(PrintJob& job, double x) {
     return left + u * double(c - c % 10 + 10);
 }
 
-double TextEnd(PrintJob& job, double x, const QString& text) {
+double TextEnd(PrintJob& job, double x, QStringView text) {
     qsizetype from = 0;
     for (;;) {
         const qsizetype tab = text.indexOf(QLatin1Char('\t'), from);
-        x += job.s.TextWidth(text.mid(from, tab < 0 ? -1 : tab - from));
+        x += job.s.TextWidth(text.mid(from, tab < 0 ? -1 : tab - from).toString());
         if (tab < 0) return x;
         x = TabStop(job, x);
         from = tab + 1;
@@ -247,28 +241,30 @@ void WrapLine(PrintJob& job, const QString& text, const WrapOptions& options) {
     while (i < n) {
         qsizetype end = i;
         while (end < n && text.at(end).unicode() > 32) ++end;
-        QString word = text.mid(i, end - i);
-        qsizetype wordAt = i;  // where what is left of the word lies in text
+        const QStringView word = QStringView(text).mid(i, end - i);
+        qsizetype from = 0;  // where the rest of it begins: a word wider than a line goes a line at a time
         const double need = lastOnLine(text, end) ? options.tail : markEnd;
-        while (!word.isEmpty() && s.CurrentX + s.TextWidth(word) + need > limit) {
-            if (continued + s.TextWidth(word) + need <= limit) {  // it fits on a line of its own
+        auto pastLimit = [&](double wordEnd) { return wordEnd + need > limit; };
+        while (from < word.size()) {
+            const QStringView rest = word.mid(from);
+            if (!EndPast(job, s.CurrentX, rest, pastLimit)) break;
+            if (!EndPast(job, continued, rest, pastLimit)) {  // it fits on a line of its own
                 breakLine();
                 break;
             }
             // Wider than a whole line: as much of it as fits here, the rest on the lines after.
-            qsizetype k = fittingPrefix(s, word, limit - markEnd - s.CurrentX);
+            qsizetype k = fittingPrefix(s, rest, limit - markEnd - s.CurrentX);
             if (k == 0 && !freshLine) {
                 breakLine();
                 continue;
             }
             k = qMax<qsizetype>(k, 1);
-            printRun(job, text, wordAt, k);
-            word = word.mid(k);
-            wordAt += k;
+            printRun(job, text, i + from, k);
+            from += k;
             breakLine();
         }
-        if (!word.isEmpty()) {
-            printRun(job, text, wordAt, word.size());
+        if (from < word.size()) {
+            printRun(job, text, i + from, word.size() - from);
             freshLine = false;
         }
         i = end;
@@ -352,9 +348,10 @@ void PrtCodeLine(PrintJob& job, const QString& line, int number) {
     NumberedLine numbered(job, number);
     const double left = TextLeft(job);
     const double right = rightLimit(job);
+    auto pastRight = [right](double end) { return end > right; };
     s.CurrentX = left;
     // Too wide for the page in the caller's style: broken in that style, the comment in its own.
-    const bool tooWide = TextEnd(job, left, line) > right;
+    const bool tooWide = EndPast(job, left, line, pastRight);
     if (!tooWide) {
         SetCodeStyle(job);
         s.SetFontItalic(false);
@@ -371,7 +368,7 @@ void PrtCodeLine(PrintJob& job, const QString& line, int number) {
     if (k == 0) {
         MakeRoom(job, s.TextHeight(QString()));
         numbered.Print();
-        if (TextEnd(job, left, line) > right) WrapLine(job, line);
+        if (EndPast(job, left, line, pastRight)) WrapLine(job, line);
         else PrintTabbed(job, line);
         s.PrintLine();
         return;
@@ -382,7 +379,10 @@ void PrtCodeLine(PrintJob& job, const QString& line, int number) {
     const FontSpec codeFont = s.Font();
     const quint32 codeColour = s.ForeColor();
     const double codeHeight = s.TextHeight(QString());
-    const double codeEnd = TextEnd(job, left, code);
+    // A code part that ends past the margin is broken, and its comment after it, wherever exactly it
+    // ends; only one that fits needs its end.
+    const bool codePast = EndPast(job, left, code, pastRight);
+    const double codeEnd = codePast ? right : TextEnd(job, left, code);
     // Wrapped comment lines start where the line's code does, wherever the comment began.
     const double indent = LeadingIndent(job, line);
     double mark = s.TextWidth(kMarkEnd);
@@ -390,15 +390,15 @@ void PrtCodeLine(PrintJob& job, const QString& line, int number) {
     SetCmntStyle(job);
     const double commentHeight = s.TextHeight(QString());
     mark = qMax(mark, s.TextWidth(kMarkEnd));
-    const bool commentWraps =
-        tooWide || TextEnd(job, left, line) > right || TextEnd(job, codeEnd, comment) > right;
+    const bool commentWraps = tooWide || EndPast(job, left, line, pastRight) || codePast ||
+                              EndPast(job, codeEnd, comment, pastRight);
     s.SetFont(codeFont);
     s.SetForeColor(codeColour);
 
     MakeRoom(job, code.isEmpty() ? commentHeight : qMax(codeHeight, commentHeight));
     numbered.Print();
     if (!code.isEmpty()) {
-        if (codeEnd + (commentWraps ? mark : 0) <= right) PrintTabbed(job, code);
+        if (!codePast && codeEnd + (commentWraps ? mark : 0) <= right) PrintTabbed(job, code);
         else WrapLine(job, code, WrapOptions{indent, mark, commentHeight});
     }
     job.boldSpans = nullptr;
@@ -412,10 +412,11 @@ void PrtTextLine(PrintJob& job, const QString& text, int number) {
     PrinterSurface& s = job.s;
     NumberedLine numbered(job, number);
     const double left = TextLeft(job);
+    const double right = rightLimit(job);
     s.CurrentX = left;
     MakeRoom(job, s.TextHeight(QString()));
     numbered.Print();
-    if (TextEnd(job, left, text) > rightLimit(job)) WrapLine(job, text);
+    if (EndPast(job, left, text, [right](double end) { return end > right; })) WrapLine(job, text);
     else PrintTabbed(job, text);
     s.PrintLine();
 }

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringView>
 
 #include "print/PrintJob.h"
 
@@ -23,12 +24,40 @@ QList<QPair<qsizetype, qsizetype>> KeywordSpans(const QString& code);
 // tab at x moves to the next stop beyond the column it stands in (rounded, halves to even).
 double TabStop(PrintJob& job, double x);
 // Where text printed from x ends in the font in force, tabs moving to their stops.
-double TextEnd(PrintJob& job, double x, const QString& text);
+double TextEnd(PrintJob& job, double x, QStringView text);
+// Whether past(end) holds where text printed from x ends, past being a test that, once true, stays
+// true further right. A long text is found past as soon as a piece of its start is, so the test costs
+// what fits of a long line rather than all of it, however often a page asks.
+constexpr qsizetype kMeasuredWhole = 256;  // texts up to this long are measured whole, at once
+template <typename Past>
+bool EndPast(PrintJob& job, double x, QStringView text, Past past) {
+    for (qsizetype n = kMeasuredWhole; n < text.size(); n *= 2)
+        if (past(TextEnd(job, x, text.left(n)))) return true;
+    return past(TextEnd(job, x, text));
+}
 // Prints text from the current position, leaving the line open; each tab moves to its stop, so no
 // tab ever reaches the surface (a painter would use stops of its own).
 void PrintTabbed(PrintJob& job, const QString& text);
 // The width of the blanks (spaces and tabs) that begin text, from the left margin, in the font in force.
 double LeadingIndent(PrintJob& job, const QString& text);
+
+// The largest n in [0, limit] for which fits(n) holds, fits holding up to some n and not after it;
+// 0 when none does. Searched from 0, doubling and then halving, so that it costs what fits rather
+// than the whole of a text that may be far longer than a line.
+template <typename Fits>
+qsizetype LargestFitting(qsizetype limit, Fits fits) {
+    qsizetype lo = 0, hi = 1;  // lo fits (or is 0), hi does not (or is past limit)
+    while (hi <= limit && fits(hi)) {
+        lo = hi;
+        hi *= 2;
+    }
+    hi = qMin(hi, limit + 1);
+    while (hi - lo > 1) {
+        const qsizetype mid = lo + (hi - lo) / 2;
+        (fits(mid) ? lo : hi) = mid;
+    }
+    return lo;
+}
 
 struct WrapOptions {
     double indent = -1;      // where continuation lines start, from the left margin; < 0: the text's own

@@ -17,11 +17,13 @@ const QString kEight = QStringLiteral("        ");
 const QString kTen = QStringLiteral("          ");
 
 struct IndexCounters {
-    qint64 forms = 0, modules = 0, classes = 0;
+    qint64 forms = 0, modules = 0, classes = 0, controls = 0;
 };
 
-// "Form 1  :", "Module 1:", "Class 1:"; every kind the entry names counts, the last gives the label.
+// "Form 1  :", "Module 1:", "Class 1:", "Control 1:"; every kind the entry names counts, the last gives
+// the label. A control counts as a control only, as the project reader counts it.
 QString headingLabel(const QString& entry, IndexCounters& n) {
+    if (IsControlPath(entry)) return QStringLiteral("Control %1:").arg(++n.controls);
     const QString up = entry.toUpper();
     QString label;
     if (up.contains(QLatin1String(".FRM"))) label = QStringLiteral("Form %1  :").arg(++n.forms);

@@ -1,5 +1,7 @@
 #include "print/PageFrame.h"
 
+#include <optional>
+
 #include <QLocale>
 
 #include "model/Workspace.h"
@@ -19,39 +21,39 @@ bool isBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); 
 // text stays in the settings.
 QString shortened(PrintJob& job, const QString& text, double room) {
     const double left = job.ps().LMrgn;
-    if (TextEnd(job, left, text) - left <= room) return text;
+    auto tooWide = [&](double end) { return !(end - left <= room); };
+    if (!EndPast(job, left, text, tooWide)) return text;
     auto cut = [&](qsizetype n) {
         QString head = text.left(n);
         while (!head.isEmpty() && isBlank(head.back())) head.chop(1);
         return head + kEllipsis;
     };
     if (job.s.TextWidth(kEllipsis) > room) return QString();
-    qsizetype lo = 0, hi = text.size() - 1;  // the longest head whose cut form fits
-    while (lo < hi) {
-        const qsizetype mid = (lo + hi + 1) / 2;
-        if (TextEnd(job, left, cut(mid)) - left <= room) lo = mid;
-        else hi = mid - 1;
-    }
-    return cut(lo);
+    // The longest head whose cut form fits.
+    return cut(LargestFitting(text.size() - 1, [&](qsizetype n) { return !tooWide(TextEnd(job, left, cut(n))); }));
 }
 
-// An item wider than the whole line keeps its end after "…": a path is known by its file name.
-QString keepingEnd(PrintJob& job, const QString& item, double room) {
+// An item wider than the whole line keeps its end after "…": a path is known by its file name. Its
+// tabs print as blanks (a right-aligned item has no tab stops to keep).
+QString keepingEnd(PrintJob& job, QStringView item, double room) {
     PrinterSurface& s = job.s;
-    if (s.TextWidth(item) <= room) return item;
-    qsizetype lo = 0, hi = item.size() - 1;
-    while (lo < hi) {
-        const qsizetype mid = (lo + hi + 1) / 2;
-        if (s.TextWidth(kEllipsis + item.right(mid)) <= room) lo = mid;
-        else hi = mid - 1;
+    auto tail = [&](qsizetype n) { return item.right(n).toString().replace(QLatin1Char('\t'), QLatin1Char(' ')); };
+    // Whole when it fits; a long item is known not to as soon as a piece of its end does not.
+    bool fits = true;
+    for (qsizetype n = kMeasuredWhole; fits && n < item.size(); n *= 2) fits = s.TextWidth(tail(n)) <= room;
+    if (fits) {
+        const QString whole = tail(item.size());
+        if (s.TextWidth(whole) <= room) return whole;
     }
-    return s.TextWidth(kEllipsis) > room ? QString() : kEllipsis + item.right(lo);
+    if (s.TextWidth(kEllipsis) > room) return QString();
+    return kEllipsis +
+           tail(LargestFitting(item.size() - 1, [&](qsizetype n) { return s.TextWidth(kEllipsis + tail(n)) <= room; }));
 }
 
 // One header or footer line from the left margin, ended: text, and item right-aligned when there is
 // one (it ends at the right margin, on the same line). A text that would run into the item, or past
 // the right margin, is shortened to what fits before it (a blank apart), ending in "…".
-void printFrameLine(PrintJob& job, const QString& text, const QString* item) {
+void printFrameLine(PrintJob& job, const QString& text, std::optional<QStringView> item) {
     PrinterSurface& s = job.s;
     const double left = job.ps().LMrgn;
     const double right = s.ScaleWidth() - job.ps().RMrgn;
@@ -61,15 +63,31 @@ void printFrameLine(PrintJob& job, const QString& text, const QString* item) {
         s.PrintLine();
         return;
     }
-    // A right-aligned item has no tab stops to keep: its tabs print as blanks.
-    const QString shownItem = keepingEnd(job, QString(*item).replace(QLatin1Char('\t'), QLatin1Char(' ')), right - left);
+    const QString shownItem = keepingEnd(job, *item, right - left);
     const double itemX = right - s.TextWidth(shownItem);
     QString shownText = text;
-    if (TextEnd(job, left, text) > itemX)
+    if (EndPast(job, left, text, [itemX](double end) { return end > itemX; }))
         shownText = shortened(job, text, itemX - left - (shownItem.isEmpty() ? 0 : s.TextWidth(QStringLiteral(" "))));
     PrintTabbed(job, shownText);
     s.CurrentX = itemX;
     s.PrintLine(shownItem);
+}
+// The procedure's name in the header: the entry's text before its first "(", leading blanks
+// removed. Found once an entry, not once a page, and never copied: an entry may be a line of many
+// megabytes.
+QStringView headerProcName(PrintJob& job) {
+    auto& memo = job.HeaderProcName;
+    const QString& entry = job.CurEntry;
+    const bool same = entry.isSharedWith(memo.entry) && entry.constData() == memo.entry.constData() &&
+                      entry.size() == memo.entry.size();
+    if (!same) {
+        qsizetype end = entry.indexOf(QLatin1Char('('));
+        if (end < 0) end = entry.size();
+        qsizetype lead = 0;
+        while (lead < end && entry.at(lead) == QLatin1Char(' ')) ++lead;
+        memo = {entry, lead, end - lead};
+    }
+    return QStringView(memo.entry).mid(memo.from, memo.size);
 }
 }  // namespace
 
@@ -98,7 +116,7 @@ void PrtHeader(PrintJob& job) {
     PrinterSurface& s = job.s;
 
     QString name;
-    QString procName;
+    QStringView procName;
     int colour = 0;
     switch (job.kind) {
     case JobKind::Project: name = ws.lblProject; colour = p.PrjHdr; break;
@@ -107,12 +125,7 @@ void PrtHeader(PrintJob& job) {
     case JobKind::Code:
         name = ws.SelectedFileEntry();
         colour = p.Hdr1;
-        if (!job.CurEntry.isEmpty()) {
-            procName = job.CurEntry.left(job.CurEntry.indexOf(QLatin1Char('(')));
-            qsizetype lead = 0;
-            while (lead < procName.size() && procName.at(lead) == QLatin1Char(' ')) ++lead;
-            procName = procName.mid(lead);
-        }
+        procName = headerProcName(job);
         break;
     }
 
@@ -121,10 +134,10 @@ void PrtHeader(PrintJob& job) {
     s.CurrentX = p.LMrgn;
     s.CurrentY = p.TMrgn;
 
-    printFrameLine(job, p.HdrLn1, p.FrmModHdr == 1 ? &name : nullptr);
+    printFrameLine(job, p.HdrLn1, p.FrmModHdr == 1 ? std::optional<QStringView>(name) : std::nullopt);
     // Line 2 is taken for the procedure's name even when both are empty; else only for a text.
-    if (p.SubFuncHdr == 1 && !p.PrntContinuous) printFrameLine(job, p.HdrLn2, &procName);
-    else if (!p.HdrLn2.isEmpty()) printFrameLine(job, p.HdrLn2, nullptr);
+    if (p.SubFuncHdr == 1 && !p.PrntContinuous) printFrameLine(job, p.HdrLn2, procName);
+    else if (!p.HdrLn2.isEmpty()) printFrameLine(job, p.HdrLn2, std::nullopt);
 
     s.SetDrawWidth(6);
     s.SetForeColor(0);
@@ -151,9 +164,9 @@ void PrtFooter(PrintJob& job) {
     s.PrintLine();
 
     const QString date = MediumDate(job.date);
-    printFrameLine(job, p.FtrLn1, p.DatTimFtr == 1 ? &date : nullptr);
+    printFrameLine(job, p.FtrLn1, p.DatTimFtr == 1 ? std::optional<QStringView>(date) : std::nullopt);
     const QString page = QStringLiteral("Page ") + QString::number(s.Page());
-    printFrameLine(job, p.FtrLn2, p.PgNumFtr == 1 ? &page : nullptr);
+    printFrameLine(job, p.FtrLn2, p.PgNumFtr == 1 ? std::optional<QStringView>(page) : std::nullopt);
 }
 
 }  // namespace v32

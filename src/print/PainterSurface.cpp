@@ -8,6 +8,7 @@
 #include <QPrinterInfo>
 
 #include "common/NativeName.h"
+#include "common/TextPieces.h"
 #include "settings/PrintFaces.h"
 #include "print/PdfFinish.h"
 #include "print/ReplacingDevice.h"
@@ -145,7 +146,7 @@ double PainterSurface::TextWidth(const QString& text) {
         if (w.text.size() == text.size() && w.text == text) return w.twips;
     CachedFont::Width& slot = f.widths[f.nextWidth++ % f.widths.size()];
     slot.text = text;
-    slot.twips = f.metrics.horizontalAdvance(text) * kTwipsPerInch / dpiX_;
+    slot.twips = TextAdvance(f.metrics, text) * kTwipsPerInch / dpiX_;
     return slot.twips;
 }
 
@@ -193,7 +194,17 @@ void PainterSurface::DrawText(double x, double y, const QString& text) {
     if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); })) return;
     setPen(ForeColor(), -1);
     // The surface places a text by the top of its line; the painter by its baseline.
-    painter_.drawText(QPointF(x * dpiX_ / kTwipsPerInch, y * dpiY_ / kTwipsPerInch + f.ascent), text);
+    QPointF at(x * dpiX_ / kTwipsPerInch, y * dpiY_ / kTwipsPerInch + f.ascent);
+    if (text.size() <= kTextPiece) {
+        painter_.drawText(at, text);
+        return;
+    }
+    // A long text goes down in the pieces it was measured in, each where the one before it ends.
+    ForEachTextPiece(text, [&](QStringView piece) {
+        const QString p = piece.toString();
+        painter_.drawText(at, p);
+        at.rx() += f.metrics.horizontalAdvance(p);
+    });
 }
 
 void PainterSurface::DrawLine(double x1, double y1, double x2, double y2) {

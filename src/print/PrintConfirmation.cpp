@@ -16,11 +16,22 @@ double HdrFtrWidth(const PrintSettings& p) {
 QString DotLeader(const QString& text, double hdrFtrWidth) {
     const double target = hdrFtrWidth + 400;
     const double textWidth = MainWindowTextWidth(text);
-    QString dots = QStringLiteral(".");
     // A font without a visible dot would never get there; the line is then left as it is.
-    if (MainWindowTextWidth(dots) <= 0) return dots;
-    while (textWidth + MainWindowTextWidth(dots) < target) dots += QLatin1Char('.');
-    return dots;
+    if (MainWindowTextWidth(QStringLiteral(".")) <= 0) return QStringLiteral(".");
+    // The fewest dots, one at least, that reach the target. Their width grows with their number, so
+    // the number is searched for, doubling and then halving, rather than counted up a dot at a time:
+    // that measured the whole row once for every dot in it, which never ended for a long line.
+    auto reaches = [&](qsizetype n) { return textWidth + MainWindowTextWidth(QString(n, QLatin1Char('.'))) >= target; };
+    qsizetype tooFew = 0, enough = 1;  // too few, and enough
+    while (!reaches(enough)) {
+        tooFew = enough;
+        enough *= 2;
+    }
+    while (enough - tooFew > 1) {
+        const qsizetype mid = tooFew + (enough - tooFew) / 2;
+        (reaches(mid) ? enough : tooFew) = mid;
+    }
+    return QString(enough, QLatin1Char('.'));
 }
 
 QString PrintConfirmationText(const PrintSettings& p) {

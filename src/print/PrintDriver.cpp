@@ -28,9 +28,12 @@ void startJob(PrintJob& job) {
 
 // A code job reads its file once, at its start: every entry prints from what was on disk then, even
 // when the file changes or goes away while the job runs.
+// A file that cannot be read then still gives each entry its page with the header and footer, and
+// the job says afterwards which file and why.
 void readCodeFile(PrintJob& job) {
     QString path;
-    OpenSelFile(job.ws, job.input, path);
+    if (!OpenSelFile(job.ws, job.input, path) && !path.isEmpty())
+        job.unreadable = QStringLiteral("%1 could not be read: %2.").arg(path, job.input.ErrorText());
     job.fileLines = job.ps().PrntLineNumbers ? job.input.LineCount() : 0;
     job.starts.Find(job.input, job.ws.pages[job.ws.CurList].lstProcFunc.items);
 }
@@ -114,6 +117,7 @@ JobResult finishJob(PrintJob& job, const JobOptions& options) {
     JobResult result;
     result.PageCount = job.PageCount;
     result.discarded = job.Cancelled();
+    result.unreadable = job.unreadable;
     if (result.discarded) {
         // "Cancelling Print" shows while the document is thrown away.
         job.io.ProcessEvents();

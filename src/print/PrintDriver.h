@@ -20,6 +20,7 @@ struct JobResult {
     QString output;          // where it went: a file or a printer; "" when nothing came out
     QString error;           // why the document could not be delivered, when it failed, in one line
     QString errorMessage;    // the same as the user is told it
+    QString unreadable;      // a code job whose file could not be read: which file and why
 };
 
 // How a job ends. A preview only shows its pages: it claims no delivery in the status bar.

@@ -46,6 +46,7 @@ struct PrintJob {
     double FtrLineHt = 0; // one footer line, for the page-full test
     bool codeJob = false; // the job printed code: only then may compare files follow
     SourceFile input;     // the job's one open input file
+    QString unreadable;   // a code job's file could not be read: which and why
     BlockStarts starts;   // where each entry's block begins in a code job's file
     int lineNo = 0;       // lines read in the job, over all its entries
     bool outlinedFile = false;  // the code job's file has its outline entry
@@ -56,6 +57,10 @@ struct PrintJob {
     // While the code part of a line prints with keywords bold: where they lie in the text printed.
     const QList<QPair<qsizetype, qsizetype>>* boldSpans = nullptr;
     QDate date;           // the date in the footer
+    struct {
+        QString entry;                 // the entry the header last named
+        qsizetype from = 0, size = 0;  // where the procedure's name stands in it
+    } HeaderProcName;
 
     // How the block being printed goes on to a new page when a line has no room left on this one
     // (footer, new page, header, continuation mark); empty outside a block.

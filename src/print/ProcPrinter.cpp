@@ -18,6 +18,9 @@ bool opensFormDescription(const QString& line) {
     return line.contains(QLatin1String("VERSION 4.00")) || line.contains(QLatin1String("VERSION 5.00"));
 }
 
+// The longest line a Visual Basic editor writes.
+constexpr qsizetype kMarkedNameLength = 1023;
+
 // Reads the next line of the job's file; false at its end (the line is then left alone).
 bool readNext(PrintJob& job, QString& line) { return job.input.ReadLine(line); }
 
@@ -139,8 +142,14 @@ void PageBreak(PrintJob& job, const QString& name, const QString& idxLabel, cons
     s.SetForeColor(ElemColor(job, QStringLiteral("Procedure")));
     s.CurrentX = p.LMrgn;
     if (mark) {
-        const QString text = QStringLiteral("[ ") + name + QStringLiteral(" (continued) ]");
-        if (TextEnd(job, p.LMrgn, text) > s.ScaleWidth() - p.RMrgn) {
+        // A block named by a line longer than any a Visual Basic editor writes is named by its start,
+        // so that the mark on every page of it does not print the whole line again.
+        const QString shownName = name.size() > kMarkedNameLength
+                                      ? name.left(kMarkedNameLength) + QStringLiteral("\u2026")
+                                      : name;
+        const QString text = QStringLiteral("[ ") + shownName + QStringLiteral(" (continued) ]");
+        const double right = s.ScaleWidth() - p.RMrgn;
+        if (EndPast(job, p.LMrgn, text, [right](double end) { return end > right; })) {
             WrapLine(job, text);
             s.PrintLine();
         } else {
@@ -192,7 +201,8 @@ void PrtProcedure(PrintJob& job, const QString& first, int lineNo) {
     s.SetFontItalic(false);
     s.CurrentX = p.LMrgn;
     const double firstHeight = s.TextHeight(QString());
-    const bool wrapped = TextEnd(job, p.LMrgn, first) > s.ScaleWidth() - p.RMrgn;
+    const double right = s.ScaleWidth() - p.RMrgn;
+    const bool wrapped = EndPast(job, p.LMrgn, first, [right](double end) { return end > right; });
     // In a continuous job an empty line parts the block from the one above: above its leading lines
     // when it has some, else above its first line unless that is wrapped.
     const bool emptyLine = p.PrntContinuous && (!lead.isEmpty() || !wrapped);

@@ -14,7 +14,7 @@ void ResetBrowser(Workspace& ws) {
 }
 
 void AddKindTab(Workspace& ws, int tab, FileKind kind, int count) {
-    if (tab < 2 || tab > 4) return;
+    if (tab < 2 || tab > kKindCount + 1) return;
     KindPage& page = ws.pages[tab - 2];
     page.kind = kind;
     page.fileCount = count;
@@ -24,13 +24,15 @@ void BuildKindTabs(Workspace& ws) {
     const ProjectModel& m = ws.project;
     for (KindPage& page : ws.pages) page.kind.reset();
 
-    // Kind page position of each kind present, -1 for an absent kind.
-    const FileKind kinds[3] = {FileKind::Forms, FileKind::Modules, FileKind::Classes};
-    const int counts[3] = {m.FrmCount, m.BasCount, m.ClsCount};
-    int position[3] = {-1, -1, -1};
+    // Kind page position of each kind present, -1 for an absent kind. Forms, code modules and class
+    // modules follow KindPattern; controls come last, when there are any.
+    const FileKind kinds[kKindCount] = {FileKind::Forms, FileKind::Modules, FileKind::Classes, FileKind::Controls};
+    const int counts[kKindCount] = {m.FrmCount, m.BasCount, m.ClsCount, m.CtlCount};
+    const QString pattern = m.KindPattern + (m.CtlCount > 0 ? '1' : '0');
+    int position[kKindCount] = {-1, -1, -1, -1};
     int tab = 2;
-    for (int k = 0; k < 3; ++k) {
-        if (m.KindPattern.size() > k && m.KindPattern.at(k) == '1') {
+    for (int k = 0; k < kKindCount; ++k) {
+        if (pattern.size() > k && pattern.at(k) == '1') {
             position[k] = tab - 2;
             AddKindTab(ws, tab, kinds[k], counts[k]);
             ++tab;
@@ -38,16 +40,17 @@ void BuildKindTabs(Workspace& ws) {
     }
 
     // An entry is listed by its ending only, so D:\A.FRM\util.bas goes to the code modules.
-    QStringList items[3];
+    QStringList items[kKindCount];
     for (const QString& entry : m.ProjectFileList) {
         const QString ending = entry.right(4).toUpper();
         int k = -1;
         if (ending == QLatin1String(".FRM")) k = 0;
         else if (ending == QLatin1String(".BAS")) k = 1;
         else if (ending == QLatin1String(".CLS")) k = 2;
+        else if (IsControlPath(entry)) k = 3;
         if (k >= 0 && position[k] >= 0) items[position[k]].append(entry.toLower());
     }
-    for (int p = 0; p < 3; ++p) ws.pages[p].lstFrmBasCls.AddMany(items[p]);
+    for (int p = 0; p < kKindCount; ++p) ws.pages[p].lstFrmBasCls.AddMany(items[p]);
 }
 
 }  // namespace v32

@@ -11,7 +11,7 @@ namespace v32 {
 namespace {
 
 void resetModel(ProjectModel& m) {
-    m.FrmCount = m.BasCount = m.ClsCount = 0;
+    m.FrmCount = m.BasCount = m.ClsCount = m.CtlCount = 0;
     m.MissingCount = 0;
     m.FileCount = 0;
     m.ProjectFileList.clear();
@@ -74,6 +74,18 @@ bool ReadProject(Workspace& ws, const QString& path) {
 
         ws.lstProject.Add(line);
         ws.lstProject.current = ws.lstProject.count() - 1;
+
+        // A control line names its file by key and ending alone, so it counts as a control only.
+        if (const QString control = ControlLinePath(line); !control.isEmpty()) {
+            if (!resolver.ResolveFile(control).isEmpty()) {
+                m.ProjectFileList.append(control);
+                ++m.CtlCount;
+            } else {
+                ++m.MissingCount;
+                ws.lstProject.SetSelected(ws.lstProject.current, true);
+            }
+            continue;
+        }
 
         const QString entry = cutPath(line);
         const QString upper = entry.toUpper();

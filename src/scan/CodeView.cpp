@@ -32,7 +32,8 @@ CodeView ShowDecl(Workspace& ws, UserIo& io) {
     CodeView v;
     v.text = title;
     const QString up = path.toUpper();
-    if (!up.contains(QLatin1String(".BAS")) && !up.contains(QLatin1String(".CLS"))) SkipFrmDesc(ws, io, file);
+    if (IsControlPath(path) || (!up.contains(QLatin1String(".BAS")) && !up.contains(QLatin1String(".CLS"))))
+        SkipFrmDesc(ws, io, file);
 
     QString line;
     while (file.ReadLine(line)) {

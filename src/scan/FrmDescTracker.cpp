@@ -24,6 +24,16 @@ bool selectedIsForm(const Workspace& ws) {
     return ext == QLatin1String(".FRM") || ext == QLatin1String(".FLD");
 }
 
+// Controls, property pages, user documents and designers carry a description as forms do.
+bool selectedIsControl(const Workspace& ws) { return IsControlPath(ws.SelectedFileEntry()); }
+
+// Starts a tracker on line 1 of a file.
+void startDesc(const Workspace& ws, FrmDescState& st) {
+    st.Depth = 0;
+    st.control = selectedIsControl(ws);
+    st.InDesc = st.control || selectedIsForm(ws);
+}
+
 // VB5 and VB6 write "VERSION 5.00" on a form's first line; they are as valid as VB4's.
 bool isVersionLine(const QString& line) {
     return line.startsWith(QLatin1String("VERSION 4.00")) || line.startsWith(QLatin1String("VERSION 5.00")) ||
@@ -39,10 +49,16 @@ bool askValid(UserIo& io, const QString& text) {
 }
 
 void countLevel(Workspace& ws, FrmDescState& st, const QString& line, int lineNo, bool exactEnd) {
+    bool level = true;
     if (startsUpper(line, QLatin1StringView("BEGIN"))) ++st.Depth;
     else if (exactEnd ? line.startsWith(QLatin1String("End")) : startsUpper(line, QLatin1StringView("END")))
         --st.Depth;
-    if (lineNo > 2 && st.Depth == 0) {
+    else level = false;
+    // A control's Object lines before its Begin are part of the description; only the level lines
+    // can close it. A first Begin left uncounted (the user went on past the warning) makes its End
+    // the line that closes it.
+    const bool closes = st.control ? level && st.Depth <= 0 : lineNo > 2 && st.Depth == 0;
+    if (closes) {
         st.InDesc = false;
         ws.trackers.DescEnded = true;
     }
@@ -52,8 +68,7 @@ void countLevel(Workspace& ws, FrmDescState& st, const QString& line, int lineNo
 void TrackFrmDesc(Workspace& ws, UserIo& io, const QString& line, int lineNo) {
     FrmDescState& st = ws.trackers.view;
     if (lineNo == 1) {
-        st.Depth = 0;
-        st.InDesc = selectedIsForm(ws);
+        startDesc(ws, st);
         if (st.InDesc && !isVersionLine(line) &&
             !askValid(io, QStringLiteral("This may not be a valid VB3 or VB4  file."))) {
             ws.trackers.BlockDone = true;
@@ -67,8 +82,7 @@ void TrackFrmDesc(Workspace& ws, UserIo& io, const QString& line, int lineNo) {
 void TrackPrtFrmDesc(Workspace& ws, UserIo& io, const QString& line, int lineNo) {
     FrmDescState& st = ws.trackers.print;
     if (lineNo == 1) {
-        st.Depth = 0;
-        st.InDesc = selectedIsForm(ws);
+        startDesc(ws, st);
         if (st.InDesc && !isVersionLine(line) && !startsUpper(line, QLatin1StringView("BEGIN")) &&
             !askValid(io, QStringLiteral("This may not be a valid VB3 or VB4 file."))) {
             if (ListState* procs = ws.ShownProcList())

@@ -9,8 +9,10 @@ class SourceFile;
 class UserIo;
 
 // Called for every line read from a source file, with its 1-based number. The file counts as a
-// form file when the selected entry of the current file list ends in ".FRM" or ".FLD". A form file
-// without a version line asks io whether to go on.
+// form file when the selected entry of the current file list ends in ".FRM" or ".FLD", and is
+// tracked alike when it ends in ".CTL", ".PAG", ".DOB" or ".DSR" (a control's description closes at
+// the End of its first Begin, whatever that Begin names). A form file without a version line asks io
+// whether to go on.
 void TrackFrmDesc(Workspace& ws, UserIo& io, const QString& line, int lineNo);
 // The print variant (own state, accepts a first "BEGIN" line, closes only on "End"). Declining to
 // go on deselects the procedure list of the tab on show and cancels the print job.

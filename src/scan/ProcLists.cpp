@@ -18,7 +18,7 @@ FileListing fileMissing(UserIo& io, KindPage& page, const QString& status) {
 }  // namespace
 
 FileListing ListProcs(Workspace& ws, UserIo& io, int p) {
-    if (p < 0 || p > 2) return {};
+    if (p < 0 || p >= kKindCount) return {};
     KindPage& page = ws.pages[p];
     const QString path = FindProjFile(ws.project, page.lstFrmBasCls.SelectedText());
     ws.CurList = p;
@@ -52,7 +52,7 @@ FileListing ListProcs(Workspace& ws, UserIo& io, int p) {
     file.ReadLine(line);  // an empty file leaves the first line empty
     if (upPath.contains(QLatin1String(".BAS")) && !IsProcHeader(line)) entries << decl;
 
-    if (upPath.contains(QLatin1String(".FRM")) || upPath.contains(QLatin1String(".CLS"))) {
+    if (upPath.contains(QLatin1String(".FRM")) || upPath.contains(QLatin1String(".CLS")) || IsControlPath(path)) {
         // Declarations exist when some column-one "END" line is followed by a non-empty line.
         while (file.ReadLine(line)) {
             if (!StartsWithEnd(line)) continue;
@@ -75,7 +75,7 @@ FileListing ListProcs(Workspace& ws, UserIo& io, int p) {
         }
         entries << TrimBlanks(line);
     }
-    page.lstProcFunc.AddMany(entries);
+    page.lstProcFunc.AddMany(std::move(entries));
     // The first entry becomes current but is not selected: View Code and Print wait for a choice.
     page.lstProcFunc.current = page.lstProcFunc.count() > 0 ? 0 : -1;
     file.Close();

@@ -9,7 +9,7 @@ class UserIo;
 // How the listing went. Only a listed file changes the procedure list's commands.
 struct FileListing {
     bool listed = false;       // the file was read and its procedures listed
-    bool formOrClass = false;  // a form or class file: it has objects to print
+    bool formOrClass = false;  // a form, class or control file: it has objects to print
 };
 
 // Lists the procedures of the selected file of the file list at position p (the clicked item is

@@ -10,8 +10,8 @@ bool OpenSelFile(const Workspace& ws, SourceFile& file, QString& path) {
     file.Close();
     path = FindProjFile(ws.project, ws.SelectedFileEntry());
     if (path.isEmpty()) return false;
-    const QString onDisk = PathResolver(ws.curDir).ResolveFile(path);
-    return !onDisk.isEmpty() && file.Open(onDisk);
+    // A name that resolves to nothing opens as no file at all, and so says why.
+    return file.Open(PathResolver(ws.curDir).ResolveFile(path));
 }
 
 }  // namespace v32

@@ -8,7 +8,8 @@ struct Workspace;
 class SourceFile;
 
 // Opens the selected file of the current file list; path is its project entry ("" when the entry is
-// not in the project). False when it cannot be opened.
+// not in the project). False when it cannot be opened (file.ErrorText() says why, when it is in the
+// project).
 bool OpenSelFile(const Workspace& ws, SourceFile& file, QString& path);
 
 }  // namespace v32

@@ -7,7 +7,7 @@
 namespace v32 {
 
 void TabClick(Session& s, int index) {
-    if (index < 1 || index > 4) return;
+    if (index < 1 || index > kKindCount + 1) return;
     Workspace& ws = s.ws;
     ws.CurTab = index;
     if (index == 1 && !ws.ProjectOpen()) return;
@@ -19,7 +19,7 @@ void TabClick(Session& s, int index) {
 }
 
 void FileListClick(Session& s, int p, int row) {
-    if (p < 0 || p > 2) return;
+    if (p < 0 || p >= kKindCount) return;
     ListState& files = s.ws.pages[p].lstFrmBasCls;
     if (row < 0 || row >= files.count()) return;
     files.SelectOnly(row);
@@ -32,7 +32,7 @@ void ProcListClick(Session& s) {
 }
 
 bool ChooseFile(Session& s, const QString& item) {
-    for (int p = 0; p < 3; ++p) {
+    for (int p = 0; p < kKindCount; ++p) {
         const KindPage& page = s.ws.pages[p];
         if (!page.kind) continue;
         for (int i = 0; i < page.lstFrmBasCls.count(); ++i) {

@@ -30,6 +30,14 @@ JobResult RunJob(Session& s, const JobChoice& choice, PrinterSurface& surface, c
         ShowPrintError(s.io, result.errorMessage);
         return result;
     }
+    if (!result.discarded && !result.unreadable.isEmpty()) {
+        s.io.Ask({.text = result.unreadable + QStringLiteral("\rIts pages hold only the header and footer."),
+                  .title = QStringLiteral("Print Error"),
+                  .buttons = Buttons::OK,
+                  .icon = Icon::Stop,
+                  .defaultAnswer = Answer::OK});
+        return result;  // a compare file is no copy of a file that cannot be read
+    }
     // Only printed code may bring its compare file up to date.
     if (!result.discarded && choice.kind == JobKind::Code && s.autoUpdate) UpdateCmpFile(s.ws, s.io);
     return result;

@@ -1,10 +1,11 @@
 // Exit ends the program at once, also after the Open Project dialog has listed a folder. The
 // program's end is a process's end, so the window runs in a process of its own: this test program
-// started again for its disabled child case.
+// started again for its disabled child case. CTest holds the case to a time limit
+// (tests/CMakeLists.txt): a program that goes on after Exit runs into it; bench_exit measures how
+// long the end takes.
 #include <cstdio>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -22,12 +23,6 @@ namespace {
 
 constexpr char kFolderVariable[] = "VARNEL32_EXIT_FOLDER";
 constexpr char kMark[] = "EXIT NOW";
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int kLimitMs = 5000;  // the sanitizers' own work at the end of a process
-#else
-constexpr int kLimitMs = 1000;  // a normal end takes a few dozen milliseconds
-#endif
 
 // Run only as the child of ProcessEndsPromptly: the user opens the dialog, lets it list a large
 // folder, cancels it and chooses Exit.
@@ -69,16 +64,12 @@ TEST(ExitAfterTheFileDialog, ProcessEndsPromptly) {
     QByteArray output;
     while (!output.contains(kMark) && child.waitForReadyRead(60000)) output += child.readAllStandardOutput();
     ASSERT_TRUE(output.contains(kMark)) << output.toStdString();
-    QElapsedTimer sinceExit;
-    sinceExit.start();
-    ASSERT_TRUE(child.waitForFinished(60000));
-    const qint64 ms = sinceExit.elapsed();
+    // No deadline of its own: the test's time limit ends a program that never does.
+    ASSERT_TRUE(child.waitForFinished(-1));
     output += child.readAllStandardOutput();
 
     EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-    EXPECT_LT(ms, kLimitMs) << "the program went on for " << ms << " ms after Exit";
-    RecordProperty("exit_ms", int(ms));
 }
 
 }  // namespace

@@ -574,6 +574,52 @@ TEST_F(ProjectWindowTest, ClickOnTheSelectedFileListsItAgain) {
     EXPECT_EQ(c.lblProjProc[0]->text(), QStringLiteral("2"));
 }
 
+// A user control makes a fifth tab, after Class Modules, browsed as the others are.
+TEST_F(ProjectWindowTest, ControlsTabAfterClassModules) {
+    project.write("Demo.vbp", crlf({"Type=Exe", "Form=frmMain.frm", "Module=modUtil; modUtil.bas",
+                                    "Class=clsData; clsData.cls", "UserControl=Dial.ctl", "UserControl=Gone.ctl"}));
+    project.write("Dial.ctl", crlf({"VERSION 5.00", "Object = \"{A}#1.0#0\"; \"A.OCX\"", "Object = \"{B}#1.0#0\"; \"B.OCX\"",
+                                    "Begin VB.UserControl Dial", "   Begin VB.Label L", "   End", "End",
+                                    "Attribute VB_Name = \"Dial\"", "Private mTurns As Long", "Public Sub Turn()",
+                                    "    mTurns = mTurns + 1", "End Sub"}));
+    MainWindow w(settingsPath());
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(w.OpenProjectFile(projectPath));
+    const auto& c = w.controls();
+    EXPECT_TRUE(c.lstProject->item(5)->isSelected());
+    ASSERT_EQ(c.TabStrip1->count(), 5);
+    EXPECT_EQ(c.TabStrip1->tabText(3), QStringLiteral("Class Modules"));
+    EXPECT_EQ(c.TabStrip1->tabText(4), QStringLiteral("Controls"));
+    // All five captions fit the strip whole.
+    for (int i = 0; i < 5; ++i) {
+        const QRect tab = c.TabStrip1->tabRect(i);
+        EXPECT_LE(tab.right(), c.TabStrip1->width()) << i;
+        EXPECT_GE(tab.width(), c.TabStrip1->fontMetrics().horizontalAdvance(c.TabStrip1->tabText(i))) << i;
+    }
+
+    c.TabStrip1->setCurrentIndex(4);
+    EXPECT_EQ(w.workspace().CurTab, 5);
+    EXPECT_EQ(c.pages->currentIndex(), 4);
+    EXPECT_EQ(c.kindLabel[3]->text(), QStringLiteral("Ctl"));
+    EXPECT_EQ(c.lblProjNum[3]->text(), QStringLiteral("1"));
+    ASSERT_EQ(c.lstFrmBasCls[3]->count(), 1);
+    EXPECT_EQ(c.lstFrmBasCls[3]->item(0)->text(), QStringLiteral("dial.ctl"));
+    c.lstFrmBasCls[3]->setCurrentRow(0);
+    QListWidget* procs = c.lstProcFunc[3];
+    ASSERT_EQ(procs->count(), 2);
+    EXPECT_EQ(c.lblProjProc[3]->text(), QStringLiteral("1"));
+    EXPECT_TRUE(c.buttons[v32::BtnObjects]->isEnabled());
+
+    // The declarations begin after the description, Object lines and all.
+    procs->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    procs->item(0)->setSelected(true);
+    c.buttons[v32::BtnViewCode]->trigger();
+    ASSERT_NE(w.codeViewer(), nullptr);
+    EXPECT_EQ(w.codeViewer()->Text1()->toPlainText(),
+              QStringLiteral("(Declarations)\nAttribute VB_Name = \"Dial\"\nPrivate mTurns As Long"));
+}
+
 TEST_F(ProjectWindowTest, RecentItemReopensTheProject) {
     MainWindow w(settingsPath());
     ASSERT_TRUE(w.OpenProjectFile(projectPath));

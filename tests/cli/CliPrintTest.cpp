@@ -139,6 +139,31 @@ TEST(CliPrint, NothingSelected) {
     EXPECT_TRUE(r.json["confirmation"].toString().contains("Continuous print is: ON"));
 }
 
+// A listed file that cannot be read when the job starts: its page with the header and footer is
+// still written, the reason is in the messages and on standard error, and the exit status says the
+// file was not printed.
+TEST(CliPrint, SourceThatCannotBeReadIsNamedWithItsReason) {
+    Fixture f;
+    // Listed (a plain file), but larger than any source is read (sparse: it takes no room on disk).
+    const QString project = f.dir.write("Big.vbp", "Module=Big; big.bas\r\n");
+    f.dir.write("big.bas", "");
+    ASSERT_TRUE(QFile(f.dir.file("big.bas")).resize(qint64(1) << 30 | 1));
+    const QString out = f.dir.file("big.json");
+    const CliRun r = runCli(f.base() << "print" << project << "--mode" << "code" << "--file" << "big.bas"
+                                     << "--continuous" << "--output" << out);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err.trimmed().split('\n').last(), "varnel32-cli: big.bas could not be read: File too large.");
+    EXPECT_EQ(r.json["pages"].toInt(), 1);
+    const QJsonArray pages = readJson(out)["pages"].toArray();
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(textsOf(pages[0].toObject()).contains("big.bas"));
+    QStringList errors;
+    for (const auto& m : r.json["messages"].toArray())
+        if (m.toObject()["title"] == "Print Error") errors << m.toObject()["text"].toString();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].startsWith("big.bas could not be read: File too large.\n")) << qPrintable(errors[0]);
+}
+
 // Every page count a job reaches shows on standard error, the last one included.
 TEST(CliPrint, ProgressReachesTheJobsPageCount) {
     Fixture f;

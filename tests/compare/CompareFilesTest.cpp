@@ -46,7 +46,14 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"/p", "..\\..\\x/..\\y.bas", "/p/y.bld", "/p/y.bsf"},
                       NameCase{"/p", "sub\\..", "/p/ld", "/p/sf"},
                       NameCase{"/p", "C:\\VB\\..", "/p/ld", "/p/sf"},
-                      NameCase{"/p", "x", "/p/ld", "/p/sf"}));
+                      NameCase{"/p", "x", "/p/ld", "/p/sf"},
+                      // Controls, user documents and designers would share names with classes and
+                      // with each other under the rule: they lose only their last character.
+                      NameCase{"/p", "Gauge.ctl", "/p/Gauge.ctld", "/p/Gauge.ctsf"},
+                      NameCase{"/p", "..\\ui\\GAUGE.CTL", "/p/GAUGE.CTld", "/p/GAUGE.CTsf"},
+                      NameCase{"/p", "doc.dob", "/p/doc.dold", "/p/doc.dosf"},
+                      NameCase{"/p", "doc.dsr", "/p/doc.dsld", "/p/doc.dssf"},
+                      NameCase{"/p", "ppg.pag", "/p/ppg.pld", "/p/ppg.psf"}));
 
 TEST(HasCmpFiles, TrueOnlyWhenEveryEntryHasOneInAnyLetterCase) {
     CompareFixture f;

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include <QFile>
+#include <QFileInfo>
 
 #include "PrintFixture.h"
 #include "session/Browsing.h"
@@ -650,6 +651,45 @@ TEST(CodeJob, SourceChangedDuringTheJobPrintsAsTheJobReadIt) {
             EXPECT_TRUE(changed) << c.name;
             EXPECT_FALSE(r.discarded) << c.name;
             EXPECT_EQ(allRows(f.surface.pages()), allRows(undisturbed.surface.pages())) << c.name << " " << continuous;
+        }
+    }
+}
+
+TEST(CodeJob, SourceUnreadableWhenTheJobStartsPrintsItsFramesAndSaysWhy) {
+    // Listed, then gone (or grown too large) before the job reads it: each selected entry still gets
+    // its page with the header and footer, the job names the file and the reason once, afterwards,
+    // and brings no compare file up to date from nothing.
+    struct Case {
+        const char* name;
+        std::function<void(const QString&)> change;
+        const char* reason;
+    } cases[] = {
+        {"deleted", [](const QString& path) { QFile::remove(path); }, "No such file or directory"},
+        {"grown past what is read", [](const QString& path) { QFile(path).resize(kMaxFileBytes + 1); }, "File too large"},
+    };
+    for (const Case& c : cases) {
+        for (const bool continuous : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (continuous ? ", continuous" : ""));
+            PrintFixture f;
+            f.session.autoUpdate = true;
+            f.ps().PrntContinuous = continuous;
+            f.open(1, "m.bas", crlf({"Sub A ()", "    a = 1", "End Sub", "Sub B ()", "    b = 2", "End Sub"}));
+            f.select({"Sub A ()", "Sub B ()"});
+            c.change(f.dir.file("m.bas"));
+            const JobResult r = continuous ? f.printContinuous() : f.print();
+            EXPECT_FALSE(r.discarded);
+            ASSERT_EQ(f.surface.pages().size(), continuous ? 1 : 2);
+            for (const RecordedPage& page : f.surface.pages()) {
+                const QStringList w = words(page);
+                EXPECT_TRUE(w.contains("m.bas")) << qPrintable(w.join('|'));  // the header names the file
+                EXPECT_FALSE(w.join('|').contains("a = 1") || w.join('|').contains("b = 2"));
+            }
+            ASSERT_EQ(f.io.messages.size(), 1);
+            EXPECT_EQ(f.io.messages[0].title, "Print Error");
+            EXPECT_TRUE(f.io.messages[0].text.startsWith("m.bas could not be read: ")) << qPrintable(f.io.messages[0].text);
+            EXPECT_TRUE(f.io.messages[0].text.contains(c.reason)) << qPrintable(f.io.messages[0].text);
+            EXPECT_EQ(r.unreadable, f.io.messages[0].text.section('\r', 0, 0));
+            EXPECT_FALSE(QFileInfo::exists(f.dir.file("m.bld")));
         }
     }
 }

@@ -263,3 +263,40 @@ TEST(ReadProject, HundredThousandLines) {
 }
 
 }  // namespace
+
+// UserControl=, PropertyPage=, UserDocument= and Designer= lines name sources by their ending.
+TEST(ReadProject, ControlLinesNameControlSources) {
+    const struct {
+        const char* line;
+        const char* entry;  // "" when none
+        int missing;
+    } cases[] = {
+        {"UserControl=ctlA.ctl", "ctlA.ctl", 0},
+        {"UserControl= CTLA.CTL ", "CTLA.CTL", 0},
+        {"PropertyPage=ppg.pag", "ppg.pag", 0},
+        {"UserDocument=doc.dob", "doc.dob", 0},
+        {"Designer=sub\\De.Dsr", "sub\\De.Dsr", 0},
+        {"UserControl=Gone.ctl", "", 1},
+        // Binary companions, other keys and keys in another letter case name no source.
+        {"UserControl=ctlA.ctx", "", 0},
+        {"Designer=de.dca", "", 0},
+        {"RelatedDoc=ctlA.ctl", "", 0},
+        {"ResFile32=\"ctlA.ctl\"", "", 0},
+        {"USERCONTROL=ctlA.ctl", "", 0},
+    };
+    for (const auto& c : cases) {
+        ProjectFixture f;
+        f.touch({"proj/ctlA.ctl", "proj/ctlA.ctx", "proj/ppg.pag", "proj/doc.dob", "proj/sub/de.dsr", "proj/de.dca"});
+        const QString line = QString::fromLatin1(c.line);
+        ASSERT_TRUE(f.readProject("proj/p.vbp", crlfLines({line})));
+        const QStringList want = *c.entry ? QStringList{QString::fromLatin1(c.entry)} : QStringList();
+        EXPECT_EQ(f.ws.project.ProjectFileList, want) << c.line;
+        EXPECT_EQ(f.ws.project.CtlCount, int(want.size())) << c.line;
+        EXPECT_EQ(f.ws.project.FileCount, int(want.size())) << c.line;
+        EXPECT_EQ(f.ws.project.FrmCount + f.ws.project.BasCount + f.ws.project.ClsCount, 0) << c.line;
+        EXPECT_EQ(f.ws.project.MissingCount, c.missing) << c.line;
+        EXPECT_EQ(f.selectedRows(), c.missing ? QStringList{line} : QStringList()) << c.line;
+        const QStringList tabs = want.isEmpty() ? QStringList{"Project"} : QStringList{"Project", "Controls"};
+        EXPECT_EQ(f.ws.TabCaptions(), tabs) << c.line;
+    }
+}

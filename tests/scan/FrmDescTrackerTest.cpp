@@ -188,3 +188,35 @@ TEST(FrmDescTracker, PrintFirstLineCheck) {
         EXPECT_FALSE(f.ws.trackers.PrtCancel) << c.entry << " / " << c.first;
     }
 }
+
+// A control, property page, user document or designer: its description runs from its first Begin,
+// whatever that names, to the End that closes it, for both trackers.
+TEST(FrmDescTracker, ControlDescriptionClosesAtTheEndOfItsFirstBegin) {
+    struct Case {
+        const char* entry;
+        QStringList lines;
+        int closes;      // both trackers
+        int answersNo;   // the viewer's warning answered No (the print tracker accepts a first Begin)
+    } cases[] = {
+        {"Gauge.ctl",
+         {"VERSION 5.00", "Object = \"{A}#1.0#0\"; \"A.OCX\"", "Object = \"{B}#1.0#0\"; \"B.OCX\"",
+          "Begin VB.UserControl Gauge", "   BeginProperty Font", "   EndProperty", "   Begin VB.Label L", "   End", "End",
+          "Attribute VB_Name = \"Gauge\""},
+         9, 0},
+        {"deData.DSR",
+         {"VERSION 5.00", "Begin {0A1B2C3D-1111-2222-3333-444455556666} deData", "   BeginProperty Connection1",
+          "   EndProperty", "End", "Option Explicit"},
+         5, 0},
+        {"ppg.pag", {"VERSION 5.00", "Begin VB.PropertyPage ppg", "End", "Sub A ()"}, 3, 0},
+        // No version line, answered No: the uncounted Begin's End still closes it.
+        {"doc.dob", {"Begin VB.UserDocument doc", "   Begin VB.Label L", "   End", "End", "Sub A ()"}, 4, 1},
+    };
+    for (const Case& c : cases) {
+        ScanFixture f;
+        f.listEntry(3, QString::fromLatin1(c.entry));
+        if (c.answersNo) f.io.answers.push_back(Answer::No);
+        EXPECT_EQ(closingLine(f.ws, f.io, c.lines, false), c.closes) << c.entry;
+        EXPECT_EQ(f.io.messages.size(), qsizetype(c.answersNo)) << c.entry;
+        EXPECT_EQ(closingLine(f.ws, f.io, c.lines, true), c.closes) << c.entry;
+    }
+}
