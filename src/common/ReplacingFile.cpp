@@ -195,15 +195,6 @@ bool ReplacingFile::Write(const QByteArray& data) {
     return true;
 }
 
-bool ReplacingFile::Rewrite(const QByteArray& data) {
-    if (fd_ < 0 || failed_) return false;
-    if (::ftruncate(fd_, 0) != 0 || ::lseek(fd_, 0, SEEK_SET) != 0) {
-        failed_ = true;
-        return failErrno(errno);
-    }
-    return Write(data);
-}
-
 bool ReplacingFile::Commit() {
     if (fd_ < 0 || failed_) {
         Discard();

@@ -34,8 +34,6 @@ public:
     // whole; the lock stays with this object).
     const QString& TempPath() const { return tempPath_; }
     bool Write(const QByteArray& data);
-    // Replaces what was written so far with data (a writer that finishes the file in a second pass).
-    bool Rewrite(const QByteArray& data);
     // Flushes the temporary file's data to disk, gives it the target's permissions and renames it over
     // the target. False (and the target untouched) when any step fails.
     bool Commit();

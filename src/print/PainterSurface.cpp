@@ -238,9 +238,8 @@ bool PainterSurface::EndDoc() {
         // The outline and the document's properties are written into the finished file before it
         // replaces the target.
         QString why;
-        QByteArray finished;
-        if (!file_->FlushToTemp() || !FinishPdf(file_->TempPath(), {title_, Subject(), Outline()}, finished, &why) ||
-            !file_->Rewrite(finished)) {
+        auto append = [this](const QByteArray& bytes) { return file_->Append(bytes); };
+        if (!file_->FlushToTemp() || !FinishPdf(file_->TempPath(), {title_, Subject(), Outline()}, append, &why)) {
             error_ = QStringLiteral("the file could not be written completely: ") +
                      (why.isEmpty() ? file_->ErrorText() : why);
             file_->Discard();

@@ -1,16 +1,16 @@
 #include "print/PdfFinish.h"
 
-#include "common/NativeName.h"
+#include <fcntl.h>
+#include <unistd.h>
 
-#include <exception>
+#include <cerrno>
+#include <cstring>
 #include <vector>
 
+#include <QFile>
+#include <QRegularExpression>
 
-#include <qpdf/Buffer.hh>
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFObjectHandle.hh>
-#include <qpdf/QPDFPageDocumentHelper.hh>
-#include <qpdf/QPDFWriter.hh>
+#include "common/NativeName.h"
 
 #ifndef VARNEL32_VERSION_TEXT
 #error "VARNEL32_VERSION_TEXT comes from the build: project(VERSION ...) in CMakeLists.txt"
@@ -19,86 +19,293 @@
 namespace v32 {
 
 namespace {
-QPDFObjectHandle text(const QString& s) { return QPDFObjectHandle::newUnicodeString(s.toStdString()); }
 
-// An outline level's items linked to each other and to their parent; returns how many are visible
-// below parent when every item is open.
-struct Item {
-    QPDFObjectHandle dict;
-    std::vector<Item> children;
+struct Failure {
+    QString why;
 };
 
-int link(QPDFObjectHandle parent, std::vector<Item>& items) {
-    if (items.empty()) return 0;
-    int visible = 0;
-    for (size_t i = 0; i < items.size(); ++i) {
-        QPDFObjectHandle d = items[i].dict;
-        d.replaceKey("/Parent", parent);
-        if (i > 0) d.replaceKey("/Prev", items[i - 1].dict);
-        if (i + 1 < items.size()) d.replaceKey("/Next", items[i + 1].dict);
-        const int below = link(d, items[i].children);
-        if (below > 0) d.replaceKey("/Count", QPDFObjectHandle::newInteger(below));
-        visible += 1 + below;
-    }
-    parent.replaceKey("/First", items.front().dict);
-    parent.replaceKey("/Last", items.back().dict);
-    return visible;
+// A text string as PDF readers take any text: UTF-16BE with its byte-order mark, in hex.
+QByteArray pdfText(const QString& s) {
+    QByteArray out = "<FEFF";
+    for (const QChar c : s) out += QByteArray::number(c.unicode() + 0x10000, 16).mid(1).toUpper();
+    return out + '>';
 }
+
+// The painter's file, read where its structure is: the trailer at the end, the cross-reference
+// table, and single objects found through it.
+class PdfReader {
+public:
+    explicit PdfReader(const QString& path) {
+        // The name as the file system has it: it may hold bytes that are not UTF-8.
+        const int fd = ::open(EncodeNativeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) throw Failure{QString::fromLocal8Bit(std::strerror(errno))};
+        if (!file_.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+            ::close(fd);
+            throw Failure{file_.errorString()};
+        }
+        size_ = file_.size();
+        const QByteArray tail = readAt(qMax<qint64>(0, size_ - 1024), 1024);
+        const qsizetype trailerAt = tail.lastIndexOf("trailer");
+        const qsizetype startAt = tail.lastIndexOf("startxref");
+        if (trailerAt < 0 || startAt < trailerAt) throw Failure{QStringLiteral("the PDF has no trailer")};
+        trailer_ = tail.mid(trailerAt, startAt - trailerAt);
+        xref_ = number(tail.mid(startAt + 9));
+        objects_ = number(key(trailer_, "/Size"));
+        const QByteArray table = readAt(xref_, 64);
+        static const QRegularExpression head(QStringLiteral("^xref\\s+0\\s+(\\d+)\\s*\\n"));
+        const QRegularExpressionMatch m = head.match(QString::fromLatin1(table));
+        if (!m.hasMatch()) throw Failure{QStringLiteral("the PDF's cross-reference table is not where it should be")};
+        tableStart_ = xref_ + m.capturedLength(0);
+        if (objects_ <= 0) objects_ = m.captured(1).toLongLong();
+    }
+
+    qint64 size() const { return size_; }
+    qint64 xref() const { return xref_; }
+    qint64 objects() const { return objects_; }
+    const QByteArray& trailer() const { return trailer_; }
+
+    // The value after name in dict, up to the next name or the dict's end.
+    static QByteArray key(const QByteArray& dict, const char* name) {
+        static const QRegularExpression endOfValue(QStringLiteral("[\\n/>]"));
+        qsizetype at = 0;
+        const qsizetype n = qstrlen(name);
+        while ((at = dict.indexOf(name, at)) >= 0) {
+            const qsizetype after = at + n;
+            if (after < dict.size() && (dict[after] == ' ' || dict[after] == '\n' || dict[after] == '\r')) {
+                qsizetype end = after + 1;
+                while (end < dict.size() && dict[end] != '\n' && dict[end] != '/' && dict[end] != '>') ++end;
+                return dict.mid(after, end - after).trimmed();
+            }
+            at = after;
+        }
+        return {};
+    }
+    // "12 0 R" → 12; 0 when it is no reference.
+    static qint64 ref(const QByteArray& value) {
+        const QList<QByteArray> parts = value.simplified().split(' ');
+        return parts.size() == 3 && parts[2] == "R" ? parts[0].toLongLong() : 0;
+    }
+
+    // Object n's text from "n 0 obj" to "endobj", when it is short (a dictionary without stream).
+    QByteArray object(qint64 n, qint64 limit = 64 * 1024) {
+        const qint64 at = offsetOf(n);
+        const QByteArray text = readAt(at, limit);
+        const qsizetype end = text.indexOf("endobj");
+        if (!text.startsWith(QByteArray::number(n) + " 0 obj") || end < 0)
+            throw Failure{QStringLiteral("object %1 of the PDF could not be read").arg(n)};
+        return text.left(end);
+    }
+
+    // The page objects in order, from the page tree's one level of kids, read a piece at a time.
+    std::vector<quint32> pages(qint64 pagesObject) {
+        file_.seek(offsetOf(pagesObject));
+        std::vector<quint32> out;
+        bool inKids = false;
+        QByteArray carry;
+        while (true) {
+            QByteArray chunk = carry + file_.read(64 * 1024);
+            if (chunk.size() == carry.size()) throw Failure{QStringLiteral("the PDF's page list ends early")};
+            qsizetype i = 0;
+            if (!inKids) {
+                const qsizetype kids = chunk.indexOf("/Kids");
+                if (kids < 0) {
+                    carry = chunk.right(8);
+                    continue;
+                }
+                const qsizetype open = chunk.indexOf('[', kids);
+                if (open < 0) {
+                    carry = chunk.mid(kids);
+                    continue;
+                }
+                inKids = true;
+                i = open + 1;
+            }
+            // Whole "n 0 R" triples; a partial one at the chunk's end waits for the next chunk.
+            qsizetype lastWhole = i;
+            qsizetype j = i;
+            QList<qint64> numbers;
+            while (j < chunk.size()) {
+                const char c = chunk[j];
+                if (c == ']') return out;
+                if (c >= '0' && c <= '9') {
+                    qsizetype k = j;
+                    while (k < chunk.size() && chunk[k] >= '0' && chunk[k] <= '9') ++k;
+                    if (k == chunk.size()) break;
+                    numbers.append(chunk.mid(j, k - j).toLongLong());
+                    j = k;
+                    continue;
+                }
+                if (c == 'R') {
+                    if (numbers.size() >= 2) out.push_back(quint32(numbers[numbers.size() - 2]));
+                    numbers.clear();
+                    lastWhole = j + 1;
+                }
+                ++j;
+            }
+            carry = chunk.mid(lastWhole);
+        }
+    }
+
+private:
+    QByteArray readAt(qint64 at, qint64 n) {
+        if (!file_.seek(at)) throw Failure{file_.errorString()};
+        return file_.read(n);
+    }
+    static qint64 number(const QByteArray& text) { return text.trimmed().split('\n').value(0).trimmed().toLongLong(); }
+    qint64 offsetOf(qint64 n) {
+        if (n <= 0 || n >= objects_) throw Failure{QStringLiteral("the PDF names an object it does not hold")};
+        const QByteArray entry = readAt(tableStart_ + 20 * n, 20);
+        if (entry.size() < 18 || entry[17] != 'n') throw Failure{QStringLiteral("the PDF's cross-reference table is damaged")};
+        return entry.left(10).toLongLong();
+    }
+
+    QFile file_;
+    qint64 size_ = 0;
+    qint64 xref_ = 0;
+    qint64 tableStart_ = 0;
+    qint64 objects_ = 0;
+    QByteArray trailer_;
+};
+
+// The update's bytes, handed on in pieces, with where each object begins.
+class UpdateWriter {
+public:
+    UpdateWriter(qint64 start, const std::function<bool(const QByteArray&)>& append) : at_(start), append_(append) {}
+    void object(qint64 n, const QByteArray& body) {
+        offsets_.push_back({n, at_ + pending_.size()});
+        put(QByteArray::number(n) + " 0 obj\n" + body + "\nendobj\n");
+    }
+    void put(const QByteArray& bytes) {
+        pending_ += bytes;
+        if (pending_.size() >= 64 * 1024) flush();
+    }
+    qint64 position() const { return at_ + pending_.size(); }
+    const std::vector<std::pair<qint64, qint64>>& offsets() const { return offsets_; }
+    void flush() {
+        if (pending_.isEmpty()) return;
+        if (!append_(pending_)) throw Failure{};
+        at_ += pending_.size();
+        pending_.clear();
+    }
+
+private:
+    qint64 at_;
+    const std::function<bool(const QByteArray&)>& append_;
+    QByteArray pending_;
+    std::vector<std::pair<qint64, qint64>> offsets_;
+};
+
+QByteArray ref(qint64 n) { return QByteArray::number(n) + " 0 R"; }
+
 }  // namespace
 
 QString PdfCreator() { return QStringLiteral("Varnel 32 ") + QStringLiteral(VARNEL32_VERSION_TEXT); }
 
-bool FinishPdf(const QString& path, const PdfDetails& details, QByteArray& out, QString* why) {
+bool FinishPdf(const QString& path, const PdfDetails& details, const std::function<bool(const QByteArray&)>& append,
+               QString* why) {
     try {
-        QPDF pdf;
-        // The name as the file system has it: it may hold bytes that are not UTF-8.
-        pdf.processFile(EncodeNativeName(path).constData());
+        PdfReader pdf(path);
+        const qint64 root = PdfReader::ref(PdfReader::key(pdf.trailer(), "/Root"));
+        const qint64 oldInfo = PdfReader::ref(PdfReader::key(pdf.trailer(), "/Info"));
+        const QByteArray catalog = pdf.object(root);
+        qint64 next = pdf.objects();
 
-        QPDFObjectHandle trailer = pdf.getTrailer();
-        QPDFObjectHandle info = trailer.getKey("/Info");
-        if (!info.isDictionary()) {
-            info = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
-            trailer.replaceKey("/Info", info);
+        UpdateWriter w(pdf.size(), append);
+        w.put("\n");
+
+        // The properties: the painter's producer and date kept, title, creator and subject ours.
+        const qint64 info = oldInfo > 0 ? oldInfo : next++;
+        QByteArray infoDict = "<<\n/Title " + pdfText(details.title) + "\n/Creator " + pdfText(PdfCreator()) + "\n";
+        if (!details.subject.isEmpty()) infoDict += "/Subject " + pdfText(details.subject) + "\n";
+        if (oldInfo > 0) {
+            const QByteArray old = pdf.object(oldInfo);
+            for (const char* keep : {"\n/Producer ", "\n/CreationDate "}) {
+                const qsizetype at = old.indexOf(keep);
+                if (at < 0) continue;
+                // The value runs to the next key at a line's start, or the dictionary's end.
+                qsizetype end = old.indexOf("\n/", at + 1);
+                const qsizetype close = old.lastIndexOf("\n>>");
+                if (end < 0 || (close > at && close < end)) end = close;
+                if (end > at) infoDict += old.mid(at + 1, end - at) + (old.at(end - 1) == '\n' ? "" : "\n");
+            }
         }
-        info.replaceKey("/Title", text(details.title));
-        info.replaceKey("/Creator", text(PdfCreator()));
-        if (details.subject.isEmpty()) info.removeKey("/Subject");
-        else info.replaceKey("/Subject", text(details.subject));
+        w.object(info, infoDict + ">>");
 
+        // The outline: a parent's items linked to each other, every one open.
+        qint64 outlineRoot = 0;
         if (!details.outline.isEmpty()) {
-            const std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(pdf).getAllPages();
-            std::vector<Item> top;
-            for (const OutlineEntry& e : details.outline) {
-                if (pages.empty()) break;
-                QPDFObjectHandle d = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
-                d.replaceKey("/Title", text(e.title));
-                const size_t page = size_t(qBound(0, e.page, int(pages.size()) - 1));
-                QPDFObjectHandle dest = QPDFObjectHandle::newArray();
-                dest.appendItem(pages[page].getObjectHandle());
-                dest.appendItem(QPDFObjectHandle::newName("/Fit"));
-                d.replaceKey("/Dest", dest);
-                // An entry below a file before any file has one: it stands on the top level.
-                if (e.level > 0 && !top.empty()) top.back().children.push_back({d, {}});
-                else top.push_back({d, {}});
-            }
-            if (!top.empty()) {
-                QPDFObjectHandle outlines = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
-                outlines.replaceKey("/Type", QPDFObjectHandle::newName("/Outlines"));
-                outlines.replaceKey("/Count", QPDFObjectHandle::newInteger(link(outlines, top)));
-                QPDFObjectHandle root = pdf.getRoot();
-                root.replaceKey("/Outlines", outlines);
-                root.replaceKey("/PageMode", QPDFObjectHandle::newName("/UseOutlines"));
+            const qint64 pagesObject = PdfReader::ref(PdfReader::key(catalog, "/Pages"));
+            const std::vector<quint32> pages = pdf.pages(pagesObject);
+            if (!pages.empty()) {
+                const qsizetype n = details.outline.size();
+                // Where each entry hangs: -1 on the top level, else its file's index.
+                std::vector<qsizetype> parent(size_t(n), -1);
+                std::vector<qsizetype> children(size_t(n), 0);
+                qsizetype lastTop = -1;
+                for (qsizetype i = 0; i < n; ++i) {
+                    if (details.outline[i].level > 0 && lastTop >= 0) {
+                        parent[size_t(i)] = lastTop;
+                        ++children[size_t(lastTop)];
+                    } else {
+                        lastTop = i;
+                    }
+                }
+                outlineRoot = next;
+                const qint64 first = next + 1;  // entry i is object first + i
+                next += 1 + n;
+                std::vector<qsizetype> prevSibling(size_t(n), -1), nextSibling(size_t(n), -1);
+                std::vector<qsizetype> firstChild(size_t(n), -1), lastChild(size_t(n), -1);
+                qsizetype firstTop = -1, lastTopItem = -1;
+                for (qsizetype i = 0; i < n; ++i) {
+                    const qsizetype p = parent[size_t(i)];
+                    qsizetype& last = p < 0 ? lastTopItem : lastChild[size_t(p)];
+                    if (last >= 0) {
+                        nextSibling[size_t(last)] = i;
+                        prevSibling[size_t(i)] = last;
+                    } else if (p < 0) {
+                        firstTop = i;
+                    } else {
+                        firstChild[size_t(p)] = i;
+                    }
+                    last = i;
+                }
+                w.object(outlineRoot, "<<\n/Type /Outlines\n/First " + ref(first + firstTop) + "\n/Last " +
+                                          ref(first + lastTopItem) + "\n/Count " + QByteArray::number(n) + "\n>>");
+                for (qsizetype i = 0; i < n; ++i) {
+                    const OutlineEntry& e = details.outline[i];
+                    const size_t page = size_t(qBound(qsizetype(0), qsizetype(e.page), qsizetype(pages.size()) - 1));
+                    const qsizetype p = parent[size_t(i)];
+                    QByteArray d = "<<\n/Title " + pdfText(e.title) + "\n/Parent " +
+                                   ref(p < 0 ? outlineRoot : first + p) + "\n/Dest [" + ref(pages[page]) + " /Fit]\n";
+                    if (prevSibling[size_t(i)] >= 0) d += "/Prev " + ref(first + prevSibling[size_t(i)]) + "\n";
+                    if (nextSibling[size_t(i)] >= 0) d += "/Next " + ref(first + nextSibling[size_t(i)]) + "\n";
+                    if (firstChild[size_t(i)] >= 0)
+                        d += "/First " + ref(first + firstChild[size_t(i)]) + "\n/Last " + ref(first + lastChild[size_t(i)]) +
+                             "\n/Count " + QByteArray::number(children[size_t(i)]) + "\n";
+                    w.object(first + i, d + ">>");
+                }
             }
         }
 
-        QPDFWriter writer(pdf);
-        writer.setOutputMemory();
-        writer.write();
-        std::shared_ptr<Buffer> buffer = writer.getBufferSharedPointer();
-        out = QByteArray(reinterpret_cast<const char*>(buffer->getBuffer()), qsizetype(buffer->getSize()));
+        // The catalog again, now naming the outline.
+        if (outlineRoot > 0) {
+            const qsizetype open = catalog.indexOf("<<");
+            const qsizetype close = catalog.lastIndexOf(">>");
+            if (open < 0 || close < open) throw Failure{QStringLiteral("the PDF's catalog could not be read")};
+            w.object(root, catalog.mid(open, close - open) + "/Outlines " + ref(outlineRoot) + "\n/PageMode /UseOutlines\n>>");
+        }
+
+        // A cross-reference section for the objects written, one subsection each.
+        const qint64 xref = w.position();
+        w.put("xref\n");
+        for (const auto& [n, at] : w.offsets())
+            w.put(QByteArray::number(n) + " 1\n" + QByteArray::number(at).rightJustified(10, '0') + " 00000 n \n");
+        w.put("trailer\n<<\n/Size " + QByteArray::number(next) + "\n/Root " + ref(root) + "\n/Info " + ref(info) +
+              "\n/Prev " + QByteArray::number(pdf.xref()) + "\n>>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n");
+        w.flush();
         return true;
-    } catch (const std::exception& e) {
-        if (why) *why = QString::fromStdString(e.what());
+    } catch (const Failure& f) {
+        if (why) *why = f.why;
         return false;
     }
 }

@@ -1,6 +1,9 @@
 #pragma once
 // The second pass over a PDF the painter wrote: its properties (title, creator, subject) and its
-// outline, written with qpdf so that a reader shows them.
+// outline, added as an update at the file's end, so that a reader shows them. Only the file's tail,
+// its catalog, properties and page list are read: the cost is that of the outline, not the document.
+#include <functional>
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -18,8 +21,10 @@ struct PdfDetails {
 // "Varnel 32 <version>", the creator every PDF names.
 QString PdfCreator();
 
-// Reads the PDF at path and gives back its bytes with details added: false (and *why) when it cannot
-// be read or written.
-bool FinishPdf(const QString& path, const PdfDetails& details, QByteArray& out, QString* why);
+// Reads the structure of the PDF at path and hands append, piece by piece, the bytes that, written
+// after the file's end, give it details. False (and *why) when the file cannot be read as the PDF
+// the painter writes, or append fails.
+bool FinishPdf(const QString& path, const PdfDetails& details, const std::function<bool(const QByteArray&)>& append,
+               QString* why);
 
 }  // namespace v32

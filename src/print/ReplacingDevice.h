@@ -17,11 +17,11 @@ public:
     // Renames the complete file over the target; false (the target untouched) when any write failed.
     bool Commit();
     // Everything written so far on disk in the temporary file, to be read back by name; then
-    // Rewrite replaces it with a finished version. False when a write failed.
+    // Append adds to its end. False when a write failed.
     bool FlushToTemp() { return flush(); }
     const QString& TempPath() const { return file_.TempPath(); }
-    bool Rewrite(const QByteArray& data) {
-        if (!file_.Rewrite(data)) failed_ = true;
+    bool Append(const QByteArray& data) {
+        if (!file_.Write(data)) failed_ = true;
         return !failed_;
     }
     void Discard();
