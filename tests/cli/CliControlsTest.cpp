@@ -10,12 +10,6 @@ using namespace v32test;
 
 namespace {
 
-QJsonObject readJson(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return QJsonDocument::fromJson(f.readAll()).object();
-}
-
 // Every text item of a record, page after page.
 QStringList recordTexts(const QString& path) {
     QStringList out;

@@ -1,5 +1,6 @@
 #pragma once
 // Runs the real varnel32-cli and parses its answer; a small project as it comes from Windows.
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -51,5 +52,12 @@ struct Fixture {
     }
     QStringList base(const char* answer = "no") const { return {"--settings", settings, "--answer", answer}; }
 };
+
+// A JSON record written by a print job; empty when it cannot be read.
+inline QJsonObject readJson(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return QJsonDocument::fromJson(f.readAll()).object();
+}
 
 }  // namespace v32test

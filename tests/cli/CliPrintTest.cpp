@@ -10,12 +10,6 @@
 using namespace v32test;
 
 namespace {
-QJsonObject readJson(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return QJsonDocument::fromJson(f.readAll()).object();
-}
-
 QStringList textsOf(const QJsonObject& page) {
     QStringList out;
     for (const auto& v : page["items"].toArray())
