@@ -1,5 +1,7 @@
 #include "print/PrintDriver.h"
 
+#include <limits>
+
 #include <QFileInfo>
 
 #include "common/UserIo.h"
@@ -38,6 +40,10 @@ void readCodeFile(PrintJob& job) {
     job.starts.Find(job.input, job.ws.pages[job.ws.CurList].lstProcFunc.items);
 }
 
+// The job's line count as the trackers take it: they only ask for the first lines, so a count past
+// the largest int stays there.
+int countedLine(const PrintJob& job) { return int(qMin<qint64>(job.lineNo, std::numeric_limits<int>::max())); }
+
 // Moves the file on to where the block of job.FindText begins, counting the lines passed over: the
 // block printer skips every line before the procedure's first line but the job's first line (the
 // form check) and the lines since the last header (they may print before the procedure).
@@ -48,7 +54,8 @@ void skipToBlock(PrintJob& job) {
     if (job.lineNo == 0) {
         QString first;
         if (!job.input.ReadLine(first)) return;
-        PrtProcedure(job, first, ++job.lineNo);
+        ++job.lineNo;
+        PrtProcedure(job, first, countedLine(job));
         if (job.ws.trackers.BlockDone) return;
         --skipped;
     }
@@ -68,8 +75,8 @@ void printBlock(PrintJob& job, const QString& entry) {
     QString line;
     while (!ws.trackers.BlockDone && !job.Cancelled() && job.input.ReadLine(line)) {
         ++job.lineNo;
-        if (declarations) PrtDeclarations(job, line, job.lineNo);
-        else PrtProcedure(job, line, job.lineNo);
+        if (declarations) PrtDeclarations(job, line, countedLine(job));
+        else PrtProcedure(job, line, countedLine(job));
     }
 }
 

@@ -48,7 +48,7 @@ struct PrintJob {
     SourceFile input;     // the job's one open input file
     QString unreadable;   // a code job's file could not be read: which and why
     BlockStarts starts;   // where each entry's block begins in a code job's file
-    int lineNo = 0;       // lines read in the job, over all its entries
+    qint64 lineNo = 0;    // lines read in the job, over all its entries (a million entries pass 2^31)
     bool outlinedFile = false;  // the code job's file has its outline entry
     int fileLines = 0;    // lines in a code job's file: the line-number gutter holds the longest number
     // While a numbered source line prints: the gutter's width, by which its text starts right of the
