@@ -40,8 +40,8 @@ V32_FUZZ_ENTRY(code_line) {
     const QString line = DecodeCp1252(reinterpret_cast<const char*>(data + 4), qsizetype(size - 4));
 
     RecordingSurface surface;
-    const JobSpec spec;
-    PrintJob job(ws, f.io, p, spec, surface);
+    const JobRequest request;
+    PrintJob job(ws, f.io, p, request, surface);
     SetCodeStyle(job);
     surface.CurrentY = 1000;
     PrtCodeLine(job, line);

@@ -91,7 +91,7 @@ public:
     NumberedLine(PrintJob& job, int number) : job_(job) {
         if (number <= 0 || !job.ps().PrntLineNumbers) return;
         PrinterSurface& s = job.s;
-        const FontSpec font = s.Font();
+        const FontStyle font = s.Font();
         const quint32 colour = s.ForeColor();
         SetCodeStyle(job);
         const int digits = qMax(4, int(QString::number(qMax(job.fileLines, number)).size()));
@@ -108,7 +108,7 @@ public:
     void Print() {
         if (number_ <= 0) return;
         PrinterSurface& s = job_.s;
-        const FontSpec font = s.Font();
+        const FontStyle font = s.Font();
         const quint32 colour = s.ForeColor();
         SetCodeStyle(job_);
         const QString text = QString::number(number_);
@@ -332,7 +332,7 @@ int CmntStart(const QString& line) {
 
 double CodeLineHeight(PrintJob& job) {
     PrinterSurface& s = job.s;
-    const FontSpec before = s.Font();
+    const FontStyle before = s.Font();
     const quint32 colour = s.ForeColor();
     SetCodeStyle(job);
     const double code = s.TextHeight(QString());
@@ -376,7 +376,7 @@ void PrtCodeLine(PrintJob& job, const QString& line, int number) {
 
     const QString code = line.left(k - 1);
     const QString comment = line.mid(k - 1);
-    const FontSpec codeFont = s.Font();
+    const FontStyle codeFont = s.Font();
     const quint32 codeColour = s.ForeColor();
     const double codeHeight = s.TextHeight(QString());
     // A code part that ends past the margin is broken, and its comment after it, wherever exactly it

@@ -118,11 +118,11 @@ void PainterSurface::FontChanged() { current_ = nullptr; }
 
 PainterSurface::CachedFont& PainterSurface::font() {
     if (current_) return *current_;
-    const FontSpec& f = Font();
+    const FontStyle& f = Font();
     // Sizes outside what a printer driver offers would only make the device fail.
     const int size = qBound(1, f.size, 2160);
     for (const std::unique_ptr<CachedFont>& c : fonts_) {
-        if (c->spec.size == size && c->spec.bold == f.bold && c->spec.italic == f.italic && c->spec.name == f.name) {
+        if (c->request.size == size && c->request.bold == f.bold && c->request.italic == f.italic && c->request.name == f.name) {
             current_ = c.get();
             return *current_;
         }
@@ -131,7 +131,7 @@ PainterSurface::CachedFont& PainterSurface::font() {
     q.setPointSize(size);
     q.setBold(f.bold);
     q.setItalic(f.italic);
-    auto c = std::make_unique<CachedFont>(FontSpec{f.name, size, f.bold, f.italic}, q, QFontMetricsF(q, device_));
+    auto c = std::make_unique<CachedFont>(FontStyle{f.name, size, f.bold, f.italic}, q, QFontMetricsF(q, device_));
     c->ascent = c->metrics.ascent();
     c->lineHeight = c->metrics.lineSpacing() * kTwipsPerInch / dpiY_;
     current_ = c.get();

@@ -83,8 +83,8 @@ private:
     // metrics, and keeps the widths of the texts it measured last: a line is measured to place it,
     // to see whether it must be wrapped and to move past it, and is shaped only the first time.
     struct CachedFont {
-        CachedFont(FontSpec s, const QFont& f, const QFontMetricsF& m) : spec(std::move(s)), font(f), metrics(m) {}
-        FontSpec spec;
+        CachedFont(FontStyle s, const QFont& f, const QFontMetricsF& m) : request(std::move(s)), font(f), metrics(m) {}
+        FontStyle request;
         QFont font;
         QFontMetricsF metrics;
         double ascent = 0;

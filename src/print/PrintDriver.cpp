@@ -84,14 +84,14 @@ void printBlock(PrintJob& job, const QString& entry) {
 // one running text under one header, each procedure right below the one before.
 void printCode(PrintJob& job) {
     PrinterSurface& s = job.s;
-    const bool continuous = job.spec.continuous;
+    const bool continuous = job.request.continuous;
     job.codeJob = true;
     readCodeFile(job);
     if (continuous && !job.Cancelled()) {
         s.PrintLine();
         PrtHeader(job);
     }
-    for (const QString& entry : job.spec.entries) {
+    for (const QString& entry : job.request.entries) {
         if (job.Cancelled()) break;
         job.CurEntry = entry;
         if (!continuous) {
@@ -156,14 +156,14 @@ QString PrintedOutputOf(const QString& text) {
     return text.startsWith(kPrintedTo) ? text.mid(kPrintedTo.size()) : QString();
 }
 
-JobResult PrtJob(Workspace& ws, UserIo& io, const PrintSettings& settings, const JobSpec& spec, PrinterSurface& surface,
+JobResult PrtJob(Workspace& ws, UserIo& io, const PrintSettings& settings, const JobRequest& request, PrinterSurface& surface,
                  const JobOptions& options) {
-    PrintJob job(ws, io, settings, spec, surface);
+    PrintJob job(ws, io, settings, request, surface);
     startJob(job);
     job.PageCount = 0;
     // The document's properties and, for the project file and a description, its one outline entry.
     const QString file = ws.SelectedFileEntry();
-    switch (spec.kind) {
+    switch (request.kind) {
     case JobKind::Project:
         surface.SetSubject(QFileInfo(ws.project.ProjPath).fileName());
         surface.AddOutline(0, QFileInfo(ws.project.ProjPath).fileName());
@@ -175,7 +175,7 @@ JobResult PrtJob(Workspace& ws, UserIo& io, const PrintSettings& settings, const
     case JobKind::Code: surface.SetSubject(file); break;
     case JobKind::Index: break;
     }
-    switch (spec.kind) {
+    switch (request.kind) {
     case JobKind::Project: PrtProjFile(job); break;
     case JobKind::Objects: PrtObjects(job); break;
     case JobKind::Index: PrtIndex(job); break;

@@ -33,9 +33,9 @@ QString PrintedToText(const QString& output);
 // Where a job went, when text is such a message; "" for any other text.
 QString PrintedOutputOf(const QString& text);
 
-// Prints the job spec describes on surface, from the selected file and lists of ws, and ends or
+// Prints the job the request describes on surface, from the selected file and lists of ws, and ends or
 // discards the document. What the failure of a document means to the user is the caller's to say.
-JobResult PrtJob(Workspace& ws, UserIo& io, const PrintSettings& settings, const JobSpec& spec,
+JobResult PrtJob(Workspace& ws, UserIo& io, const PrintSettings& settings, const JobRequest& request,
                  PrinterSurface& surface, const JobOptions& options = {});
 
 }  // namespace v32

@@ -5,9 +5,9 @@
 
 namespace v32 {
 
-PrintJob::PrintJob(Workspace& w, UserIo& u, const PrintSettings& p, const JobSpec& js, PrinterSurface& surface)
-    : ws(w), io(u), settings(p), kind(js.kind), spec(js), s(surface),
-      date(js.date.isValid() ? js.date : QDate::currentDate()) {}
+PrintJob::PrintJob(Workspace& w, UserIo& u, const PrintSettings& p, const JobRequest& r, PrinterSurface& surface)
+    : ws(w), io(u), settings(p), kind(r.kind), request(r), s(surface),
+      date(r.date.isValid() ? r.date : QDate::currentDate()) {}
 
 const PrintSettings& PrintJob::ps() const { return settings; }
 

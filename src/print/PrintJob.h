@@ -20,7 +20,7 @@ struct PrintSettings;
 class UserIo;
 
 // What one job prints: its kind and, for code, its entries.
-struct JobSpec {
+struct JobRequest {
     JobKind kind = JobKind::Code;
     bool continuous = false;  // code as one running text, not a page (or more) per procedure
     QStringList entries;      // code: the procedure-list entries to print, in list order
@@ -30,13 +30,13 @@ struct JobSpec {
 struct PrintJob {
     // ws: the open project and its lists, whose selected file the job prints from, and whose
     // trackers and job flag it keeps; io: the user, who may cancel.
-    PrintJob(Workspace& ws, UserIo& io, const PrintSettings& settings, const JobSpec& spec, PrinterSurface& surface);
+    PrintJob(Workspace& ws, UserIo& io, const PrintSettings& settings, const JobRequest& request, PrinterSurface& surface);
 
     Workspace& ws;
     UserIo& io;
     const PrintSettings& settings;
     const JobKind kind;
-    const JobSpec& spec;
+    const JobRequest& request;
     PrinterSurface& s;
 
     double BodyTop = 0;   // where the page body's next line goes

@@ -22,7 +22,7 @@ void PrinterSurface::SetFontItalic(bool on) {
     FontChanged();
 }
 
-void PrinterSurface::SetFont(const FontSpec& font) {
+void PrinterSurface::SetFont(const FontStyle& font) {
     font_ = font;
     FontChanged();
 }

@@ -17,7 +17,7 @@ struct OutlineEntry {
     int page = 0;
 };
 
-struct FontSpec {
+struct FontStyle {
     QString name;
     int size = 10;  // whole points
     bool bold = false;
@@ -43,8 +43,8 @@ public:
     void SetFontSize(int points);
     void SetFontBold(bool on);
     void SetFontItalic(bool on);
-    void SetFont(const FontSpec& font);
-    const FontSpec& Font() const { return font_; }
+    void SetFont(const FontStyle& font);
+    const FontStyle& Font() const { return font_; }
 
     // 0x00BBGGRR, 0 is black.
     void SetForeColor(quint32 color) { foreColor_ = color; }
@@ -99,7 +99,7 @@ protected:
     virtual void PageEnded() {}
 
 private:
-    FontSpec font_;
+    FontStyle font_;
     quint32 foreColor_ = 0;
     int drawWidth_ = 1;
     int page_ = 1;

@@ -89,9 +89,9 @@ void printCodeLines(PrintJob& job, const QStringList& lines, const QList<int>& n
 
 double FooterLineHeight(PrintJob& job) {
     PrinterSurface& s = job.s;
-    const FontSpec before = s.Font();
+    const FontStyle before = s.Font();
     const PrintSettings& p = job.ps();
-    s.SetFont(FontSpec{p.FooterFnt, p.FooterSz, p.FooterBld, p.FooterItal});
+    s.SetFont(FontStyle{p.FooterFnt, p.FooterSz, p.FooterBld, p.FooterItal});
     const double h = s.TextHeight(p.FtrLn1);
     s.SetFont(before);
     return h;
@@ -109,7 +109,7 @@ void MakeRoom(PrintJob& job, double height, double above) {
     const double y = s.CurrentY + above;
     const bool full = y >= s.ScaleHeight() - 4 * job.FtrLineHt - job.ps().BMrgn;
     if (!full && y + height <= BodyBottom(job)) return;
-    const FontSpec font = s.Font();
+    const FontStyle font = s.Font();
     const quint32 colour = s.ForeColor();
     const double x = s.CurrentX;
     // The break prints a header and maybe a wrapped mark: it must not break again itself.

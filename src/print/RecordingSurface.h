@@ -18,7 +18,7 @@ struct RecordedItem {
     double x = 0, y = 0;    // text: where it starts; line: first end
     double x2 = 0, y2 = 0;  // line: second end
     QString text;
-    FontSpec font;
+    FontStyle font;
     int width = 0;          // line: DrawWidth
     quint32 color = 0;
 };

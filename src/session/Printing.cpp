@@ -17,12 +17,12 @@ QStringList chosenEntries(const Session& s) { return s.ws.pages[s.ws.CurList].ls
 }  // namespace
 
 JobResult RunJob(Session& s, const JobChoice& choice, PrinterSurface& surface, const JobOptions& options) {
-    JobSpec spec;
-    spec.kind = choice.kind;
-    spec.continuous = choice.kind == JobKind::Code && choice.continuous;
-    if (choice.kind == JobKind::Code) spec.entries = chosenEntries(s);
-    spec.date = s.printDate;
-    const JobResult result = PrtJob(s.ws, s.io, s.printSettings, spec, surface, options);
+    JobRequest request;
+    request.kind = choice.kind;
+    request.continuous = choice.kind == JobKind::Code && choice.continuous;
+    if (choice.kind == JobKind::Code) request.entries = chosenEntries(s);
+    request.date = s.printDate;
+    const JobResult result = PrtJob(s.ws, s.io, s.printSettings, request, surface, options);
     // A preview leaves the window as it was.
     if (options.preview) return result;
     KindJobDone(s.commands, choice.kind);

@@ -15,8 +15,8 @@ constexpr double kChar = 96;
 
 // A job whose body room is `room` characters of the code font, starting at kLeft.
 struct LayoutFixture : PrintFixture {
-    JobSpec spec{JobKind::Code, false, {}, session.printDate};
-    PrintJob job{ws, io, session.printSettings, spec, surface};
+    JobRequest request{JobKind::Code, false, {}, session.printDate};
+    PrintJob job{ws, io, session.printSettings, request, surface};
     explicit LayoutFixture(int room = 105) {
         ps().LMrgn = kLeft;
         ps().RMrgn = RecordingSurface::kWidth - kLeft - room * kChar;

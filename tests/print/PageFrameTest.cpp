@@ -14,10 +14,10 @@ namespace {
 constexpr double kWidth = RecordingSurface::kWidth;
 
 struct FrameFixture : PrintFixture {
-    JobSpec spec;
+    JobRequest request;
     PrintJob job;
     explicit FrameFixture(JobKind kind = JobKind::Code)
-        : spec{kind, false, {}, session.printDate}, job(ws, io, session.printSettings, spec, surface) {
+        : request{kind, false, {}, session.printDate}, job(ws, io, session.printSettings, request, surface) {
         ps().LMrgn = 1440;
         ps().TMrgn = 360;
         ps().RMrgn = 720;

@@ -35,7 +35,7 @@ TEST(PainterSurface, MeasuresInTwipsOnTheQuarterInchPrintableArea) {
     auto s = pdf(dir.file("a.pdf"));
     EXPECT_DOUBLE_EQ(s->ScaleWidth(), 11520);
     EXPECT_DOUBLE_EQ(s->ScaleHeight(), 15120);
-    s->SetFont(FontSpec{"Arial", 10, false, false});
+    s->SetFont(FontStyle{"Arial", 10, false, false});
     const double w = s->TextWidth("Hello");
     // Arial 10 (Liberation Sans, metric-compatible): "Hello" is about 24 points, 480 twips.
     EXPECT_GT(w, 440);
@@ -58,10 +58,10 @@ TEST(PainterSurface, WritesTextLinesAndOnlyPagesThatHaveSomething) {
     const QString path = dir.file("out.pdf");
     auto s = pdf(path);
     s->NewPage();  // nothing on the first page: it is never emitted
-    s->SetFont(FontSpec{"Arial", 12, true, false});
+    s->SetFont(FontStyle{"Arial", 12, true, false});
     s->CurrentX = 1440;
     s->PrintLine("First page \u00BB text");
-    s->SetFont(FontSpec{"Courier New", 10, false, true});
+    s->SetFont(FontStyle{"Courier New", 10, false, true});
     s->CurrentX = 1440;
     s->PrintLine("' a comment");
     s->SetDrawWidth(6);
@@ -102,16 +102,16 @@ TEST(PainterSurface, WritesTextLinesAndOnlyPagesThatHaveSomething) {
 TEST(PainterSurface, LineAdvancesByTheTallestFontOnIt) {
     TempDir dir;
     auto s = pdf(dir.file("a.pdf"));
-    s->SetFont(FontSpec{"Arial", 11, false, false});
+    s->SetFont(FontStyle{"Arial", 11, false, false});
     const double code = s->TextHeight(QString());
-    s->SetFont(FontSpec{"Courier New", 8, false, true});
+    s->SetFont(FontStyle{"Courier New", 8, false, true});
     const double comment = s->TextHeight(QString());
     ASSERT_GT(code, comment);
 
     s->CurrentY = 1000;
-    s->SetFont(FontSpec{"Arial", 11, false, false});
+    s->SetFont(FontStyle{"Arial", 11, false, false});
     s->PrintOpen("x = 1");
-    s->SetFont(FontSpec{"Courier New", 8, false, true});
+    s->SetFont(FontStyle{"Courier New", 8, false, true});
     s->PrintLine(" ' note");
     EXPECT_DOUBLE_EQ(s->CurrentY, 1000 + code);
     s->PrintLine("' a line of the comment font alone");
@@ -132,7 +132,7 @@ TEST(PrintFace, MonospacedWindowsFacesTheSystemLacksPrintMonospaced) {
     TempDir dir;
     const QString path = dir.file("mono.pdf");
     auto s = pdf(path);
-    s->SetFont(FontSpec{"Lucida Console", 10, false, false});
+    s->SetFont(FontStyle{"Lucida Console", 10, false, false});
     s->PrintLine("    x = 1");
     ASSERT_TRUE(s->EndDoc()) << qPrintable(s->Error());
     s.reset();
@@ -177,7 +177,7 @@ TEST(PainterSurface, FullDiskFailsTheDocumentAndKeepsTheEarlierFile) {
     QString error;
     {
         auto s = pdf(path);
-        s->SetFont(FontSpec{"Arial", 10, false, false});
+        s->SetFont(FontStyle{"Arial", 10, false, false});
         for (int page = 0; page < 40; ++page) {
             for (int i = 0; i < 50; ++i) s->PrintLine(QStringLiteral("Line %1 of page %2, some text to fill it").arg(i).arg(page));
             s->NewPage();

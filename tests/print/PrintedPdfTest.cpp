@@ -135,10 +135,10 @@ TEST(PrintedPdf, RealSizeModuleKeepsEveryLineInsideThePageWithoutCollisions) {
         auto surface = PainterSurface::ForPdf(pdf, PageSetup{QPageSize(QPageSize::Letter), false, 1}, "t", &error);
         ASSERT_NE(surface, nullptr) << qPrintable(error);
         // Where the footer's rule lies: three footer lines above the bottom margin.
-        surface->SetFont(FontSpec{"Arial", 9, true, false});
+        surface->SetFont(FontStyle{"Arial", 9, true, false});
         const double rule = 18 + (surface->ScaleHeight() - 3 * surface->TextHeight(QString()) - c.bottom) / 20;
         // And the header's: under one line, or two when the procedure is named.
-        surface->SetFont(FontSpec{"Arial", 10, true, false});
+        surface->SetFont(FontStyle{"Arial", 10, true, false});
         const double headerRule = 18 + (c.continuous ? 1 : 2) * surface->TextHeight(QString()) / 20;
         const JobResult r = RunJob(f.session, {JobKind::Code, c.continuous}, *surface);
         surface.reset();
@@ -196,7 +196,7 @@ TEST(PrintedPdf, TabStopsAreTheLayoutsOnFittingAndWrappedLines) {
     QString error;
     auto surface = PainterSurface::ForPdf(pdf, PageSetup{QPageSize(QPageSize::Letter), false, 1}, "t", &error);
     ASSERT_NE(surface, nullptr) << qPrintable(error);
-    surface->SetFont(FontSpec{"Arial", 8, false, false});
+    surface->SetFont(FontStyle{"Arial", 8, false, false});
     const double digit = surface->TextWidth("0") / 20;
     RunJob(f.session, {}, *surface);
     surface.reset();

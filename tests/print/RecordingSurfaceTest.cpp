@@ -17,7 +17,7 @@ QStringList filesIn(const TempDir& dir) { return QDir(dir.path()).entryList(QDir
 // A few pages of text and rules, some of them left empty, as a job draws them.
 void drawPages(RecordingSurface& s, int pages) {
     for (int page = 0; page < pages; ++page) {
-        s.SetFont(FontSpec{page % 2 ? "Arial" : "Courier New", 8 + page % 3, page % 2 == 0, page % 3 == 0});
+        s.SetFont(FontStyle{page % 2 ? "Arial" : "Courier New", 8 + page % 3, page % 2 == 0, page % 3 == 0});
         s.SetForeColor(quint32(page * 4099));
         for (int i = 0; i < 30; ++i)
             s.PrintLine(QStringLiteral("Line %1 of page %2 \"quoted\" \u00e9\t\u20ac").arg(i).arg(page));
