@@ -1,6 +1,7 @@
 #pragma once
-// The printers of the project file, objects and index jobs. Each prints into the document the driver has opened,
-// ends with the page footer, and leaves the document open for the driver to end or discard.
+// The printers of the four kinds of job. Each prints into the document the driver has opened, ends
+// with the page footer, and leaves the document open for the driver to end or discard. The code and
+// objects printers print the file of job.file.
 #include "print/PrintJob.h"
 
 namespace v32 {
@@ -10,6 +11,10 @@ void PrtProjFile(PrintJob& job);
 // Objects: "Object file." and the selected file's form description down to its closing
 // column-one "End".
 void PrtObjects(PrintJob& job);
+// Code: the entries (procedure-list entries of job.file, whose whole list is procList) each on a page
+// (or more) under its own header, or, continuous, as one running text under one header, each
+// procedure right below the one before. The file is read once, when the code starts.
+void PrtCode(PrintJob& job, const QStringList& entries, const QStringList& procList);
 // Index: the project's files in alphabetical order, each under a numbered heading with
 // its Functions, Properties and Subs.
 void PrtIndex(PrintJob& job);

@@ -27,7 +27,7 @@ void PrtObjects(PrintJob& job) {
 
     job.input.Close();
     QString path;
-    OpenSelFile(ws, job.input, path);
+    OpenProjectEntry(ws, job.file, job.input, path);
 
     StartListing(job, title, quint32(p.ObjF));
 

@@ -120,10 +120,10 @@ void PrtHeader(PrintJob& job) {
     int colour = 0;
     switch (job.kind) {
     case JobKind::Project: name = ws.lblProject; colour = p.PrjHdr; break;
-    case JobKind::Objects: name = ws.SelectedFileEntry(); colour = p.ObjHdr; break;
+    case JobKind::Objects: name = job.file; colour = p.ObjHdr; break;
     case JobKind::Index: name = QStringLiteral("Index"); colour = p.IdxHdr; break;
     case JobKind::Code:
-        name = ws.SelectedFileEntry();
+        name = job.file;
         colour = p.Hdr1;
         procName = headerProcName(job);
         break;

@@ -32,12 +32,13 @@ void startJob(PrintJob& job) {
 // when the file changes or goes away while the job runs.
 // A file that cannot be read then still gives each entry its page with the header and footer, and
 // the job says afterwards which file and why.
-void readCodeFile(PrintJob& job) {
+// A job of several files names the first that could not be read.
+void readCodeFile(PrintJob& job, const QStringList& procList) {
     QString path;
-    if (!OpenSelFile(job.ws, job.input, path) && !path.isEmpty())
+    if (!OpenProjectEntry(job.ws, job.file, job.input, path) && !path.isEmpty() && job.unreadable.isEmpty())
         job.unreadable = QStringLiteral("%1 could not be read: %2.").arg(path, job.input.ErrorText());
     job.fileLines = job.ps().PrntLineNumbers ? job.input.LineCount() : 0;
-    job.starts.Find(job.input, job.ws.pages[job.ws.CurList].lstProcFunc.items);
+    job.starts.Find(job.input, procList);
 }
 
 // The job's line count as the trackers take it: they only ask for the first lines, so a count past
@@ -80,18 +81,21 @@ void printBlock(PrintJob& job, const QString& entry) {
     }
 }
 
-// The code of the job's entries: a page (or more) for each under its own header, or, continuous,
-// one running text under one header, each procedure right below the one before.
-void printCode(PrintJob& job) {
+}  // namespace
+
+void PrtCode(PrintJob& job, const QStringList& entries, const QStringList& procList) {
     PrinterSurface& s = job.s;
     const bool continuous = job.request.continuous;
+    job.kind = JobKind::Code;
     job.codeJob = true;
-    readCodeFile(job);
+    job.lineNo = 0;
+    job.outlinedFile = false;
+    readCodeFile(job, procList);
     if (continuous && !job.Cancelled()) {
         s.PrintLine();
         PrtHeader(job);
     }
-    for (const QString& entry : job.request.entries) {
+    for (const QString& entry : entries) {
         if (job.Cancelled()) break;
         job.CurEntry = entry;
         if (!continuous) {
@@ -117,6 +121,7 @@ void printCode(PrintJob& job) {
     }
 }
 
+namespace {
 // Ends or discards the document.
 JobResult finishJob(PrintJob& job, const JobOptions& options) {
     Workspace& ws = job.ws;
@@ -179,7 +184,7 @@ JobResult PrtJob(Workspace& ws, UserIo& io, const PrintSettings& settings, const
     case JobKind::Project: PrtProjFile(job); break;
     case JobKind::Objects: PrtObjects(job); break;
     case JobKind::Index: PrtIndex(job); break;
-    case JobKind::Code: printCode(job); break;
+    case JobKind::Code: PrtCode(job, request.entries, ws.pages[ws.CurList].lstProcFunc.items); break;
     }
     return finishJob(job, options);
 }

@@ -6,7 +6,7 @@
 namespace v32 {
 
 PrintJob::PrintJob(Workspace& w, UserIo& u, const PrintSettings& p, const JobRequest& r, PrinterSurface& surface)
-    : ws(w), io(u), settings(p), kind(r.kind), request(r), s(surface),
+    : ws(w), io(u), settings(p), kind(r.kind), request(r), s(surface), file(w.SelectedFileEntry()),
       date(r.date.isValid() ? r.date : QDate::currentDate()) {}
 
 const PrintSettings& PrintJob::ps() const { return settings; }

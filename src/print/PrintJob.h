@@ -35,12 +35,15 @@ struct PrintJob {
     Workspace& ws;
     UserIo& io;
     const PrintSettings& settings;
-    const JobKind kind;
+    // The kind of what prints now: the request's kind, which a job that prints several parts changes
+    // as each part starts (its headers, colours and page breaks are those of the part's kind).
+    JobKind kind;
     const JobRequest& request;
     PrinterSurface& s;
 
     double BodyTop = 0;   // where the page body's next line goes
     int PageCount = 0;    // pages finished, as the status bar shows them
+    QString file;         // the project entry of the file printing now: the selected file's at the start
     QString CurEntry;     // the procedure-list entry being printed (the header names it)
     QString FindText;     // the entry whose block is being printed
     double FtrLineHt = 0; // one footer line, for the page-full test

@@ -68,7 +68,7 @@ QStringList trailingLines(PrintJob& job, int& firstNumber) {
 // block): the procedure's name as the header shows it.
 void outlineBlock(PrintJob& job) {
     if (!job.outlinedFile) {
-        job.s.AddOutline(0, job.ws.SelectedFileEntry());
+        job.s.AddOutline(0, job.file);
         job.outlinedFile = true;
     }
     const QString name = job.FindText.left(job.FindText.indexOf(QLatin1Char('('))).trimmed();
@@ -184,7 +184,7 @@ void PrtProcedure(PrintJob& job, const QString& first, int lineNo) {
     const PrintSettings& p = job.ps();
 
     job.FtrLineHt = FooterLineHeight(job);
-    TrackPrtFrmDesc(ws, job.io, first, lineNo);
+    TrackPrtFrmDesc(ws, job.io, job.file, first, lineNo);
     if (ws.trackers.BlockDone) return;
     if (!first.contains(job.FindText)) {
         noteLeadLine(job, first);
@@ -269,7 +269,7 @@ void PrtDeclarations(PrintJob& job, const QString& first, int lineNo) {
 
     SetCodeStyle(job);
     const int firstNumber = job.input.LineNumber();
-    TrackPrtFrmDesc(ws, job.io, first, lineNo);
+    TrackPrtFrmDesc(ws, job.io, job.file, first, lineNo);
     if (opensFormDescription(first)) {
         QString skipped;
         while (readNext(job, skipped) && !StartsWithEnd(skipped)) {

@@ -19,19 +19,17 @@ bool startsUpper(const QString& line, QLatin1StringView prefix) {
     return true;
 }
 
-bool selectedIsForm(const Workspace& ws) {
-    const QString ext = ws.SelectedFileEntry().right(4).toUpper();
+bool isFormEntry(const QString& entry) {
+    const QString ext = entry.right(4).toUpper();
     return ext == QLatin1String(".FRM") || ext == QLatin1String(".FLD");
 }
 
-// Controls, property pages, user documents and designers carry a description as forms do.
-bool selectedIsControl(const Workspace& ws) { return IsControlPath(ws.SelectedFileEntry()); }
-
-// Starts a tracker on line 1 of a file.
-void startDesc(const Workspace& ws, FrmDescState& st) {
+// Starts a tracker on line 1 of the file of the project entry. Controls, property pages, user
+// documents and designers carry a description as forms do.
+void startDesc(const QString& entry, FrmDescState& st) {
     st.Depth = 0;
-    st.control = selectedIsControl(ws);
-    st.InDesc = st.control || selectedIsForm(ws);
+    st.control = IsControlPath(entry);
+    st.InDesc = st.control || isFormEntry(entry);
 }
 
 // VB5 and VB6 write "VERSION 5.00" on a form's first line; they are as valid as VB4's.
@@ -68,7 +66,7 @@ void countLevel(Workspace& ws, FrmDescState& st, const QString& line, int lineNo
 void TrackFrmDesc(Workspace& ws, UserIo& io, const QString& line, int lineNo) {
     FrmDescState& st = ws.trackers.view;
     if (lineNo == 1) {
-        startDesc(ws, st);
+        startDesc(ws.SelectedFileEntry(), st);
         if (st.InDesc && !isVersionLine(line) &&
             !askValid(io, QStringLiteral("This may not be a valid VB3 or VB4  file."))) {
             ws.trackers.BlockDone = true;
@@ -80,9 +78,13 @@ void TrackFrmDesc(Workspace& ws, UserIo& io, const QString& line, int lineNo) {
 }
 
 void TrackPrtFrmDesc(Workspace& ws, UserIo& io, const QString& line, int lineNo) {
+    TrackPrtFrmDesc(ws, io, ws.SelectedFileEntry(), line, lineNo);
+}
+
+void TrackPrtFrmDesc(Workspace& ws, UserIo& io, const QString& entry, const QString& line, int lineNo) {
     FrmDescState& st = ws.trackers.print;
     if (lineNo == 1) {
-        startDesc(ws, st);
+        startDesc(entry, st);
         if (st.InDesc && !isVersionLine(line) && !startsUpper(line, QLatin1StringView("BEGIN")) &&
             !askValid(io, QStringLiteral("This may not be a valid VB3 or VB4 file."))) {
             if (ListState* procs = ws.ShownProcList())

@@ -17,6 +17,8 @@ void TrackFrmDesc(Workspace& ws, UserIo& io, const QString& line, int lineNo);
 // The print variant (own state, accepts a first "BEGIN" line, closes only on "End"). Declining to
 // go on deselects the procedure list of the tab on show and cancels the print job.
 void TrackPrtFrmDesc(Workspace& ws, UserIo& io, const QString& line, int lineNo);
+// The same for the file of the project entry given, selected or not (a job printing several files).
+void TrackPrtFrmDesc(Workspace& ws, UserIo& io, const QString& entry, const QString& line, int lineNo);
 // Reads file (just opened) up to the end of its form description.
 void SkipFrmDesc(Workspace& ws, UserIo& io, SourceFile& file);
 

@@ -39,11 +39,27 @@ FileListing ListProcs(Workspace& ws, UserIo& io, int p) {
     SourceFile file;
     if (!file.Open(onDisk)) return fileMissing(io, page, QStringLiteral("File could not be read."));
 
-    FileListing listing{.listed = true};
+    FileListing listing{.listed = true, .formOrClass = HasObjects(path)};
     ws.trackers.BlockDone = false;
 
-    int subs = 0, funcs = 0, props = 0;
     page.lstProcFunc.Clear();
+    ProcCounts counts;
+    page.lstProcFunc.AddMany(ProcEntriesOf(file, path, counts));
+    // The first entry becomes current but is not selected: View Code and Print wait for a choice.
+    page.lstProcFunc.current = page.lstProcFunc.count() > 0 ? 0 : -1;
+    file.Close();
+
+    page.counts = counts;
+    return listing;
+}
+
+bool HasObjects(const QString& path) {
+    const QString upPath = path.toUpper();
+    return upPath.contains(QLatin1String(".FRM")) || upPath.contains(QLatin1String(".CLS")) || IsControlPath(path);
+}
+
+QStringList ProcEntriesOf(SourceFile& file, const QString& path, ProcCounts& counts) {
+    int subs = 0, funcs = 0, props = 0;
     QStringList entries;
     const QString& decl = kDeclarationsEntry;
     const QString upPath = path.toUpper();
@@ -52,7 +68,7 @@ FileListing ListProcs(Workspace& ws, UserIo& io, int p) {
     file.ReadLine(line);  // an empty file leaves the first line empty
     if (upPath.contains(QLatin1String(".BAS")) && !IsProcHeader(line)) entries << decl;
 
-    if (upPath.contains(QLatin1String(".FRM")) || upPath.contains(QLatin1String(".CLS")) || IsControlPath(path)) {
+    if (HasObjects(path)) {
         // Declarations exist when some column-one "END" line is followed by a non-empty line.
         while (file.ReadLine(line)) {
             if (!StartsWithEnd(line)) continue;
@@ -62,7 +78,6 @@ FileListing ListProcs(Workspace& ws, UserIo& io, int p) {
                 break;
             }
         }
-        listing.formOrClass = true;
     }
 
     file.Rewind();
@@ -75,13 +90,8 @@ FileListing ListProcs(Workspace& ws, UserIo& io, int p) {
         }
         entries << TrimBlanks(line);
     }
-    page.lstProcFunc.AddMany(std::move(entries));
-    // The first entry becomes current but is not selected: View Code and Print wait for a choice.
-    page.lstProcFunc.current = page.lstProcFunc.count() > 0 ? 0 : -1;
-    file.Close();
-
-    page.counts = ProcCounts{subs, funcs, props};
-    return listing;
+    counts = ProcCounts{subs, funcs, props};
+    return entries;
 }
 
 }  // namespace v32

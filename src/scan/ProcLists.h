@@ -1,9 +1,13 @@
 #pragma once
 // A click in a file list: the file's procedures listed in the procedure list of its page, counted.
+#include <QString>
+#include <QStringList>
 
 namespace v32 {
 
 struct Workspace;
+struct ProcCounts;
+class SourceFile;
 class UserIo;
 
 // How the listing went. Only a listed file changes the procedure list's commands.
@@ -16,5 +20,12 @@ struct FileListing {
 // already selected in the list state). A file that is not text is said in a message; one that cannot
 // be found or read beeps and empties the procedure list.
 FileListing ListProcs(Workspace& ws, UserIo& io, int p);
+
+// The procedure-list entries of a file just opened (path: its project entry), in the order of the
+// file, "(declarations)" first when it has a declarations section; counts gets its procedures.
+// The list sorts them; the file is left read to its end.
+QStringList ProcEntriesOf(SourceFile& file, const QString& path, ProcCounts& counts);
+// A form, class or control file: it has objects to print.
+bool HasObjects(const QString& path);
 
 }  // namespace v32

@@ -11,5 +11,7 @@ class SourceFile;
 // not in the project). False when it cannot be opened (file.ErrorText() says why, when it is in the
 // project).
 bool OpenSelFile(const Workspace& ws, SourceFile& file, QString& path);
+// The same for the file of a project entry, selected or not.
+bool OpenProjectEntry(const Workspace& ws, const QString& entry, SourceFile& file, QString& path);
 
 }  // namespace v32

@@ -22,6 +22,7 @@ struct FrameFixture : PrintFixture {
         ps().TMrgn = 360;
         ps().RMrgn = 720;
         listEntry(1, QStringLiteral("Util.bas"));  // the selected file entry is "util.bas"
+        job.file = ws.SelectedFileEntry();          // as a job started now would take it
     }
     const RecordedPage& page() const { return surface.pages().first(); }
 };
