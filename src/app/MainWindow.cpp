@@ -26,6 +26,7 @@
 #include "common/ui/WindowHelpers.h"
 #include "print/PrintTarget.h"
 #include "session/Browsing.h"
+#include "session/ChangesPacket.h"
 #include "session/Comparing.h"
 #include "session/Printing.h"
 
@@ -191,6 +192,7 @@ void MainWindow::Dispatch(Command command, int index, Place place) {
     case Command::PrintColors: windows_.ShowPrintColors(s.printSettings); break;
     case Command::About: windows_.ShowAbout(); break;
     case Command::Print: runPrintCommand(); break;
+    case Command::PrintChanges: runPrintCommand(true); break;
     case Command::Font: windows_.ChooseFont(index); break;
     case Command::HdrFtr: windows_.ShowHdrFtr(); break;
     case Command::Margins: windows_.ShowMargins(); break;
@@ -241,10 +243,12 @@ QString MainWindow::askProjectFile() {
     return lastProjectFile_;
 }
 
-void MainWindow::runPrintCommand() {
+void MainWindow::runPrintCommand(bool changes) {
+    const SurfaceOpener open = [this](JobKind kind, QString* error) {
+        return OpenJobSurface(store_, session_.ws, kind, error);
+    };
     const PrintCommandResult result =
-        PrintCommand(session_, CurrentJobChoice(session_),
-                     [this](JobKind kind, QString* error) { return OpenJobSurface(store_, session_.ws, kind, error); });
+        changes ? PrintChanges(session_, open).print : PrintCommand(session_, CurrentJobChoice(session_), open);
     // No: the header and footer are to be changed first.
     if (result.answer == Answer::No) windows_.ShowHdrFtr();
 }

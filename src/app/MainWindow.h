@@ -103,7 +103,8 @@ private:
     // Opens a project by open (OpenProject or OpenRecent); tried: whether it names one to read.
     bool openProject(bool tried, const std::function<Opened()>& open);
     QString askProjectFile();
-    void runPrintCommand();
+    // The Print command, or with changes the Print Changes command.
+    void runPrintCommand(bool changes = false);
     void syncTabs();
     void syncPages();
 

@@ -39,8 +39,10 @@ QString answerName(Answer a) {
 
 Answer CliIo::Ask(const Message& message) {
     Answer answer = message.buttons == Buttons::OK ? Answer::OK : (answerYes_ ? Answer::Yes : Answer::No);
-    if (nextAnswer_ && message.buttons != Buttons::OK) answer = *nextAnswer_;
-    nextAnswer_.reset();
+    if (nextAnswer_ && message.title == nextTitle_) {
+        if (message.buttons != Buttons::OK) answer = *nextAnswer_;
+        nextAnswer_.reset();
+    }
     QString text = message.text;
     text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace('\r', '\n');
     messages_.append(QJsonObject{{"title", message.title},

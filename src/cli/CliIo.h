@@ -21,9 +21,12 @@ public:
     void ShowStatus(int panel, const QString& text) override;
 
     const QJsonArray& messages() const { return messages_; }
-    // The next question is answered with answer, whatever --answer says (the Print command's
-    // confirmation is always answered Yes).
-    void AnswerNextWith(Answer answer) { nextAnswer_ = answer; }
+    // The next question titled title is answered with answer, whatever --answer says (the Print
+    // command's confirmation is always answered Yes, also after the questions a scan before it asked).
+    void AnswerNextWith(const QString& title, Answer answer) {
+        nextTitle_ = title;
+        nextAnswer_ = answer;
+    }
     // The two status panels as the engine left them.
     const QString& Status(int panel) const { return panel == 2 ? panel2_ : panel1_; }
 
@@ -31,6 +34,7 @@ private:
     bool answerYes_;
     QJsonArray messages_;
     std::optional<Answer> nextAnswer_;
+    QString nextTitle_;
     QString panel1_, panel2_;
     QString reported_;  // the progress last reported
 };

@@ -10,9 +10,11 @@
 #include "common/NativeName.h"
 #include "common/ReplacingFile.h"
 #include "print/PainterSurface.h"
+#include "print/PrintConfirmation.h"
 #include "print/PrintTarget.h"
 #include "print/RecordingSurface.h"
 #include "session/Browsing.h"
+#include "session/ChangesPacket.h"
 #include "session/Printing.h"
 #include "session/Session.h"
 
@@ -20,7 +22,7 @@ namespace v32 {
 
 namespace {
 const char* kShape =
-    "PROJECT --mode code|index|project|objects [--file FILE] [--entry ENTRY]... [--all] [--continuous] "
+    "PROJECT --mode code|index|project|objects|changes [--file FILE] [--entry ENTRY]... [--all] [--continuous] "
     "[--line-numbers] [--bold-keywords] (--output OUT.pdf | --output OUT.json | --printer NAME)";
 
 struct PrintArgs {
@@ -83,12 +85,24 @@ std::optional<CliFailure> parse(const QStringList& args, PrintArgs& a) {
         }
     }
     if (a.project.isEmpty()) return usage(QStringLiteral("no project given"));
-    if (!JobKindByName(a.mode)) return usage(QStringLiteral("--mode takes code, index, project or objects"));
+    if (!JobKindByName(a.mode)) return usage(QStringLiteral("--mode takes code, index, project, objects or changes"));
+    // The packet chooses its files and entries itself.
+    if (*JobKindByName(a.mode) == JobKind::Changes && (!a.file.isEmpty() || !a.entries.isEmpty() || a.all))
+        return usage(QStringLiteral("--mode changes takes no --file, --entry or --all"));
     if (a.output.isEmpty() == a.printer.isEmpty()) return usage(QStringLiteral("give one of --output or --printer"));
     const QString suffix = suffixOf(a.output);
     if (!a.output.isEmpty() && suffix != QLatin1String("pdf") && suffix != QLatin1String("json"))
         return usage(QStringLiteral("--output names a .pdf or a .json file"));
     return std::nullopt;
+}
+
+// The files that have changed entries, each with them in list order.
+QJsonArray changesJson(const QList<FileChanges>& files) {
+    QJsonArray out;
+    for (const FileChanges& f : files)
+        if (!f.entries.isEmpty())
+            out.append(QJsonObject{{"file", f.file}, {"entries", QJsonArray::fromStringList(f.entries)}});
+    return out;
 }
 
 }  // namespace
@@ -97,6 +111,7 @@ std::optional<CliFailure> RunPrint(Session& s, CliIo& io, const QStringList& arg
     PrintArgs a;
     if (auto f = parse(args, a)) return f;
     if (auto f = OpenProjectForCli(s, a.project)) return f;
+    const JobKind kind = *JobKindByName(a.mode);
     if (!a.file.isEmpty())
         if (auto f = ChooseFileForCli(s, a.file)) return f;
 
@@ -104,7 +119,6 @@ std::optional<CliFailure> RunPrint(Session& s, CliIo& io, const QStringList& arg
         if (auto f = ChooseEntryForCli(s, entry)) return f;
     if (a.all) SelectAll(s);
 
-    const JobKind kind = *JobKindByName(a.mode);
     // What the window offers: Objects only for a form or class file that has been chosen, Project and
     // Index only on the Project page.
     if (kind != JobKind::Code && !CommandEnabled(s, KindCommand(kind), Place::Toolbar))
@@ -134,13 +148,24 @@ std::optional<CliFailure> RunPrint(Session& s, CliIo& io, const QStringList& arg
         return OpenTargetSurface(target, error);
     };
 
-    io.AnswerNextWith(Answer::Yes);
-    const PrintCommandResult r = PrintCommand(s, {kind, kind == JobKind::Code && s.printSettings.PrntContinuous}, open);
+    io.AnswerNextWith(kPrintConfirmationTitle, Answer::Yes);
+    PrintCommandResult r;
+    bool nothingChanged = false;
+    if (kind == JobKind::Changes) {
+        const ChangesCommandResult changes = PrintChanges(s, open);
+        out.insert("changes", changesJson(changes.files));
+        nothingChanged = !changes.changed;
+        r = changes.print;
+    } else {
+        r = PrintCommand(s, {kind, kind == JobKind::Code && s.printSettings.PrntContinuous}, open);
+    }
     QString confirmation = r.confirmation;
     out.insert("confirmation", confirmation.replace(QLatin1Char('\r'), QLatin1Char('\n')));
     out.insert("output", r.job.output);
     out.insert("pages", r.job.pages);
     out.insert("PageCount", r.job.PageCount);
+    // Nothing changed: nothing was asked or printed, and that is no failure.
+    if (nothingChanged) return std::nullopt;
     // One line on standard error, with the reason the Print Error box gives.
     auto failure = [](QString why) {
         why = why.simplified();

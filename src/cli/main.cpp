@@ -22,8 +22,8 @@ const char* kUsage =
     "usage: varnel32-cli [--settings FILE] [--answer yes|no] [--date YYYY-MM-DD] COMMAND ARGS...\n"
     "commands: settings | project PROJECT | procs PROJECT FILE | view PROJECT FILE ENTRY |\n"
     "          scan PROJECT FILE | update PROJECT FILE |\n"
-    "          print PROJECT --mode code|index|project|objects [--file FILE] [--entry ENTRY]... [--all]\n"
-    "                [--continuous] (--output OUT.pdf | --output OUT.json | --printer NAME)\n";
+    "          print PROJECT --mode code|index|project|objects|changes [--file FILE] [--entry ENTRY]...\n"
+    "                [--all] [--continuous] (--output OUT.pdf | --output OUT.json | --printer NAME)\n";
 
 // Standard error carries the program's own messages and progress; Qt's chatter (such as a missing
 // runtime folder) is not for the reader of a script's output. Fatal messages still end the program.

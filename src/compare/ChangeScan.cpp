@@ -4,12 +4,14 @@
 #include <vector>
 
 #include <QHash>
+#include <QSet>
 
 #include "common/UserIo.h"
 #include "compare/CompareFiles.h"
 #include "model/Workspace.h"
 #include "project/PathFunctions.h"
 #include "scan/FrmDescTracker.h"
+#include "scan/ProcLists.h"
 #include "scan/ProcRecognition.h"
 #include "common/SourceReader.h"
 
@@ -33,10 +35,11 @@ struct ScanFile {
         return true;
     }
     qsizetype size() const { return lines.size(); }
-    // The number of lines the form description takes, as the tracker finds it on a fresh read.
-    qsizetype FormDescLines(Workspace& ws, UserIo& io) {
+    // The number of lines the form description takes, as the tracker finds it on a fresh read of the
+    // file of the project entry.
+    qsizetype FormDescLines(Workspace& ws, UserIo& io, const QString& entry) {
         file.Rewind();
-        SkipFrmDesc(ws, io, file);
+        SkipFrmDesc(ws, io, entry, file);
         qsizetype rest = 0;
         QString line;
         while (file.ReadLine(line)) ++rest;
@@ -159,7 +162,8 @@ int firstLineContaining(const ScanFile& f, const QString& entry) {
 struct ScanState {
     Workspace& ws;
     UserIo& io;
-    QString source;
+    QString entry;   // the project entry of the file scanned
+    QString source;  // its path in the project
     ScanFile src;
     ScanFile cmp;
     EntryFinder finder;
@@ -195,8 +199,8 @@ struct ScanState {
         const QString up = source.toUpper();
         qsizetype sStart = 0, cStart = 0;
         if (IsControlPath(source) || (!up.contains(QLatin1String(".BAS")) && !up.contains(QLatin1String(".CLS")))) {
-            sStart = src.FormDescLines(ws, io);
-            cStart = cmp.FormDescLines(ws, io);
+            sStart = src.FormDescLines(ws, io, entry);
+            cStart = cmp.FormDescLines(ws, io, entry);
         }
         Cursor a(src, sStart), b(cmp, cStart);
         for (;;) {
@@ -207,7 +211,27 @@ struct ScanState {
             if (a.AtEnd() || b.AtEnd()) return false;
         }
     }
+
+    bool EntryChanged(const QString& text) {
+        return text == kDeclarationsEntry ? CmpDecl() : CmpProc(text, ProcEndLine(text));
+    }
+
+    // Reads the file and its compare file (at cmpPath, found) for the comparison of the entries the
+    // state was made for; else says which could not be read.
+    enum class Opened { Both, NoSource, NoCompare };
+    Opened Open(const PathResolver& resolver, const QString& cmpPath) {
+        source = FindProjFile(ws.project, entry);
+        if (!src.Open(resolver.ResolveFile(source))) return Opened::NoSource;
+        if (!cmp.Open(cmpPath)) return Opened::NoCompare;
+        srcFirst = finder.FirstLines(src.lines);
+        cmpFirst = finder.FirstLines(cmp.lines);
+        return Opened::Both;
+    }
 };
+
+QString cmpPathOf(const Workspace& ws, const PathResolver& resolver, const QString& entry) {
+    return resolver.ResolveFile(CmpFileName(ws.project.ProjDir, entry));
+}
 
 // The Objects button follows the rule of the file list click: on for forms, class modules and controls.
 ScanResult endScan(UserIo& io, const QString& source, int changed) {
@@ -222,7 +246,7 @@ ScanResult endScan(UserIo& io, const QString& source, int changed) {
 ScanResult ScanChanges(Workspace& ws, UserIo& io) {
     const QString entry = ws.SelectedFileEntry();
     const PathResolver resolver(ws.curDir);
-    const QString cmpPath = resolver.ResolveFile(CmpFileName(ws.project.ProjDir, entry));
+    const QString cmpPath = cmpPathOf(ws, resolver, entry);
     if (cmpPath.isEmpty()) return {};
 
     io.SetBusy(true);
@@ -232,24 +256,23 @@ ScanResult ScanChanges(Workspace& ws, UserIo& io) {
     // The list may be another one by the time events have run; the scan stays with its own.
     const int listIndex = ws.CurList;
     ScanState st(ws, io, ws.pages[listIndex].lstProcFunc.items);
-    st.source = FindProjFile(ws.project, entry);
-    if (!st.src.Open(resolver.ResolveFile(st.source))) {
+    st.entry = entry;
+    switch (st.Open(resolver, cmpPath)) {
+    case ScanState::Opened::NoSource:
         io.ShowStatus(1, QStringLiteral("File could not be found."));
         return endScan(io, st.source, 0);
-    }
-    if (!st.cmp.Open(cmpPath)) {
+    case ScanState::Opened::NoCompare:
         io.ShowStatus(1, QStringLiteral("Compare file could not be read."));
         return endScan(io, st.source, 0);
+    case ScanState::Opened::Both: break;
     }
-    st.srcFirst = st.finder.FirstLines(st.src.lines);
-    st.cmpFirst = st.finder.FirstLines(st.cmp.lines);
 
     ws.jobRunning = true;
     for (int i = 0; i < ws.pages[listIndex].lstProcFunc.count(); ++i) {
         ListState& procs = ws.pages[listIndex].lstProcFunc;
         procs.SetSelected(i, true);
         const QString text = procs.items.at(i);
-        const bool entryChanged = text == kDeclarationsEntry ? st.CmpDecl() : st.CmpProc(text, ProcEndLine(text));
+        const bool entryChanged = st.EntryChanged(text);
         io.ShowStatus(1, QStringLiteral("Scanning : ") + text);
         if (entryChanged) {
             noChanges = false;
@@ -265,6 +288,68 @@ ScanResult ScanChanges(Workspace& ws, UserIo& io) {
     else if (changed > 1) io.ShowStatus(1, QString::number(changed) + QStringLiteral(" Files have changed."));
     else io.ShowStatus(1, QString::number(changed) + QStringLiteral(" File has changed."));
     return endScan(io, st.source, changed);
+}
+
+FileChanges CompareEntryFile(Workspace& ws, UserIo& io, const QString& entry) {
+    FileChanges result;
+    result.file = entry.toLower();
+    const PathResolver resolver(ws.curDir);
+    const QString cmpPath = cmpPathOf(ws, resolver, entry);
+    if (cmpPath.isEmpty()) return result;
+
+    // The procedure list a click on the file would show, as the file lists it.
+    const QString path = FindProjFile(ws.project, entry);
+    const QString onDisk = path.isEmpty() ? QString() : resolver.ResolveFile(path);
+    SourceFile file;
+    result.scan = FileScan::NotFound;
+    if (!IsTextFile(onDisk)) {
+        result.scan = FileScan::NotText;
+        return result;
+    }
+    if (onDisk.isEmpty() || !file.Open(onDisk)) return result;
+    ListState procs;
+    procs.sorted = true;
+    ProcCounts counts;
+    procs.AddMany(ProcEntriesOf(file, path, counts));
+    file.Close();
+    result.procList = procs.items;
+
+    ScanState st(ws, io, result.procList);
+    st.entry = entry;
+    switch (st.Open(resolver, cmpPath)) {
+    case ScanState::Opened::NoSource: return result;
+    case ScanState::Opened::NoCompare: result.scan = FileScan::CompareUnreadable; return result;
+    case ScanState::Opened::Both: break;
+    }
+    result.scan = FileScan::Compared;
+    for (const QString& text : std::as_const(result.procList)) {
+        if (st.EntryChanged(text)) result.entries << text;
+        io.ProcessEvents();
+        if (ws.trackers.PrtCancel) break;
+    }
+    return result;
+}
+
+QList<FileChanges> ScanProjectChanges(Workspace& ws, UserIo& io) {
+    QList<FileChanges> files;
+    QSet<QString> seen;
+    ws.trackers.PrtCancel = false;
+    ws.jobRunning = true;
+    io.SetBusy(true);
+    // The project's list as it was when the scan began: events may run a command that reads another.
+    const QStringList entries = ws.project.ProjectFileList;
+    for (const QString& entry : entries) {
+        if (ws.trackers.PrtCancel) break;
+        // A file the project names twice is one file.
+        if (seen.contains(entry.toLower())) continue;
+        seen.insert(entry.toLower());
+        io.ShowStatus(1, QStringLiteral("Scanning : ") + entry.toLower());
+        files << CompareEntryFile(ws, io, entry);
+        io.ProcessEvents();
+    }
+    io.SetBusy(false);
+    ws.jobRunning = false;
+    return files;
 }
 
 }  // namespace v32

@@ -1,6 +1,7 @@
 #pragma once
-// The four kinds of print job: the code of chosen procedures, the project file, a form's description
-// (objects) and the index of the project. The window's group buttons choose one, varnel32-cli names
+// The kinds of print job: the code of chosen procedures, the project file, a form's description
+// (objects), the index of the project, and the changes packet (every procedure changed since the
+// compare files were taken). The window's group buttons and commands choose one, varnel32-cli names
 // one, and the print engine is given one.
 #include <optional>
 
@@ -8,9 +9,9 @@
 
 namespace v32 {
 
-enum class JobKind { Code, Project, Objects, Index };
+enum class JobKind { Code, Project, Objects, Index, Changes };
 
-// "code", "project", "objects" or "index": how output files and varnel32-cli name the kind.
+// "code", "project", "objects", "index" or "changes": how output files and varnel32-cli name the kind.
 QString JobKindName(JobKind kind);
 // The kind of such a name; none for any other text.
 std::optional<JobKind> JobKindByName(const QString& name);

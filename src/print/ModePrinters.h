@@ -18,5 +18,8 @@ void PrtCode(PrintJob& job, const QStringList& entries, const QStringList& procL
 // Index: the project's files in alphabetical order, each under a numbered heading with
 // its Functions, Properties and Subs.
 void PrtIndex(PrintJob& job);
+// Changes: a first page listing, file by file, the changed entries (and the files without a compare
+// file), then every changed entry as the code printer prints it, each file from a new page.
+void PrtChanges(PrintJob& job, const QList<FileChanges>& files);
 
 }  // namespace v32

@@ -12,5 +12,7 @@ double HdrFtrWidth(const PrintSettings& ps);
 QString DotLeader(const QString& text, double hdrFtrWidth);
 // The confirmation's text, lines separated by "\r".
 QString PrintConfirmationText(const PrintSettings& ps);
+// Its title.
+inline const QString kPrintConfirmationTitle = QStringLiteral("Your Header and Footer are set as follows:");
 
 }  // namespace v32

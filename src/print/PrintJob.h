@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include "common/SourceReader.h"
+#include "model/FileChanges.h"
 #include "model/JobKind.h"
 #include "print/BlockStarts.h"
 #include "print/PrinterSurface.h"
@@ -25,6 +26,7 @@ struct JobRequest {
     bool continuous = false;  // code as one running text, not a page (or more) per procedure
     QStringList entries;      // code: the procedure-list entries to print, in list order
     QDate date;               // the date in the footer; invalid: today
+    QList<FileChanges> changes = {};  // changes: every file of the project as its scan found it
 };
 
 struct PrintJob {

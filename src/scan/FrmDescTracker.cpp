@@ -64,9 +64,13 @@ void countLevel(Workspace& ws, FrmDescState& st, const QString& line, int lineNo
 }  // namespace
 
 void TrackFrmDesc(Workspace& ws, UserIo& io, const QString& line, int lineNo) {
+    TrackFrmDesc(ws, io, ws.SelectedFileEntry(), line, lineNo);
+}
+
+void TrackFrmDesc(Workspace& ws, UserIo& io, const QString& entry, const QString& line, int lineNo) {
     FrmDescState& st = ws.trackers.view;
     if (lineNo == 1) {
-        startDesc(ws.SelectedFileEntry(), st);
+        startDesc(entry, st);
         if (st.InDesc && !isVersionLine(line) &&
             !askValid(io, QStringLiteral("This may not be a valid VB3 or VB4  file."))) {
             ws.trackers.BlockDone = true;
@@ -98,12 +102,14 @@ void TrackPrtFrmDesc(Workspace& ws, UserIo& io, const QString& entry, const QStr
     countLevel(ws, st, line, lineNo, true);
 }
 
-void SkipFrmDesc(Workspace& ws, UserIo& io, SourceFile& file) {
+void SkipFrmDesc(Workspace& ws, UserIo& io, SourceFile& file) { SkipFrmDesc(ws, io, ws.SelectedFileEntry(), file); }
+
+void SkipFrmDesc(Workspace& ws, UserIo& io, const QString& entry, SourceFile& file) {
     ws.trackers.DescEnded = false;
     int lineNo = 0;
     QString line;
     // Stops at the end of the file rather than reading past it (which would track the last line twice).
-    while (!ws.trackers.DescEnded && file.ReadLine(line)) TrackFrmDesc(ws, io, line, ++lineNo);
+    while (!ws.trackers.DescEnded && file.ReadLine(line)) TrackFrmDesc(ws, io, entry, line, ++lineNo);
     ws.trackers.DescEnded = false;
 }
 

@@ -14,6 +14,8 @@ class UserIo;
 // the End of its first Begin, whatever that Begin names). A form file without a version line asks io
 // whether to go on.
 void TrackFrmDesc(Workspace& ws, UserIo& io, const QString& line, int lineNo);
+// The same for the file of the project entry given, selected or not (a scan of several files).
+void TrackFrmDesc(Workspace& ws, UserIo& io, const QString& entry, const QString& line, int lineNo);
 // The print variant (own state, accepts a first "BEGIN" line, closes only on "End"). Declining to
 // go on deselects the procedure list of the tab on show and cancels the print job.
 void TrackPrtFrmDesc(Workspace& ws, UserIo& io, const QString& line, int lineNo);
@@ -21,5 +23,7 @@ void TrackPrtFrmDesc(Workspace& ws, UserIo& io, const QString& line, int lineNo)
 void TrackPrtFrmDesc(Workspace& ws, UserIo& io, const QString& entry, const QString& line, int lineNo);
 // Reads file (just opened) up to the end of its form description.
 void SkipFrmDesc(Workspace& ws, UserIo& io, SourceFile& file);
+// The same for file opened from the project entry given.
+void SkipFrmDesc(Workspace& ws, UserIo& io, const QString& entry, SourceFile& file);
 
 }  // namespace v32

@@ -19,8 +19,9 @@ QStringList chosenEntries(const Session& s) { return s.ws.pages[s.ws.CurList].ls
 JobResult RunJob(Session& s, const JobChoice& choice, PrinterSurface& surface, const JobOptions& options) {
     JobRequest request;
     request.kind = choice.kind;
-    request.continuous = choice.kind == JobKind::Code && choice.continuous;
+    request.continuous = (choice.kind == JobKind::Code || choice.kind == JobKind::Changes) && choice.continuous;
     if (choice.kind == JobKind::Code) request.entries = chosenEntries(s);
+    request.changes = choice.changes;
     request.date = s.printDate;
     const JobResult result = PrtJob(s.ws, s.io, s.printSettings, request, surface, options);
     // A preview leaves the window as it was.
@@ -69,7 +70,7 @@ PrintCommandResult PrintCommand(Session& s, const JobChoice& choice, const Surfa
     LoadPrintSettings(s.store, s.printSettings);
     result.confirmation = PrintConfirmationText(s.printSettings);
     result.answer = s.io.Ask({.text = result.confirmation,
-                              .title = QStringLiteral("Your Header and Footer are set as follows:"),
+                              .title = kPrintConfirmationTitle,
                               .buttons = Buttons::YesNoCancel,
                               .icon = Icon::Question,
                               .defaultAnswer = Answer::Yes});
@@ -86,7 +87,7 @@ PrintCommandResult PrintCommand(Session& s, const JobChoice& choice, const Surfa
             result.ran = true;
             result.job = RunJob(s, choice, *surface);
         }
-    } else if (result.answer == Answer::Cancel) {
+    } else if (result.answer == Answer::Cancel && choice.kind != JobKind::Changes) {
         EnablePrint(s.commands, false);
     }
     s.io.ProcessEvents();

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "common/UserIo.h"
+#include "model/FileChanges.h"
 #include "model/JobKind.h"
 #include "print/PrintDriver.h"
 #include "print/PrinterSurface.h"
@@ -25,6 +26,7 @@ using SurfaceOpener = std::function<std::unique_ptr<PrinterSurface>(JobKind kind
 struct JobChoice {
     JobKind kind = JobKind::Code;
     bool continuous = false;  // code as one running text
+    QList<FileChanges> changes = {};  // the changes packet: what the scan of the project found
 };
 // The job the Print command starts now: the kind of the group button last clicked while one is down,
 // else code, as one running text when the continuous switch is on.
@@ -40,7 +42,8 @@ struct PrintCommandResult {
 
 // The Print command: the print settings loaded afresh, the confirmation that shows the header and
 // footer, and on Yes the job of choice on the surface open gives. On No the caller opens the
-// Header/Footer dialog; on Cancel Print is disabled.
+// Header/Footer dialog; on Cancel Print is disabled (the changes packet, a command of its own, leaves
+// it as it is).
 PrintCommandResult PrintCommand(Session& s, const JobChoice& choice, const SurfaceOpener& open);
 // Runs the job of choice on surface with the print settings as they are, and what follows it: the
 // printers of the project file, objects and index give back their group button and Print; a failed

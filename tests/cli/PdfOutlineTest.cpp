@@ -146,3 +146,31 @@ TEST(PdfOutline, SwitchesReachTheRecordForOneRunOnly) {
     EXPECT_FALSE(settings.json["PrntLineNumbers"].toBool());
     EXPECT_FALSE(settings.json["PrntBoldKeywords"].toBool());
 }
+
+// The changes packet: an entry for its first page, then each changed file with its changed entries,
+// each on the page where it starts.
+TEST(PdfOutline, ChangesPacketHasItsFirstPageThenEachFileWithItsChangedEntries) {
+    Fixture f;
+    f.dir.write("frmmain.fld", f.dir.read("FRMMAIN.FRM").replace("Total = a + 1", "Total = a + 2").replace("Total 1", "Total 3"));
+    f.dir.write("modutil.bld", f.dir.read("modutil.bas").replace("Counter = 0", "Counter = 1"));
+    f.dir.write("clsdata.cld", f.dir.read("clsData.cls"));
+    const QString pdf = f.dir.file("changes.pdf");
+    const CliRun r = runCli(f.base() << "print" << f.project << "--mode" << "changes" << "--output" << pdf);
+    ASSERT_EQ(r.exitCode, 0) << qPrintable(r.err);
+    EXPECT_EQ(outlineOf(pdf), (QList<Bookmark>{{0, "Changed Procedures", 1},
+                                               {0, "frmmain.frm", 2},
+                                               {1, "Private Function Total", 2},
+                                               {1, "Private Sub cmdGo_Click", 3},
+                                               {0, "modutil.bas", 4},
+                                               {1, "Sub Main", 4}}));
+    EXPECT_EQ(infoField(pdf, "Title"), "Demo - changes");
+    EXPECT_EQ(infoField(pdf, "Subject"), "(none)");
+    EXPECT_EQ(infoField(pdf, "Pages"), "4");
+    const QString first = pageText(pdf, 1);
+    for (const char* text : {"Changed Procedures", "frmmain.frm", "Private Function Total (a As Integer) As Long",
+                             "Private Sub cmdGo_Click ()", "modutil.bas", "Sub Main ()", "clsdata.cls", "no changes"})
+        EXPECT_TRUE(first.contains(text)) << text << "\n" << qPrintable(first);
+    EXPECT_TRUE(pageText(pdf, 2).contains("Total = a + 1"));
+    EXPECT_TRUE(pageText(pdf, 3).contains("Total 1"));
+    EXPECT_TRUE(pageText(pdf, 4).contains("Counter = 0"));
+}

@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include "CompareFixture.h"
 #include "session/Comparing.h"
 #include "compare/ChangeScan.h"
 #include "compare/CompareFiles.h"
 #include "scan/FrmDescTracker.h"
+#include "scan/ProcLists.h"
 #include "scan/ProcRecognition.h"
 #include "common/SourceReader.h"
 
@@ -295,23 +298,22 @@ struct EntryByEntry {
     }
 };
 
-TEST(ScanChanges, SameResultsAsReadingBothFilesForEveryEntry) {
+// A source file of lines drawn at random, and its compare file with a few lines changed, removed or
+// added.
+struct RandomFiles {
     const QStringList vocabulary = {
         "Sub A()", "  Sub A()", "Private Sub B(x)", "Function C()", "Public Property Get D()", "Static Sub E()",
         "End Sub", "End Function", "End Property", "  x = 1", "  X = 1", "  y = 2", "  ' goes to End Sub",
         "  ' see Sub A() here", "' Private Sub B(x)", "Dim z", "dim z", "", "Option Explicit", "Sub AB()"};
     const QStringList descHead = {"VERSION 4.00", "Begin VB.Form F", "  Caption = 1", "End"};
-    const char* entries[] = {"m.bas", "f.frm", "c.cls"};
-    std::mt19937 rng(12345);
-    auto pick = [&](int n) { return int(rng() % unsigned(n)); };
-    int changedSeen = 0, unchangedSeen = 0;
-    CompareFixture f;
-    for (int round = 0; round < 300; ++round) {
-        const QString entry = entries[round % 3];
-        QStringList src;
+    std::mt19937 rng{12345};
+
+    int pick(int n) { return int(rng() % unsigned(n)); }
+    void make(const QString& entry, QStringList& src, QStringList& cmp) {
+        src.clear();
         if (entry == "f.frm" && pick(4) != 0) src = descHead;
         for (int n = pick(25); n > 0; --n) src << vocabulary[pick(vocabulary.size())];
-        QStringList cmp = src;
+        cmp = src;
         for (int m = pick(4); m > 0; --m) {
             const int at = cmp.isEmpty() ? 0 : pick(cmp.size());
             switch (pick(3)) {
@@ -320,6 +322,19 @@ TEST(ScanChanges, SameResultsAsReadingBothFilesForEveryEntry) {
             default: cmp.insert(at, vocabulary[pick(vocabulary.size())]); break;
             }
         }
+    }
+};
+
+TEST(ScanChanges, SameResultsAsReadingBothFilesForEveryEntry) {
+    const char* entries[] = {"m.bas", "f.frm", "c.cls"};
+    RandomFiles gen;
+    auto pick = [&](int n) { return gen.pick(n); };
+    int changedSeen = 0, unchangedSeen = 0;
+    CompareFixture f;
+    for (int round = 0; round < 300; ++round) {
+        const QString entry = entries[round % 3];
+        QStringList src, cmp;
+        gen.make(entry, src, cmp);
         QStringList procs{"(declarations)", "Sub Q()"};
         for (const QString& l : src)
             if (IsProcHeader(l)) procs << l.trimmed();
@@ -346,6 +361,95 @@ TEST(ScanChanges, SameResultsAsReadingBothFilesForEveryEntry) {
     // The generated data reaches both outcomes often enough to mean something.
     EXPECT_GT(changedSeen, 300);
     EXPECT_GT(unchangedSeen, 300);
+}
+
+// The comparison of any project entry's file finds what Scan selects in the list a click on that file
+// shows, while the window shows another file whose lists it leaves alone. The window's file is a
+// module, so only the entry can tell that a form description comes first.
+TEST(CompareEntryFile, FindsWhatScanSelectsWithoutTouchingTheLists) {
+    const char* entries[] = {"m.bas", "f.frm", "c.cls"};
+    RandomFiles gen;
+    int changedSeen = 0;
+    CompareFixture f;
+    for (int round = 0; round < 150; ++round) {
+        const QString entry = entries[round % 3];
+        QStringList src, cmp;
+        gen.make(entry, src, cmp);
+        f.ws.project.ProjectFileList.clear();
+        f.ws.pages[2].lstFrmBasCls.Clear();
+        f.addFile(entry, joined(src));
+        f.dir.write(entry.chopped(2) + "ld", joined(cmp));
+        f.addFile("other.bas", joined({"Sub Q()", "End Sub"}));
+        f.select(2, "other.bas", {"(declarations)", "Sub Q()"});
+        f.ws.pages[2].lstProcFunc.SetSelected(1, true);
+        const auto before = f.ws.pages;
+
+        const FileChanges r = CompareEntryFile(f.ws, f.io, entry);
+        ASSERT_EQ(r.scan, FileScan::Compared);
+        EXPECT_EQ(r.file, entry);
+        for (int p = 0; p < kKindCount; ++p) {
+            ASSERT_EQ(f.ws.pages[p].lstFrmBasCls.selected, before[p].lstFrmBasCls.selected);
+            ASSERT_EQ(f.ws.pages[p].lstProcFunc.items, before[p].lstProcFunc.items);
+            ASSERT_EQ(f.ws.pages[p].lstProcFunc.selected, before[p].lstProcFunc.selected);
+        }
+
+        f.select(2, entry);
+        ASSERT_TRUE(ListProcs(f.ws, f.io, 2).listed);
+        ASSERT_EQ(f.ws.pages[2].lstProcFunc.items, r.procList);
+        v32::Scan(f.session);
+        ASSERT_EQ(f.ws.pages[2].lstProcFunc.SelectedItems(), r.entries)
+            << "round " << round << "\nsource:\n" << src.join('\n').toStdString() << "\ncompare:\n"
+            << cmp.join('\n').toStdString();
+        changedSeen += int(r.entries.size());
+    }
+    EXPECT_GT(changedSeen, 50);
+}
+
+TEST(ScanProjectChanges, EveryFileOnceWithWhatItsScanFound) {
+    CompareFixture f;
+    f.addFile("same.bas", joined(kBas));
+    f.dir.write("same.bld", joined(kBas));
+    f.addFile("Edit.bas", joined(with(with(kBas, 4, "  x = 5"), 7, "  Beta = 9")));
+    f.dir.write("edit.bld", joined(kBas));
+    f.addFile("none.bas", joined(kBas));
+    f.addFile("binary.frm", QByteArray("\xFF\xFE\x01\x02\r\n"));
+    f.dir.write("binary.fld", joined(kFrm));
+    f.addFile("gone.bas", joined(kBas));
+    f.dir.write("gone.bld", joined(kBas));
+    QFile::remove(f.dir.file("gone.bas"));
+    f.ws.project.ProjectFileList << "EDIT.BAS";  // named twice: one file
+    QStringList panels;
+    f.io.onEvents = [&] {
+        if (panels.isEmpty() || panels.last() != f.io.panel1) panels << f.io.panel1;
+        EXPECT_TRUE(f.ws.jobRunning);
+    };
+
+    const QList<FileChanges> files = ScanProjectChanges(f.ws, f.io);
+
+    struct Expected {
+        const char* file;
+        FileScan scan;
+        QStringList entries;
+    } expected[] = {
+        {"same.bas", FileScan::Compared, {}},
+        {"edit.bas", FileScan::Compared, {"Function Beta() As Integer", "Sub Alpha()"}},
+        {"none.bas", FileScan::NoCompareFile, {}},
+        {"binary.frm", FileScan::NotText, {}},
+        {"gone.bas", FileScan::NotFound, {}},
+    };
+    ASSERT_EQ(files.size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(files[i].file, expected[i].file) << i;
+        EXPECT_EQ(files[i].scan, expected[i].scan) << i;
+        EXPECT_EQ(files[i].entries, expected[i].entries) << i;
+    }
+    EXPECT_EQ(files[1].procList, kBasProcs);
+    EXPECT_EQ(panels, (QStringList{"Scanning : same.bas", "Scanning : edit.bas", "Scanning : none.bas",
+                                   "Scanning : binary.frm", "Scanning : gone.bas"}));
+    EXPECT_FALSE(f.ws.jobRunning);
+    EXPECT_EQ(f.io.busyChanges, QVector<bool>({true, false}));
+    EXPECT_TRUE(f.io.messages.isEmpty());
+    for (int p = 0; p < kKindCount; ++p) EXPECT_EQ(f.ws.pages[p].lstProcFunc.count(), 0) << p;
 }
 
 }  // namespace

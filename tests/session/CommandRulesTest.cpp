@@ -152,3 +152,26 @@ TEST(ShellCommands, ClearAllSelectAllAndGroupButtons) {
     EXPECT_FALSE(printEnabled(Place::Toolbar));
     EXPECT_EQ(t.session.commands.lastChosen, JobKind::Objects) << "the last group button stays recorded";
 }
+
+// Print Changes works on the whole project: open and no job running is all it asks, whatever the
+// lists, the group buttons and Print say.
+TEST(ShellCommands, PrintChangesNeedsAProjectAndNoJob) {
+    v32test::TestWorkspace t;
+    LoadMainWindow(t.session);
+    ActivateMainWindow(t.session);
+    EXPECT_FALSE(CommandEnabled(t.session, Command::PrintChanges));
+
+    t.ws.lblProject = "/tmp/p.vbp";
+    ScanStarted(t.session.commands);  // Print and Scan off
+    ASSERT_FALSE(CommandEnabled(t.session, Command::Print));
+    EXPECT_TRUE(CommandEnabled(t.session, Command::PrintChanges));
+    GroupButtonClicked(t.session.commands, JobKind::Index);
+    EXPECT_TRUE(CommandEnabled(t.session, Command::PrintChanges));
+
+    t.ws.jobRunning = true;
+    EXPECT_FALSE(CommandEnabled(t.session, Command::PrintChanges));
+    t.ws.jobRunning = false;
+    ProjectClosed(t.session.commands);
+    t.ws.lblProject.clear();
+    EXPECT_FALSE(CommandEnabled(t.session, Command::PrintChanges));
+}
