@@ -7,6 +7,7 @@
 #include "PrintFixture.h"
 #include "common/SourceReader.h"
 #include "session/Opening.h"
+#include "session/Printing.h"
 
 using namespace v32;
 using namespace v32test;
@@ -16,16 +17,6 @@ const QString kEight = QStringLiteral("        ");
 const QString kTen = QStringLiteral("          ");
 
 struct BookFixture : PrintFixture {
-    QString project;
-    void openProject(const QStringList& projectLines, const QList<QPair<QString, QByteArray>>& files) {
-        for (const auto& [name, bytes] : files) dir.write(name, bytes);
-        QByteArray text;
-        for (const QString& l : projectLines) text += l.toLatin1() + "\r\n";
-        project = dir.write("Shop.vbp", text);
-        ws.curDir = dir.path();
-        ASSERT_EQ(OpenProject(session, project), Opened::Yes);
-        LoadPrintSettings(store(), session.printSettings);
-    }
     JobResult printBook(bool continuous) {
         ps().PrntContinuous = continuous;
         return RunJob(session, {JobKind::Book, continuous}, surface);
@@ -255,6 +246,22 @@ TEST(BookPrinter, ContentsOfSeveralPagesCountInTheNumbers) {
     }
 }
 
+// A heading due where the contents' page is full goes on to the next page whole, with its page, under
+// the contents' continuation mark (the index shows it there only in its continued form).
+TEST(BookPrinter, HeadingDueOnAFullPageStartsTheNextWhole) {
+    BookFixture f;
+    f.openProject({"Module=a.bas", "Module=b.bas"}, {{"a.bas", module("A", {})}, {"b.bas", module("B", {})}});
+    // The body is full from 14256 - 12300 = 1956 on: the second heading is due at 1968.
+    f.ps().BMrgn = 12300;
+    f.printBook(false);
+    const Book book(f.surface, f.ps().RMrgn);
+    ASSERT_EQ(book.contentsPages, 2);
+    const QStringList second = words(book.pages[1]);
+    EXPECT_EQ(second.mid(1, 2), (QStringList{"[ " + f.project.toUpper() + " (continued) ]", kEight + "Module 2:   B.BAS"}));
+    EXPECT_EQ(book.pageOf(kEight + "Module 2:   B.BAS").toInt(), book.firstOf("b.bas"));
+    EXPECT_EQ(checkContents(book, {{"Module 1:   A.BAS", "a.bas"}, {"Module 2:   B.BAS", "b.bas"}}), 4);
+}
+
 // The outline mirrors the contents: the contents, each file with its declarations and procedures,
 // the project file; each pointing at its page (0-based).
 TEST(BookPrinter, OutlineMirrorsTheContents) {
@@ -314,4 +321,47 @@ TEST(BookPrinter, UnreadableFilesGetAPageAndOneError) {
     EXPECT_EQ(f.io.messages[0].title, "Print Error");
     EXPECT_TRUE(f.io.messages[0].text.startsWith("big.bas could not be read: File too large.")) << qPrintable(f.io.messages[0].text);
     EXPECT_EQ(r.PageCount, book.pages.size());
+}
+
+// Cancel Print once the book is being printed: it stops at the next line and nothing comes out.
+TEST(BookPrinter, CancelWhilePrinting) {
+    BookFixture f;
+    writeShop(f, 150);
+    int drawnAtClick = -1;
+    f.io.onEvents = [&] {
+        if (drawnAtClick < 0 && f.io.panel1 == "Printing Page 3") {
+            drawnAtClick = 0;
+            for (const RecordedPage& p : f.surface.pages()) drawnAtClick += int(p.items.size());
+            CancelPrint(f.session);
+        }
+    };
+    const JobResult r = f.printBook(false);
+    ASSERT_GT(drawnAtClick, 0);
+    EXPECT_TRUE(r.discarded);
+    EXPECT_TRUE(f.surface.aborted());
+    EXPECT_LT(f.surface.pages().size(), 5);
+    EXPECT_EQ(f.io.panel1, QString());
+}
+
+// A form that does not start as one asks whether to go on once, though the book reads it twice: the
+// answer given while the book is laid out holds when it is printed. No cancels the whole book.
+TEST(BookPrinter, QuestionsAreAskedOnce) {
+    for (const Answer answer : {Answer::Yes, Answer::No}) {
+        SCOPED_TRACE(answer == Answer::Yes ? "yes" : "no");
+        BookFixture f;
+        f.openProject({"Form=odd.frm", "Module=m.bas"},
+                      {{"odd.frm", lines(QStringList{"' saved by hand", "Begin VB.Form odd", "End", "Option Explicit",
+                                                      "Private Sub A ()", "End Sub"})},
+                       {"m.bas", module("M", procedure("Sub B ()", 1))}});
+        f.io.messages.clear();
+        f.io.answers = {answer};
+        const JobResult r = f.printBook(false);
+        ASSERT_EQ(f.io.messages.size(), 1);
+        EXPECT_EQ(f.io.messages[0].text, "This may not be a valid VB3 or VB4 file.");
+        EXPECT_EQ(r.discarded, answer == Answer::No);
+        if (answer == Answer::Yes) {
+            const Book book(f.surface, f.ps().RMrgn);
+            EXPECT_EQ(checkContents(book, {{"Form 1  :   ODD.FRM", "odd.frm"}, {"Module 1:   M.BAS", "m.bas"}}), 6);
+        }
+    }
 }
