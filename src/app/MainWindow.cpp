@@ -190,7 +190,8 @@ void MainWindow::Dispatch(Command command, int index, Place place) {
     case Command::Help: help_->HelpContents(); break;
     case Command::PrintColors: windows_.ShowPrintColors(s.printSettings); break;
     case Command::About: windows_.ShowAbout(); break;
-    case Command::Print: runPrintCommand(); break;
+    case Command::Print: runPrintCommand(CurrentJobChoice(s)); break;
+    case Command::PrintBook: runPrintCommand(BookJobChoice(s)); break;
     case Command::Font: windows_.ChooseFont(index); break;
     case Command::HdrFtr: windows_.ShowHdrFtr(); break;
     case Command::Margins: windows_.ShowMargins(); break;
@@ -241,9 +242,9 @@ QString MainWindow::askProjectFile() {
     return lastProjectFile_;
 }
 
-void MainWindow::runPrintCommand() {
+void MainWindow::runPrintCommand(const JobChoice& choice) {
     const PrintCommandResult result =
-        PrintCommand(session_, CurrentJobChoice(session_),
+        PrintCommand(session_, choice,
                      [this](JobKind kind, QString* error) { return OpenJobSurface(store_, session_.ws, kind, error); });
     // No: the header and footer are to be changed first.
     if (result.answer == Answer::No) windows_.ShowHdrFtr();

@@ -23,6 +23,8 @@ class QFileDialog;
 
 namespace v32 {
 
+struct JobChoice;
+
 class CommandActions;
 class HelpModule;
 class ListViews;
@@ -103,7 +105,8 @@ private:
     // Opens a project by open (OpenProject or OpenRecent); tried: whether it names one to read.
     bool openProject(bool tried, const std::function<Opened()>& open);
     QString askProjectFile();
-    void runPrintCommand();
+    // The Print command on a job: its confirmation, then the job.
+    void runPrintCommand(const JobChoice& choice);
     void syncTabs();
     void syncPages();
 

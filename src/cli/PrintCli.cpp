@@ -20,7 +20,7 @@ namespace v32 {
 
 namespace {
 const char* kShape =
-    "PROJECT --mode code|index|project|objects [--file FILE] [--entry ENTRY]... [--all] [--continuous] "
+    "PROJECT --mode code|index|project|objects|book [--file FILE] [--entry ENTRY]... [--all] [--continuous] "
     "[--line-numbers] [--bold-keywords] (--output OUT.pdf | --output OUT.json | --printer NAME)";
 
 struct PrintArgs {
@@ -83,7 +83,7 @@ std::optional<CliFailure> parse(const QStringList& args, PrintArgs& a) {
         }
     }
     if (a.project.isEmpty()) return usage(QStringLiteral("no project given"));
-    if (!JobKindByName(a.mode)) return usage(QStringLiteral("--mode takes code, index, project or objects"));
+    if (!JobKindByName(a.mode)) return usage(QStringLiteral("--mode takes code, index, project, objects or book"));
     if (a.output.isEmpty() == a.printer.isEmpty()) return usage(QStringLiteral("give one of --output or --printer"));
     const QString suffix = suffixOf(a.output);
     if (!a.output.isEmpty() && suffix != QLatin1String("pdf") && suffix != QLatin1String("json"))
@@ -135,7 +135,9 @@ std::optional<CliFailure> RunPrint(Session& s, CliIo& io, const QStringList& arg
     };
 
     io.AnswerNextWith(Answer::Yes);
-    const PrintCommandResult r = PrintCommand(s, {kind, kind == JobKind::Code && s.printSettings.PrntContinuous}, open);
+    const JobChoice choice =
+        kind == JobKind::Book ? BookJobChoice(s) : JobChoice{kind, kind == JobKind::Code && s.printSettings.PrntContinuous};
+    const PrintCommandResult r = PrintCommand(s, choice, open);
     QString confirmation = r.confirmation;
     out.insert("confirmation", confirmation.replace(QLatin1Char('\r'), QLatin1Char('\n')));
     out.insert("output", r.job.output);

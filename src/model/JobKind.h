@@ -1,16 +1,17 @@
 #pragma once
-// The four kinds of print job: the code of chosen procedures, the project file, a form's description
-// (objects) and the index of the project. The window's group buttons choose one, varnel32-cli names
-// one, and the print engine is given one.
+// The kinds of print job: the code of chosen procedures, the project file, a form's description
+// (objects) and the index of the project, which the window's group buttons choose, and the project
+// book (contents, every file, the project file in one document), which has a menu item of its own.
+// varnel32-cli names one, and the print engine is given one.
 #include <optional>
 
 #include <QString>
 
 namespace v32 {
 
-enum class JobKind { Code, Project, Objects, Index };
+enum class JobKind { Code, Project, Objects, Index, Book };
 
-// "code", "project", "objects" or "index": how output files and varnel32-cli name the kind.
+// "code", "project", "objects", "index" or "book": how output files and varnel32-cli name the kind.
 QString JobKindName(JobKind kind);
 // The kind of such a name; none for any other text.
 std::optional<JobKind> JobKindByName(const QString& name);

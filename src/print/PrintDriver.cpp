@@ -178,12 +178,14 @@ JobResult PrtJob(Workspace& ws, UserIo& io, const PrintSettings& settings, const
         surface.AddOutline(0, file);
         break;
     case JobKind::Code: surface.SetSubject(file); break;
-    case JobKind::Index: break;
+    case JobKind::Index:
+    case JobKind::Book: break;
     }
     switch (request.kind) {
     case JobKind::Project: PrtProjFile(job); break;
     case JobKind::Objects: PrtObjects(job); break;
     case JobKind::Index: PrtIndex(job); break;
+    case JobKind::Book: PrtBook(job); break;
     case JobKind::Code: PrtCode(job, request.entries, ws.pages[ws.CurList].lstProcFunc.items); break;
     }
     return finishJob(job, options);

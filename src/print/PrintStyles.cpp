@@ -50,11 +50,12 @@ quint32 ElemColor(const PrintJob& job, const QString& element) {
                       : element == QLatin1String("Footer")  ? 2
                                                             : -1;
     if (which < 0) return 0;
-    const int byMode[4][3] = {
+    const int byMode[5][3] = {
         {p.ProcN, p.Cd, p.Ftr1},         // Code
         {p.PrjF, p.PrjL, p.PrjFtr},      // Project
         {p.ObjF, p.Objs, p.ObjFtr},      // Objects
         {p.IdxProj, p.IdxSF, p.IdxFtr},  // Index
+        {p.IdxProj, p.IdxSF, p.IdxFtr},  // Book: each part prints in the colours of its kind
     };
     return color(byMode[int(job.kind)][which]);
 }

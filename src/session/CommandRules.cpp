@@ -58,6 +58,7 @@ Command KindCommand(JobKind kind) {
     case JobKind::Project: return Command::KindProject;
     case JobKind::Objects: return Command::KindObjects;
     case JobKind::Index: return Command::KindIndex;
+    case JobKind::Book: return Command::PrintBook;
     case JobKind::Code: break;
     }
     return Command::Print;
@@ -73,6 +74,7 @@ bool CommandEnabled(const Session& s, Command command, Place place) {
         return place == Place::Toolbar ? c.buttons[size_t(maskPosition(command))] : c.updateMenu;
     case Command::PrintSetup:
     case Command::PrintPreview:
+    case Command::PrintBook:
         return s.ws.ProjectOpen();
     default:
         break;
@@ -185,7 +187,7 @@ void ScanEnded(CommandState& c, bool formOrClass, int changed) {
 }
 
 void KindJobDone(CommandState& c, JobKind kind) {
-    if (kind == JobKind::Code) return;
+    if (kind == JobKind::Code || kind == JobKind::Book) return;
     if (c.down == kind) c.down = JobKind::Code;
     EnablePrint(c, false);
 }

@@ -33,6 +33,7 @@ enum class Command {
     Print,              // toolbar 12, File > Print
     PrintSetup,         // File > Print Setup...
     PrintPreview,       // File > Print Preview...
+    PrintBook,          // File > Print Project Book...
     PrintColors,        // toolbar 13, Options > Text Print Colors
     SetMargins,         // toolbar 14: closes the header/footer dialog, then shows the margins dialog
     SetHdrFtr,          // toolbar 15: closes the margins dialog, then shows the header/footer dialog
@@ -68,7 +69,8 @@ bool CommandEnabled(const Session& s, Command command, Place place = Place::Menu
 // Whether command shows ticked or pressed: the two Options switches and the group button down.
 bool CommandChecked(const Session& s, Command command);
 
-// The group button of a kind of job (KindProject, KindObjects, KindIndex); Print for code.
+// The command that starts a kind of job: its group button (KindProject, KindObjects, KindIndex),
+// PrintBook for the book, Print for code.
 Command KindCommand(JobKind kind);
 // The command of toolbar button number (2..15, 17); none for the separators 1 and 16.
 std::optional<Command> ButtonCommand(int number);
@@ -91,7 +93,8 @@ void ProcsClicked(CommandState& c, bool anySelected);
 void GroupButtonClicked(CommandState& c, JobKind kind);
 void ScanStarted(CommandState& c);
 void ScanEnded(CommandState& c, bool formOrClass, int changed);
-// The project file, objects and index printers release their button and disable Print at the end.
+// The project file, objects and index printers release their button and disable Print at the end;
+// code and the book leave both as they are.
 void KindJobDone(CommandState& c, JobKind kind);
 
 }  // namespace v32

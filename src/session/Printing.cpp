@@ -1,6 +1,7 @@
 #include "session/Printing.h"
 
 #include "compare/CompareFiles.h"
+#include "print/ModePrinters.h"
 #include "print/PrintConfirmation.h"
 #include "print/PrintSetupStore.h"
 #include "print/PrintTarget.h"
@@ -19,7 +20,7 @@ QStringList chosenEntries(const Session& s) { return s.ws.pages[s.ws.CurList].ls
 JobResult RunJob(Session& s, const JobChoice& choice, PrinterSurface& surface, const JobOptions& options) {
     JobRequest request;
     request.kind = choice.kind;
-    request.continuous = choice.kind == JobKind::Code && choice.continuous;
+    request.continuous = (choice.kind == JobKind::Code || choice.kind == JobKind::Book) && choice.continuous;
     if (choice.kind == JobKind::Code) request.entries = chosenEntries(s);
     request.date = s.printDate;
     const JobResult result = PrtJob(s.ws, s.io, s.printSettings, request, surface, options);
@@ -48,6 +49,8 @@ JobChoice CurrentJobChoice(const Session& s) {
     return {groupDown ? s.commands.lastChosen : JobKind::Code, !groupDown && s.printSettings.PrntContinuous};
 }
 
+JobChoice BookJobChoice(const Session& s) { return {JobKind::Book, s.printSettings.PrntContinuous}; }
+
 void ShowPrintError(UserIo& io, const QString& why) {
     io.Ask({.text = QStringLiteral("Nothing was printed: ") + why,
             .title = QStringLiteral("Print Error"),
@@ -67,7 +70,8 @@ JobResult RunCurrentJob(Session& s, PrinterSurface& surface, const JobOptions& o
 PrintCommandResult PrintCommand(Session& s, const JobChoice& choice, const SurfaceOpener& open) {
     PrintCommandResult result;
     LoadPrintSettings(s.store, s.printSettings);
-    result.confirmation = PrintConfirmationText(s.printSettings);
+    result.confirmation =
+        PrintConfirmationText(choice.kind == JobKind::Book ? BookSettings(s.printSettings) : s.printSettings);
     result.answer = s.io.Ask({.text = result.confirmation,
                               .title = QStringLiteral("Your Header and Footer are set as follows:"),
                               .buttons = Buttons::YesNoCancel,
