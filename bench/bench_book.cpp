@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 
 #include "LargeProject.h"
+#include "PrintRuns.h"
 #include "QuietIo.h"
 #include "model/Workspace.h"
 #include "print/PainterSurface.h"
@@ -97,16 +98,13 @@ struct Opened {
     }
 };
 
-struct Run {
-    int pages = 0;
+// A run of several jobs: how many.
+struct JobsRun : Run {
     int jobs = 0;
-    double seconds = 0;
 };
 
-v32::PageSetup letter() { return v32::PageSetup{QPageSize(QPageSize::Letter), false, 1}; }
-
 // One job to its own PDF in out.
-bool printTo(Opened& o, const QTemporaryDir& out, const v32::JobChoice& choice, Run& run) {
+bool printTo(Opened& o, const QTemporaryDir& out, const v32::JobChoice& choice, JobsRun& run) {
     QString error;
     auto surface = v32::PainterSurface::ForPdf(out.filePath(QStringLiteral("job%1.pdf").arg(run.jobs++)), letter(),
                                                QStringLiteral("bench"), &error);
@@ -119,7 +117,7 @@ bool printTo(Opened& o, const QTemporaryDir& out, const v32::JobChoice& choice, 
 Run book(bool continuous) {
     Opened o(continuous);
     QTemporaryDir out;
-    Run run;
+    JobsRun run;
     QElapsedTimer timer;
     timer.start();
     if (!printTo(o, out, v32::BookJobChoice(o.session), run)) return {};
@@ -127,10 +125,10 @@ Run book(bool continuous) {
     return run;
 }
 
-Run separate(bool continuous) {
+JobsRun separate(bool continuous) {
     Opened o(continuous);
     QTemporaryDir out;
-    Run run;
+    JobsRun run;
     QElapsedTimer timer;
     timer.start();
     v32::Session& s = o.session;
@@ -153,18 +151,13 @@ Run separate(bool continuous) {
     return run;
 }
 
-Run best(const Run& a, const Run& b) {
-    if (a.pages <= 0) return b;
-    if (b.pages <= 0) return a;
-    return a.seconds <= b.seconds ? a : b;
-}
-
-std::map<bool, std::pair<Run, Run>> gRows;  // continuous -> book, separate jobs
+std::map<bool, std::pair<Run, JobsRun>> gRows;  // continuous -> book, separate jobs
 
 void BM_ProjectBook(benchmark::State& state) {
     const bool continuous = state.range(0) != 0;
     project();  // written before any clock runs
-    Run ours, theirs;
+    Run ours;
+    JobsRun theirs;
     for (auto _ : state) {
         // Turn about, so that a noisy spell of the machine falls on both sides alike.
         for (int i = 0; i < kRuns; ++i) {

@@ -163,6 +163,7 @@ TEST(BookPrinter, ContentsPagesAreWhereFilesAndEntriesBegin) {
         SCOPED_TRACE(continuous ? "continuous" : "a page per procedure");
         BookFixture f;
         writeShop(f, 150);
+        f.session.autoUpdate = true;  // printed code alone is followed by the compare file's offer
         const JobResult r = f.printBook(continuous);
         const Book book(f.surface, f.ps().RMrgn);
         EXPECT_EQ(book.contentsPages, 1);
@@ -191,6 +192,7 @@ TEST(BookPrinter, ContentsPagesAreWhereFilesAndEntriesBegin) {
         // The project file closes the book.
         EXPECT_TRUE(words(book.pages.last()).contains("Project File"));
         EXPECT_TRUE(f.io.messages.isEmpty());
+        EXPECT_FALSE(f.dir.exists("util.bld"));
         if (continuous) {
             // One running text a file: the short procedures share a page.
             EXPECT_EQ(book.firstWith("util.bas", "Public Function Add (a, b)"),
