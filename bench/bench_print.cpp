@@ -55,6 +55,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "PrintRuns.h"
 #include "QuietIo.h"
 #include "model/Workspace.h"
 #include "print/PainterSurface.h"
@@ -150,13 +151,6 @@ struct Opened {
     }
 };
 
-v32::PageSetup letter() { return v32::PageSetup{QPageSize(QPageSize::Letter), false, 1}; }
-
-struct Run {
-    int pages = 0;
-    double seconds = 0;
-};
-
 // Ours: every procedure of every module, one PDF per module, as the Print command makes them.
 Run ours(const Project& project, bool continuous) {
     QTemporaryDir out;
@@ -232,12 +226,6 @@ Run pair(const Project& project) {
     if (!runChild({QStringLiteral("/bin/sh"), QStringLiteral("-c"), cmd}, &run.seconds, nullptr)) return {};
     run.pages = pdfPages(pdf);
     return run;
-}
-
-Run best(const Run& a, const Run& b) {
-    if (a.pages <= 0) return b;
-    if (b.pages <= 0) return a;
-    return a.seconds <= b.seconds ? a : b;
 }
 
 // What the table at the end shows.

@@ -35,6 +35,7 @@ struct MenuDef {
 constexpr MenuDef kMenuItems[] = {
     {Command::OpenProject, 0, "mnuFileOpen", "&Open Project"},
     {Command::Print, 0, "mnuPrnt", "&Print"},
+    {Command::PrintBook, 0, "mnuPrtBook", "Print Project &Book..."},
     {Command::PrintChanges, 0, "mnuPrtChanges", "Print &Changes"},
     {Command::PrintSetup, 0, "mnuPrtSetup", "Print Se&tup..."},
     {Command::PrintPreview, 0, "mnuPrtPreview", "Print Pre&view..."},

@@ -191,8 +191,9 @@ void MainWindow::Dispatch(Command command, int index, Place place) {
     case Command::Help: help_->HelpContents(); break;
     case Command::PrintColors: windows_.ShowPrintColors(s.printSettings); break;
     case Command::About: windows_.ShowAbout(); break;
-    case Command::Print: runPrintCommand(); break;
-    case Command::PrintChanges: runPrintCommand(true); break;
+    case Command::Print: runPrintCommand(CurrentJobChoice(s)); break;
+    case Command::PrintBook: runPrintCommand(BookJobChoice(s)); break;
+    case Command::PrintChanges: runPrintCommand(CurrentJobChoice(s), true); break;
     case Command::Font: windows_.ChooseFont(index); break;
     case Command::HdrFtr: windows_.ShowHdrFtr(); break;
     case Command::Margins: windows_.ShowMargins(); break;
@@ -243,12 +244,11 @@ QString MainWindow::askProjectFile() {
     return lastProjectFile_;
 }
 
-void MainWindow::runPrintCommand(bool changes) {
+void MainWindow::runPrintCommand(const JobChoice& choice, bool changes) {
     const SurfaceOpener open = [this](JobKind kind, QString* error) {
         return OpenJobSurface(store_, session_.ws, kind, error);
     };
-    const PrintCommandResult result =
-        changes ? PrintChanges(session_, open).print : PrintCommand(session_, CurrentJobChoice(session_), open);
+    const PrintCommandResult result = changes ? PrintChanges(session_, open).print : PrintCommand(session_, choice, open);
     // No: the header and footer are to be changed first.
     if (result.answer == Answer::No) windows_.ShowHdrFtr();
 }

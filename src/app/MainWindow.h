@@ -23,6 +23,8 @@ class QFileDialog;
 
 namespace v32 {
 
+struct JobChoice;
+
 class CommandActions;
 class HelpModule;
 class ListViews;
@@ -103,8 +105,8 @@ private:
     // Opens a project by open (OpenProject or OpenRecent); tried: whether it names one to read.
     bool openProject(bool tried, const std::function<Opened()>& open);
     QString askProjectFile();
-    // The Print command, or with changes the Print Changes command.
-    void runPrintCommand(bool changes = false);
+    // The Print command on a job: its confirmation, then the job; with changes the Print Changes command.
+    void runPrintCommand(const JobChoice& choice, bool changes = false);
     void syncTabs();
     void syncPages();
 

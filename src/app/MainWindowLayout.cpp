@@ -140,6 +140,7 @@ void MainWindowLayout::buildMenus(const CommandActions& actions) {
     ui_.mnuFileOpen = item(ui_.mnuFile, Command::OpenProject);
     separator(ui_.mnuFile, "mnuSep1");
     ui_.mnuPrnt = item(ui_.mnuFile, Command::Print);
+    ui_.mnuPrtBook = item(ui_.mnuFile, Command::PrintBook);
     ui_.mnuPrtChanges = item(ui_.mnuFile, Command::PrintChanges);
     ui_.mnuPrtSetup = item(ui_.mnuFile, Command::PrintSetup);
     ui_.mnuPrtPreview = item(ui_.mnuFile, Command::PrintPreview);

@@ -55,6 +55,7 @@ struct MainWindowControls {
     QMenu* mnuFile = nullptr;
     QAction* mnuFileOpen = nullptr;
     QAction* mnuPrnt = nullptr;
+    QAction* mnuPrtBook = nullptr;
     QAction* mnuPrtChanges = nullptr;
     QAction* mnuPrtSetup = nullptr;
     QAction* mnuPrtPreview = nullptr;

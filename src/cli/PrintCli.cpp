@@ -22,7 +22,7 @@ namespace v32 {
 
 namespace {
 const char* kShape =
-    "PROJECT --mode code|index|project|objects|changes [--file FILE] [--entry ENTRY]... [--all] [--continuous] "
+    "PROJECT --mode code|index|project|objects|book|changes [--file FILE] [--entry ENTRY]... [--all] [--continuous] "
     "[--line-numbers] [--bold-keywords] (--output OUT.pdf | --output OUT.json | --printer NAME)";
 
 struct PrintArgs {
@@ -85,7 +85,7 @@ std::optional<CliFailure> parse(const QStringList& args, PrintArgs& a) {
         }
     }
     if (a.project.isEmpty()) return usage(QStringLiteral("no project given"));
-    if (!JobKindByName(a.mode)) return usage(QStringLiteral("--mode takes code, index, project, objects or changes"));
+    if (!JobKindByName(a.mode)) return usage(QStringLiteral("--mode takes code, index, project, objects, book or changes"));
     // The packet chooses its files and entries itself.
     if (*JobKindByName(a.mode) == JobKind::Changes && (!a.file.isEmpty() || !a.entries.isEmpty() || a.all))
         return usage(QStringLiteral("--mode changes takes no --file, --entry or --all"));
@@ -157,7 +157,10 @@ std::optional<CliFailure> RunPrint(Session& s, CliIo& io, const QStringList& arg
         nothingChanged = !changes.changed;
         r = changes.print;
     } else {
-        r = PrintCommand(s, {kind, kind == JobKind::Code && s.printSettings.PrntContinuous}, open);
+        const JobChoice choice = kind == JobKind::Book
+                                     ? BookJobChoice(s)
+                                     : JobChoice{kind, kind == JobKind::Code && s.printSettings.PrntContinuous};
+        r = PrintCommand(s, choice, open);
     }
     QString confirmation = r.confirmation;
     out.insert("confirmation", confirmation.replace(QLatin1Char('\r'), QLatin1Char('\n')));

@@ -22,7 +22,7 @@ const char* kUsage =
     "usage: varnel32-cli [--settings FILE] [--answer yes|no] [--date YYYY-MM-DD] COMMAND ARGS...\n"
     "commands: settings | project PROJECT | procs PROJECT FILE | view PROJECT FILE ENTRY |\n"
     "          scan PROJECT FILE | update PROJECT FILE |\n"
-    "          print PROJECT --mode code|index|project|objects|changes [--file FILE] [--entry ENTRY]...\n"
+    "          print PROJECT --mode code|index|project|objects|book|changes [--file FILE] [--entry ENTRY]...\n"
     "                [--all] [--continuous] (--output OUT.pdf | --output OUT.json | --printer NAME)\n";
 
 // Standard error carries the program's own messages and progress; Qt's chatter (such as a missing

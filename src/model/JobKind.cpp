@@ -3,7 +3,8 @@
 namespace v32 {
 
 namespace {
-constexpr JobKind kKinds[] = {JobKind::Code, JobKind::Project, JobKind::Objects, JobKind::Index, JobKind::Changes};
+constexpr JobKind kKinds[] = {JobKind::Code,  JobKind::Project, JobKind::Objects,
+                             JobKind::Index, JobKind::Book,    JobKind::Changes};
 }  // namespace
 
 QString JobKindName(JobKind kind) {
@@ -12,6 +13,7 @@ QString JobKindName(JobKind kind) {
     case JobKind::Project: return QStringLiteral("project");
     case JobKind::Objects: return QStringLiteral("objects");
     case JobKind::Index: return QStringLiteral("index");
+    case JobKind::Book: return QStringLiteral("book");
     case JobKind::Changes: return QStringLiteral("changes");
     }
     return {};

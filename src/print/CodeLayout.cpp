@@ -28,9 +28,32 @@ bool lastOnLine(const QString& text, qsizetype i) {
     return true;
 }
 
-// How many characters from the start of word fit in room.
-qsizetype fittingPrefix(PrinterSurface& s, QStringView word, double room) {
-    return LargestFitting(word.size(), [&](qsizetype n) { return s.TextWidth(word.left(n).toString()) <= room; });
+// The width of text (no tab in it) standing at position at of the line printing: its keywords
+// (job.boldSpans) measured in bold, as printRun prints them.
+double runWidth(PrintJob& job, QStringView text, qsizetype at) {
+    PrinterSurface& s = job.s;
+    if (!job.boldSpans) return s.TextWidth(text.toString());
+    const qsizetype end = at + text.size();
+    const bool bold = s.Font().bold;
+    double width = 0;
+    qsizetype pos = at;
+    for (const auto& [from, to] : *job.boldSpans) {
+        if (to <= pos) continue;
+        if (from >= end) break;
+        const qsizetype start = qMax(from, pos), stop = qMin(to, end);
+        if (start > pos) width += s.TextWidth(text.mid(pos - at, start - pos).toString());
+        s.SetFontBold(true);
+        width += s.TextWidth(text.mid(start - at, stop - start).toString());
+        s.SetFontBold(bold);
+        pos = stop;
+    }
+    if (pos < end) width += s.TextWidth(text.mid(pos - at).toString());
+    return width;
+}
+
+// How many characters from the start of word, standing at position at of the line, fit in room.
+qsizetype fittingPrefix(PrintJob& job, QStringView word, double room, qsizetype at) {
+    return LargestFitting(word.size(), [&](qsizetype n) { return runWidth(job, word.left(n), at) <= room; });
 }
 
 bool isIdentifierChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); }
@@ -168,11 +191,11 @@ double TabStop(PrintJob& job, double x) {
     return left + u * double(c - c % 10 + 10);
 }
 
-double TextEnd(PrintJob& job, double x, QStringView text) {
+double TextEnd(PrintJob& job, double x, QStringView text, qsizetype at) {
     qsizetype from = 0;
     for (;;) {
         const qsizetype tab = text.indexOf(QLatin1Char('\t'), from);
-        x += job.s.TextWidth(text.mid(from, tab < 0 ? -1 : tab - from).toString());
+        x += runWidth(job, text.mid(from, tab < 0 ? -1 : tab - from), at + from);
         if (tab < 0) return x;
         x = TabStop(job, x);
         from = tab + 1;
@@ -247,13 +270,13 @@ void WrapLine(PrintJob& job, const QString& text, const WrapOptions& options) {
         auto pastLimit = [&](double wordEnd) { return wordEnd + need > limit; };
         while (from < word.size()) {
             const QStringView rest = word.mid(from);
-            if (!EndPast(job, s.CurrentX, rest, pastLimit)) break;
-            if (!EndPast(job, continued, rest, pastLimit)) {  // it fits on a line of its own
+            if (!EndPast(job, s.CurrentX, rest, pastLimit, i + from)) break;
+            if (!EndPast(job, continued, rest, pastLimit, i + from)) {  // it fits on a line of its own
                 breakLine();
                 break;
             }
             // Wider than a whole line: as much of it as fits here, the rest on the lines after.
-            qsizetype k = fittingPrefix(s, rest, limit - markEnd - s.CurrentX);
+            qsizetype k = fittingPrefix(job, rest, limit - markEnd - s.CurrentX, i + from);
             if (k == 0 && !freshLine) {
                 breakLine();
                 continue;
@@ -391,7 +414,7 @@ void PrtCodeLine(PrintJob& job, const QString& line, int number) {
     const double commentHeight = s.TextHeight(QString());
     mark = qMax(mark, s.TextWidth(kMarkEnd));
     const bool commentWraps = tooWide || EndPast(job, left, line, pastRight) || codePast ||
-                              EndPast(job, codeEnd, comment, pastRight);
+                              EndPast(job, codeEnd, comment, pastRight, k - 1);
     s.SetFont(codeFont);
     s.SetForeColor(codeColour);
 

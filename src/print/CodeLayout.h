@@ -23,17 +23,18 @@ QList<QPair<qsizetype, qsizetype>> KeywordSpans(const QString& code);
 // Tab stops lie every ten widths of the digit zero (in the font in force) from the left margin; a
 // tab at x moves to the next stop beyond the column it stands in (rounded, halves to even).
 double TabStop(PrintJob& job, double x);
-// Where text printed from x ends in the font in force, tabs moving to their stops.
-double TextEnd(PrintJob& job, double x, QStringView text);
+// Where text printed from x ends in the font in force, tabs moving to their stops. While a line
+// prints with keywords bold, at is where text starts in that line: its keywords are measured bold.
+double TextEnd(PrintJob& job, double x, QStringView text, qsizetype at = 0);
 // Whether past(end) holds where text printed from x ends, past being a test that, once true, stays
 // true further right. A long text is found past as soon as a piece of its start is, so the test costs
-// what fits of a long line rather than all of it, however often a page asks.
+// what fits of a long line rather than all of it, however often a page asks. at as for TextEnd.
 constexpr qsizetype kMeasuredWhole = 256;  // texts up to this long are measured whole, at once
 template <typename Past>
-bool EndPast(PrintJob& job, double x, QStringView text, Past past) {
+bool EndPast(PrintJob& job, double x, QStringView text, Past past, qsizetype at = 0) {
     for (qsizetype n = kMeasuredWhole; n < text.size(); n *= 2)
-        if (past(TextEnd(job, x, text.left(n)))) return true;
-    return past(TextEnd(job, x, text));
+        if (past(TextEnd(job, x, text.left(n), at))) return true;
+    return past(TextEnd(job, x, text, at));
 }
 // Prints text from the current position, leaving the line open; each tab moves to its stop, so no
 // tab ever reaches the surface (a painter would use stops of its own).

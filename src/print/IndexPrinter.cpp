@@ -1,14 +1,15 @@
-// The index of the whole project.
-#include "model/ListState.h"
+// The index of the whole project, and the layout it shares with the project book's contents.
+#include <cmath>
+
 #include "model/Workspace.h"
 #include "settings/PrintSettings.h"
 #include "print/CodeLayout.h"
+#include "print/IndexLayout.h"
 #include "print/ModePrinters.h"
 #include "print/PageFrame.h"
 #include "print/PrintStyles.h"
 #include "print/ProcPrinter.h"
 #include "project/PathFunctions.h"
-#include "scan/ProcRecognition.h"
 
 namespace v32 {
 
@@ -16,13 +17,27 @@ namespace {
 const QString kEight = QStringLiteral("        ");
 const QString kTen = QStringLiteral("          ");
 
-struct IndexCounters {
-    qint64 forms = 0, modules = 0, classes = 0, controls = 0;
-};
+// Goes on to the next page as a line of the file would. Called through a copy: the break replaces
+// job.BreakPage while it runs.
+void breakNow(PrintJob& job) {
+    const std::function<void()> breakPage = job.BreakPage;
+    if (breakPage) breakPage();
+}
 
-// "Form 1  :", "Module 1:", "Class 1:", "Control 1:"; every kind the entry names counts, the last gives
-// the label. A control counts as a control only, as the project reader counts it.
-QString headingLabel(const QString& entry, IndexCounters& n) {
+void codeStyle(PrintJob& job) {
+    SetCodeStyle(job);
+    job.s.SetForeColor(quint32(job.ps().IdxSF));
+}
+}  // namespace
+
+QStringList IndexFileOrder(const Workspace& ws) {
+    ListState files;
+    files.sorted = true;
+    files.AddMany(ws.project.ProjectFileList);
+    return files.items;
+}
+
+QString IndexHeadingLabel(const QString& entry, IndexCounters& n) {
     if (IsControlPath(entry)) return QStringLiteral("Control %1:").arg(++n.controls);
     const QString up = entry.toUpper();
     QString label;
@@ -32,98 +47,157 @@ QString headingLabel(const QString& entry, IndexCounters& n) {
     return label;
 }
 
-ListState sortedList() {
-    ListState l;
-    l.sorted = true;
-    return l;
+QString IndexOutlineTitle(const QString& label, const QString& entry) {
+    return (label + QLatin1Char(' ') + EntryTail(entry).toUpper()).simplified();
 }
-}  // namespace
 
-void PrtIndex(PrintJob& job) {
-    Workspace& ws = job.ws;
+void IndexGroups::Add(const QString& header, ProcKind kind) {
+    if (kind == ProcKind::Function) functions.Add(header);
+    else if (kind == ProcKind::Sub) subs.Add(header);
+    else if (kind == ProcKind::Property) properties.Add(header);
+}
+
+void StartIndex(PrintJob& job) {
+    job.s.PrintLine();
+    StartListing(job, QStringLiteral("Project:   ") + job.ws.lblProject.toUpper(), quint32(job.ps().IdxProj));
+}
+
+void PrtIndexHeading(PrintJob& job, const QString& label, const QString& entry, const QString& page, bool numbered) {
     PrinterSurface& s = job.s;
     const PrintSettings& p = job.ps();
-    const QString projectName = ws.lblProject.toUpper();
-
-    IndexCounters counters;
-    ListState files = sortedList();
-
-    s.PrintLine();
-    StartListing(job, QStringLiteral("Project:   ") + projectName, quint32(p.IdxProj));
-
-    files.AddMany(ws.project.ProjectFileList);
-    const PathResolver resolver(ws.curDir);
-    for (qsizetype n = 0; n < files.items.size(); ++n) {
-        const QString& entry = files.items.at(n);
+    const QString projectName = job.ws.lblProject.toUpper();
+    auto headingStyle = [&] {
         SetProcStyle(job);
         s.SetForeColor(quint32(p.IdxFM));
-        const QString label = headingLabel(entry, counters);
-        s.CurrentX = p.LMrgn;
-        auto breakPage = [&] { PageBreak(job, projectName, label, entry, true); };
-        // A line that has no room left goes on to the next page, under the heading continued.
-        job.BreakPage = breakPage;
-        const double headingHeight = s.TextHeight(QString());
-        const QString outlined = (label + QLatin1Char(' ') + EntryTail(entry).toUpper()).simplified();
-        if (PageFull(job) || s.CurrentY + headingHeight > BodyBottom(job)) {
-            breakPage();
-            s.AddOutline(0, outlined);
-        } else {
-            s.AddOutline(0, outlined);
-            PrtTextLine(job, kEight + label + QStringLiteral("   ") + EntryTail(entry).toUpper());
-            s.PrintLine();
+    };
+    headingStyle();
+    s.CurrentX = p.LMrgn;
+    // A line that has no room left goes on to the next page, under the heading continued.
+    job.BreakPage = [&job, projectName, label, entry] { PageBreak(job, projectName, label, entry, true); };
+    const double headingHeight = s.TextHeight(QString());
+    const QString outlined = IndexOutlineTitle(label, entry);
+    const bool noRoom = PageFull(job) || s.CurrentY + headingHeight > BodyBottom(job);
+    if (noRoom && !numbered) {
+        breakNow(job);
+        s.AddOutline(0, outlined);
+    } else {
+        if (noRoom) {
+            PageBreak(job, projectName, QString(), QString(), true);
+            headingStyle();
         }
+        s.AddOutline(0, outlined);
+        PrtLeaderLine(job, kEight + label + QStringLiteral("   ") + EntryTail(entry).toUpper(), page);
+        s.PrintLine();
+    }
+    codeStyle(job);
+}
+
+void PrtIndexEntry(PrintJob& job, const QString& text, const QString& page) { PrtLeaderLine(job, kTen + text, page); }
+
+void PrtIndexEntries(PrintJob& job, const IndexGroups& groups, const std::function<QString(qsizetype)>& pageOf) {
+    PrtIndexEntry(job, QStringLiteral("Declarations"), pageOf(0));
+    qsizetype n = 0;
+    for (const QStringList* group : groups.InOrder()) {
+        for (const QString& header : *group) {
+            ++n;
+            if (header.isEmpty()) continue;
+            PrtIndexEntry(job, header, pageOf(n));
+        }
+    }
+}
+
+void EndIndexFile(PrintJob& job, bool last) {
+    job.BodyTop = job.s.CurrentY;
+    // No break after the last file: nothing follows to go on the next page.
+    if (PageFull(job) && !last) breakNow(job);
+    job.s.PrintLine();
+}
+
+void EndIndex(PrintJob& job) {
+    job.BreakPage = nullptr;
+    job.BodyTop = job.s.CurrentY;
+    job.CountPage();
+    PrtFooter(job);
+}
+
+void PrtLeaderLine(PrintJob& job, const QString& text, const QString& page) {
+    if (page.isEmpty()) {
+        PrtTextLine(job, text);
+        return;
+    }
+    PrinterSurface& s = job.s;
+    const double left = TextLeft(job);
+    const double right = s.ScaleWidth() - job.ps().RMrgn;
+    const double pageWidth = s.TextWidth(page);
+    const double space = s.TextWidth(QStringLiteral(" "));
+    const double dot = s.TextWidth(QStringLiteral("."));
+    const double pitch = s.TextWidth(QStringLiteral(". "));
+    // Kept free after the text: a blank, room for a dot wherever the grid puts it, a blank, the page.
+    const double tail = space + pitch + dot + space + pageWidth;
+    s.CurrentX = left;
+    MakeRoom(job, s.TextHeight(QString()));
+    if (EndPast(job, left, text, [&](double end) { return end + tail > right; }))
+        WrapLine(job, text, WrapOptions{.tail = tail});
+    else
+        PrintTabbed(job, text);
+    const double pageX = right - pageWidth;
+    // The dots stand on a grid from the left margin, so that the leaders of lines above each other
+    // line up whatever the texts before them.
+    if (pitch > 0) {
+        const double first = std::ceil((s.CurrentX + space - left) / pitch);
+        const double last = std::floor((pageX - space - dot - left) / pitch);
+        if (last >= first) {
+            s.CurrentX = left + first * pitch;
+            s.PrintOpen(QStringLiteral(". ").repeated(qsizetype(last - first)) + QLatin1Char('.'));
+        }
+    }
+    s.CurrentX = pageX;
+    s.PrintLine(page);
+}
+
+void PrtIndex(PrintJob& job) {
+    PrinterSurface& s = job.s;
+    const PrintSettings& p = job.ps();
+
+    IndexCounters counters;
+    StartIndex(job);
+
+    const QStringList files = IndexFileOrder(job.ws);
+    const PathResolver resolver(job.ws.curDir);
+    for (qsizetype n = 0; n < files.size(); ++n) {
+        const QString& entry = files.at(n);
+        PrtIndexHeading(job, IndexHeadingLabel(entry, counters), entry, QString(), false);
 
         job.input.Close();
-        const bool opened = job.input.Open(resolver.ResolveFile(entry));
-        SetCodeStyle(job);
-        s.SetForeColor(quint32(p.IdxSF));
-
-        if (!opened) {
+        if (!job.input.Open(resolver.ResolveFile(entry))) {
             // The file went away after the project was opened.
-            PrtTextLine(job, kTen + QStringLiteral("File could not be found."));
+            PrtIndexEntry(job, QStringLiteral("File could not be found."), QString());
         } else {
-            ListState functions = sortedList(), properties = sortedList(), subs = sortedList();
+            IndexGroups groups;
             QString line;
             while (job.input.ReadLine(line)) {
                 const ProcKind kind = ProcKindOf(line);
                 if (kind != ProcKind::None) {
-                    if (kind == ProcKind::Function) functions.Add(line);
-                    else if (kind == ProcKind::Sub) subs.Add(line);
-                    else properties.Add(line);
+                    groups.Add(line, kind);
                     s.CurrentX = p.LMrgn;
                     job.BodyTop = s.CurrentY;
                     if (PageFull(job)) {
-                        breakPage();
-                        SetCodeStyle(job);
-                        s.SetForeColor(quint32(p.IdxSF));
+                        breakNow(job);
+                        codeStyle(job);
                         job.BodyTop = s.CurrentY;
                     }
                 }
                 if (!job.LetEventsRun()) break;
             }
             if (job.Cancelled()) break;
-
-            PrtTextLine(job, kTen + QStringLiteral("Declarations"));
-            for (ListState* group : {&functions, &properties, &subs}) {
-                for (const QString& header : std::as_const(group->items)) {
-                    if (header.isEmpty()) continue;
-                    PrtTextLine(job, kTen + header);
-                }
-            }
+            PrtIndexEntries(job, groups, [](qsizetype) { return QString(); });
         }
 
-        job.BodyTop = s.CurrentY;
-        // No break after the last file: nothing follows to go on the next page.
-        if (PageFull(job) && n + 1 < files.items.size()) breakPage();
-        s.PrintLine();
+        EndIndexFile(job, n + 1 == files.size());
         job.input.Close();
         if (!job.LetEventsRun()) break;
     }
-    job.BreakPage = nullptr;
-
-    job.BodyTop = s.CurrentY;
-    job.CountPage();
-    PrtFooter(job);
+    EndIndex(job);
 }
 
 }  // namespace v32

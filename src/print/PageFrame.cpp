@@ -121,7 +121,8 @@ void PrtHeader(PrintJob& job) {
     switch (job.kind) {
     case JobKind::Project: name = ws.lblProject; colour = p.PrjHdr; break;
     case JobKind::Objects: name = job.file; colour = p.ObjHdr; break;
-    case JobKind::Index: name = QStringLiteral("Index"); colour = p.IdxHdr; break;
+    case JobKind::Index:
+    case JobKind::Book: name = QStringLiteral("Index"); colour = p.IdxHdr; break;
     case JobKind::Changes: name = ws.lblProject; colour = p.Hdr1; break;
     case JobKind::Code:
         name = job.file;

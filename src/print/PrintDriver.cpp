@@ -179,12 +179,14 @@ JobResult PrtJob(Workspace& ws, UserIo& io, const PrintSettings& settings, const
         break;
     case JobKind::Code: surface.SetSubject(file); break;
     case JobKind::Index:
+    case JobKind::Book:
     case JobKind::Changes: break;
     }
     switch (request.kind) {
     case JobKind::Project: PrtProjFile(job); break;
     case JobKind::Objects: PrtObjects(job); break;
     case JobKind::Index: PrtIndex(job); break;
+    case JobKind::Book: PrtBook(job); break;
     case JobKind::Code: PrtCode(job, request.entries, ws.pages[ws.CurList].lstProcFunc.items); break;
     case JobKind::Changes: PrtChanges(job, request.changes); break;
     }

@@ -55,6 +55,7 @@ quint32 ElemColor(const PrintJob& job, const QString& element) {
         {p.PrjF, p.PrjL, p.PrjFtr},      // Project
         {p.ObjF, p.Objs, p.ObjFtr},      // Objects
         {p.IdxProj, p.IdxSF, p.IdxFtr},  // Index
+        {p.IdxProj, p.IdxSF, p.IdxFtr},  // Book: each part prints in the colours of its kind
         {p.ProcN, p.Cd, p.Ftr1},         // Changes: a listing of code, in the colours of code
     };
     return color(byMode[int(job.kind)][which]);

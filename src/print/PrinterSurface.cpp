@@ -29,6 +29,7 @@ void PrinterSurface::SetFont(const FontStyle& font) {
 
 void PrinterSurface::Line(double x1, double y1, double x2, double y2) {
     DrawLine(x1, y1, x2, y2);
+    pageStarted_ = true;
     CurrentX = x2;
     CurrentY = y2;
 }
@@ -37,6 +38,7 @@ void PrinterSurface::Print(const QString& text, bool endLine) {
     const double height = TextHeight(text);
     if (!text.isEmpty()) {
         DrawText(CurrentX, CurrentY, text);
+        pageStarted_ = true;
         // A line is known by where it stands: text printed anywhere else begins another one.
         if (openLineY_ != CurrentY) {
             openLineY_ = CurrentY;
@@ -55,6 +57,7 @@ void PrinterSurface::Print(const QString& text, bool endLine) {
 
 void PrinterSurface::NewPage() {
     PageEnded();
+    pageStarted_ = false;
     openLineY_ = -1;
     ++page_;
     CurrentX = 0;

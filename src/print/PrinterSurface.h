@@ -67,6 +67,8 @@ public:
     // never emitted.
     void NewPage();
     int Page() const { return page_; }
+    // Something has been drawn on the page since it began.
+    bool PageStarted() const { return pageStarted_; }
 
     // Sends the document to its destination. False when it could not be delivered; Error() says why.
     virtual bool EndDoc() = 0;
@@ -86,6 +88,8 @@ public:
     // lands. Subject: what the document describes, for its properties.
     void AddOutline(int level, const QString& title) { outline_.append({level, title, NextDrawnPage()}); }
     const QList<OutlineEntry>& Outline() const { return outline_; }
+    // Puts an outline laid out beforehand in place of the one added so far.
+    void SetOutline(QList<OutlineEntry> outline) { outline_ = std::move(outline); }
     void SetSubject(const QString& subject) { subject_ = subject; }
     const QString& Subject() const { return subject_; }
 
@@ -103,6 +107,7 @@ private:
     quint32 foreColor_ = 0;
     int drawWidth_ = 1;
     int page_ = 1;
+    bool pageStarted_ = false;
     QList<OutlineEntry> outline_;
     QString subject_;
     // The line begun at openLineY_ and not yet ended, and the tallest font printed on it so far.

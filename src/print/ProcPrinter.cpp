@@ -71,8 +71,7 @@ void outlineBlock(PrintJob& job) {
         job.s.AddOutline(0, job.file);
         job.outlinedFile = true;
     }
-    const QString name = job.FindText.left(job.FindText.indexOf(QLatin1Char('('))).trimmed();
-    job.s.AddOutline(1, name.isEmpty() ? job.FindText.trimmed() : name);
+    job.s.AddOutline(1, OutlineName(job.FindText));
 }
 
 // numbers: each line's number in the file.
@@ -86,6 +85,11 @@ void printCodeLines(PrintJob& job, const QStringList& lines, const QList<int>& n
     }
 }
 }  // namespace
+
+QString OutlineName(const QString& entry) {
+    const QString name = entry.left(entry.indexOf(QLatin1Char('('))).trimmed();
+    return name.isEmpty() ? entry.trimmed() : name;
+}
 
 double FooterLineHeight(PrintJob& job) {
     PrinterSurface& s = job.s;
@@ -160,7 +164,7 @@ void PageBreak(PrintJob& job, const QString& name, const QString& idxLabel, cons
     }
     job.BodyTop = s.CurrentY;
 
-    if (job.kind == JobKind::Index) {
+    if (job.kind == JobKind::Index && !idxEntry.isEmpty()) {
         SetProcStyle(job);
         s.SetForeColor(quint32(p.IdxFM));
         s.CurrentY = job.BodyTop;

@@ -16,6 +16,10 @@ void PrtProcedure(PrintJob& job, const QString& line, int lineNo);
 // Called with the file's first line; prints the whole declarations section and sets BlockDone.
 void PrtDeclarations(PrintJob& job, const QString& line, int lineNo);
 
+// A block's name in the outline: the procedure's name as the header shows it, "(declarations)" for
+// the declarations section.
+QString OutlineName(const QString& entry);
+
 // One footer line's height in the footer font set, for the page-full test (the font in force stays).
 double FooterLineHeight(PrintJob& job);
 // The body has reached the line kept free above the footer.
@@ -28,7 +32,8 @@ double BodyBottom(const PrintJob& job);
 // CurrentX in force stay as they were.
 void MakeRoom(PrintJob& job, double height, double above = 0);
 // Ends the page and starts the next with its header and, when mark is set (the block goes on), the
-// mark "[ name (continued) ]". In Index mode the file heading follows with " (continued)".
+// mark "[ name (continued) ]". In Index mode the file heading of idxEntry, when there is one, follows
+// with " (continued)".
 void PageBreak(PrintJob& job, const QString& name, const QString& idxLabel, const QString& idxEntry, bool mark);
 
 }  // namespace v32

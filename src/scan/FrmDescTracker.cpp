@@ -24,12 +24,11 @@ bool isFormEntry(const QString& entry) {
     return ext == QLatin1String(".FRM") || ext == QLatin1String(".FLD");
 }
 
-// Starts a tracker on line 1 of the file of the project entry. Controls, property pages, user
-// documents and designers carry a description as forms do.
+// Starts a tracker on line 1 of the file of the project entry.
 void startDesc(const QString& entry, FrmDescState& st) {
     st.Depth = 0;
     st.control = IsControlPath(entry);
-    st.InDesc = st.control || isFormEntry(entry);
+    st.InDesc = HasFrmDesc(entry);
 }
 
 // VB5 and VB6 write "VERSION 5.00" on a form's first line; they are as valid as VB4's.
@@ -62,6 +61,9 @@ void countLevel(Workspace& ws, FrmDescState& st, const QString& line, int lineNo
     }
 }
 }  // namespace
+
+// Controls, property pages, user documents and designers carry a description as forms do.
+bool HasFrmDesc(const QString& entry) { return IsControlPath(entry) || isFormEntry(entry); }
 
 void TrackFrmDesc(Workspace& ws, UserIo& io, const QString& line, int lineNo) {
     TrackFrmDesc(ws, io, ws.SelectedFileEntry(), line, lineNo);

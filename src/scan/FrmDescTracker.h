@@ -8,6 +8,10 @@ struct Workspace;
 class SourceFile;
 class UserIo;
 
+// Whether the file of a project entry opens with a form description: a form, or a control,
+// property page, user document or designer.
+bool HasFrmDesc(const QString& entry);
+
 // Called for every line read from a source file, with its 1-based number. The file counts as a
 // form file when the selected entry of the current file list ends in ".FRM" or ".FLD", and is
 // tracked alike when it ends in ".CTL", ".PAG", ".DOB" or ".DSR" (a control's description closes at

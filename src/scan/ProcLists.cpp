@@ -58,7 +58,7 @@ bool HasObjects(const QString& path) {
     return upPath.contains(QLatin1String(".FRM")) || upPath.contains(QLatin1String(".CLS")) || IsControlPath(path);
 }
 
-QStringList ProcEntriesOf(SourceFile& file, const QString& path, ProcCounts& counts) {
+QStringList ProcEntriesOf(SourceFile& file, const QString& path, ProcCounts& counts, QStringList* headerLines) {
     int subs = 0, funcs = 0, props = 0;
     QStringList entries;
     const QString& decl = kDeclarationsEntry;
@@ -89,6 +89,7 @@ QStringList ProcEntriesOf(SourceFile& file, const QString& path, ProcCounts& cou
         case ProcKind::None: continue;
         }
         entries << TrimBlanks(line);
+        if (headerLines) *headerLines << line;
     }
     counts = ProcCounts{subs, funcs, props};
     return entries;

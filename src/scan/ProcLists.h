@@ -23,8 +23,9 @@ FileListing ListProcs(Workspace& ws, UserIo& io, int p);
 
 // The procedure-list entries of a file just opened (path: its project entry), in the order of the
 // file, "(declarations)" first when it has a declarations section; counts gets its procedures.
-// The list sorts them; the file is left read to its end.
-QStringList ProcEntriesOf(SourceFile& file, const QString& path, ProcCounts& counts);
+// The list sorts them; the file is left read to its end. headerLines, when given, gets the
+// procedures' header lines as read, blanks included, in the same order.
+QStringList ProcEntriesOf(SourceFile& file, const QString& path, ProcCounts& counts, QStringList* headerLines = nullptr);
 // A form, class or control file: it has objects to print.
 bool HasObjects(const QString& path);
 

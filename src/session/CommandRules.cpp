@@ -58,6 +58,7 @@ Command KindCommand(JobKind kind) {
     case JobKind::Project: return Command::KindProject;
     case JobKind::Objects: return Command::KindObjects;
     case JobKind::Index: return Command::KindIndex;
+    case JobKind::Book: return Command::PrintBook;
     case JobKind::Changes: return Command::PrintChanges;
     case JobKind::Code: break;
     }
@@ -74,6 +75,7 @@ bool CommandEnabled(const Session& s, Command command, Place place) {
         return place == Place::Toolbar ? c.buttons[size_t(maskPosition(command))] : c.updateMenu;
     case Command::PrintSetup:
     case Command::PrintPreview:
+    case Command::PrintBook:
     case Command::PrintChanges:
         return s.ws.ProjectOpen();
     default:
@@ -187,7 +189,7 @@ void ScanEnded(CommandState& c, bool formOrClass, int changed) {
 }
 
 void KindJobDone(CommandState& c, JobKind kind) {
-    if (kind == JobKind::Code || kind == JobKind::Changes) return;
+    if (kind == JobKind::Code || kind == JobKind::Book || kind == JobKind::Changes) return;
     if (c.down == kind) c.down = JobKind::Code;
     EnablePrint(c, false);
 }

@@ -33,6 +33,7 @@ enum class Command {
     Print,              // toolbar 12, File > Print
     PrintSetup,         // File > Print Setup...
     PrintPreview,       // File > Print Preview...
+    PrintBook,          // File > Print Project Book...
     PrintChanges,       // File > Print Changes: every changed procedure of the project
     PrintColors,        // toolbar 13, Options > Text Print Colors
     SetMargins,         // toolbar 14: closes the header/footer dialog, then shows the margins dialog
@@ -69,8 +70,8 @@ bool CommandEnabled(const Session& s, Command command, Place place = Place::Menu
 // Whether command shows ticked or pressed: the two Options switches and the group button down.
 bool CommandChecked(const Session& s, Command command);
 
-// The group button of a kind of job (KindProject, KindObjects, KindIndex); Print for code; the
-// command of a job of its own (PrintChanges).
+// The command that starts a kind of job: its group button (KindProject, KindObjects, KindIndex),
+// PrintBook for the book, PrintChanges for the changes packet, Print for code.
 Command KindCommand(JobKind kind);
 // The command of toolbar button number (2..15, 17); none for the separators 1 and 16.
 std::optional<Command> ButtonCommand(int number);
@@ -94,7 +95,7 @@ void GroupButtonClicked(CommandState& c, JobKind kind);
 void ScanStarted(CommandState& c);
 void ScanEnded(CommandState& c, bool formOrClass, int changed);
 // The project file, objects and index printers release their button and disable Print at the end;
-// code and the changes packet leave both as they are.
+// code, the book and the changes packet leave both as they are.
 void KindJobDone(CommandState& c, JobKind kind);
 
 }  // namespace v32

@@ -1,6 +1,7 @@
 #include "session/Printing.h"
 
 #include "compare/CompareFiles.h"
+#include "print/ModePrinters.h"
 #include "print/PrintConfirmation.h"
 #include "print/PrintSetupStore.h"
 #include "print/PrintTarget.h"
@@ -19,7 +20,8 @@ QStringList chosenEntries(const Session& s) { return s.ws.pages[s.ws.CurList].ls
 JobResult RunJob(Session& s, const JobChoice& choice, PrinterSurface& surface, const JobOptions& options) {
     JobRequest request;
     request.kind = choice.kind;
-    request.continuous = (choice.kind == JobKind::Code || choice.kind == JobKind::Changes) && choice.continuous;
+    request.continuous =
+        (choice.kind == JobKind::Code || choice.kind == JobKind::Book || choice.kind == JobKind::Changes) && choice.continuous;
     if (choice.kind == JobKind::Code) request.entries = chosenEntries(s);
     request.changes = choice.changes;
     request.date = s.printDate;
@@ -49,6 +51,8 @@ JobChoice CurrentJobChoice(const Session& s) {
     return {groupDown ? s.commands.lastChosen : JobKind::Code, !groupDown && s.printSettings.PrntContinuous};
 }
 
+JobChoice BookJobChoice(const Session& s) { return {JobKind::Book, s.printSettings.PrntContinuous}; }
+
 void ShowPrintError(UserIo& io, const QString& why) {
     io.Ask({.text = QStringLiteral("Nothing was printed: ") + why,
             .title = QStringLiteral("Print Error"),
@@ -68,7 +72,8 @@ JobResult RunCurrentJob(Session& s, PrinterSurface& surface, const JobOptions& o
 PrintCommandResult PrintCommand(Session& s, const JobChoice& choice, const SurfaceOpener& open) {
     PrintCommandResult result;
     LoadPrintSettings(s.store, s.printSettings);
-    result.confirmation = PrintConfirmationText(s.printSettings);
+    result.confirmation =
+        PrintConfirmationText(choice.kind == JobKind::Book ? BookSettings(s.printSettings) : s.printSettings);
     result.answer = s.io.Ask({.text = result.confirmation,
                               .title = kPrintConfirmationTitle,
                               .buttons = Buttons::YesNoCancel,

@@ -31,6 +31,8 @@ struct JobChoice {
 // The job the Print command starts now: the kind of the group button last clicked while one is down,
 // else code, as one running text when the continuous switch is on.
 JobChoice CurrentJobChoice(const Session& s);
+// The project book, its code as one running text when the continuous switch is on.
+JobChoice BookJobChoice(const Session& s);
 
 struct PrintCommandResult {
     Answer answer = Answer::Cancel;  // the answer to the confirmation

@@ -105,8 +105,9 @@ TEST_F(MainWindowTest, MenusCaptionsAndSeparators) {
     for (const QAction* a : w.menuBar()->actions()) bar << a->text();
     EXPECT_EQ(bar, (QStringList{"&File", "&Options", "&Help"}));
 
-    EXPECT_EQ(captions(c.mnuFile).mid(0, 9), (QStringList{"&Open Project", "-", "&Print", "Print &Changes",
-                                                           "Print Se&tup...", "Print Pre&view...", "-", "&Exit", "-"}));
+    EXPECT_EQ(captions(c.mnuFile).mid(0, 10),
+              (QStringList{"&Open Project", "-", "&Print", "Print Project &Book...", "Print &Changes",
+                           "Print Se&tup...", "Print Pre&view...", "-", "&Exit", "-"}));
     EXPECT_EQ(captions(c.mnuFile).size(), 13);  // and the four recent items
     EXPECT_EQ(captions(c.mnuOptions),
               (QStringList{"&Fonts", "&Header/Footer", "&Margins", "&Text Print Colors", "-", "&UpDate Compare Files",
@@ -177,8 +178,8 @@ TEST_F(MainWindowTest, AllRecentItemsEmptyLeaveTheSeparatorAlone) {
     MainWindow w(settingsPath());
     w.OnActivate();
     EXPECT_EQ(captions(w.controls().mnuFile, true),
-              (QStringList{"&Open Project", "-", "&Print", "Print &Changes", "Print Se&tup...", "Print Pre&view...", "-",
-                           "&Exit", "-"}));
+              (QStringList{"&Open Project", "-", "&Print", "Print Project &Book...", "Print &Changes",
+                           "Print Se&tup...", "Print Pre&view...", "-", "&Exit", "-"}));
 }
 
 TEST_F(MainWindowTest, SwitchesRestoredAtActivation) {

@@ -1,5 +1,6 @@
 // Printing from the main window: a project opened, a module clicked, two procedures selected, Print
 // answered Yes, and the PDF read back with poppler's tools.
+#include <QActionGroup>
 #include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -124,6 +125,60 @@ TEST_F(PrintWindowTest, PrintTwoProceduresToPdf) {
     }
 }
 
+// File, Print Project Book...: on as soon as a project is open, one confirmation, the Cancel Print
+// window and the page count while it runs, then the book in the project's folder. The group buttons
+// and Print stay as they were.
+TEST_F(PrintWindowTest, ProjectBookFromTheFileMenu) {
+    MainWindow w(settings.file("Varnel32.ini"));
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QAction* book = w.controls().mnuPrtBook;
+    ASSERT_NE(book, nullptr);
+    EXPECT_EQ(book->text(), "Print Project &Book...");
+    EXPECT_FALSE(book->isEnabled());
+    ASSERT_TRUE(w.OpenProjectFile(projectPath));
+    EXPECT_TRUE(book->isEnabled());
+    const bool printBefore = w.controls().mnuPrnt->isEnabled();
+
+    int questions = 0;
+    bool cancelShown = false, bookOffDuringJob = false;
+    QStringList progress;
+    QTimer::singleShot(0, &w, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        ++questions;
+        confirmationTitle = box->windowTitle();
+        box->button(QMessageBox::Yes)->click();
+    });
+    auto* probe = new QTimer(&w);
+    QObject::connect(probe, &QTimer::timeout, &w, [&] {
+        if (auto* c = w.cancelPrintWindow()) cancelShown = cancelShown || c->isVisible();
+        if (w.workspace().jobRunning) bookOffDuringJob = bookOffDuringJob || !book->isEnabled();
+        const QString panel = w.StatusText(1);
+        if (panel.startsWith("Printing Page ") && !progress.contains(panel)) progress << panel;
+    });
+    probe->start(0);
+    book->trigger();
+    probe->stop();
+
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(confirmationTitle, "Your Header and Footer are set as follows:");
+    EXPECT_TRUE(cancelShown);
+    EXPECT_TRUE(bookOffDuringJob);
+    EXPECT_TRUE(progress.contains("Printing Page 1")) << qPrintable(progress.join(", "));
+    EXPECT_EQ(w.cancelPrintWindow(), nullptr);
+    const QString pdf = project.file("Demo-book.pdf");
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    EXPECT_EQ(w.controls().panel1->text(), "Printed to " + pdf);
+    const QString text = ProgramOutput("pdftotext", {"-layout", pdf, "-"});
+    EXPECT_TRUE(text.contains(QRegularExpression("Module 1:\\s+MODUTIL\\.BAS"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains("Public Function Answer() As Long"));
+    EXPECT_TRUE(text.contains("Project File"));
+    EXPECT_EQ(w.controls().mnuPrnt->isEnabled(), printBefore);
+    EXPECT_TRUE(book->isEnabled());
+    for (QAction* b : w.controls().groupButtons->actions()) EXPECT_FALSE(b->isChecked());
+}
+
 TEST_F(PrintWindowTest, CancelPrintLeavesNoFile) {
     MainWindow w(settings.file("Varnel32.ini"));
     selectTwoProcedures(w);
@@ -162,7 +217,7 @@ TEST_F(PrintWindowTest, CancelPrintShowsItWasPressedAndStopsTheJob) {
     QList<bool> buttonEnabled;
     QObject::connect(&watch, &QTimer::timeout, &w, [&] {
         v32::CancelPrintWindow* c = w.cancelPrintWindow();
-        const QString panel = w.controls().panel1->text();
+        const QString panel = w.StatusText(1);
         if (panel.startsWith("Printing Page ")) lastCounted = qMax(lastCounted, panel.mid(14).toInt());
         if (!c || !c->isVisible()) return;
         if (clickedAt == 0 && lastCounted >= 2) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFOutlineDocumentHelper.hh>
@@ -145,6 +146,79 @@ TEST(PdfOutline, SwitchesReachTheRecordForOneRunOnly) {
     const CliRun settings = runCli(f.base() << "settings");
     EXPECT_FALSE(settings.json["PrntLineNumbers"].toBool());
     EXPECT_FALSE(settings.json["PrntBoldKeywords"].toBool());
+}
+
+// The book to a PDF and to a record: each page its contents give is, read back from the PDF, the
+// first on which the file's name stands in the header, or the entry's first line; the outline points
+// at the same pages; the record has the same pages as the PDF.
+TEST(PdfOutline, BookContentsNameThePagesOfThePdf) {
+    for (const bool continuous : {false, true}) {
+        SCOPED_TRACE(continuous ? "continuous" : "a page per procedure");
+        Fixture f;
+        QStringList args = f.base() << "print" << f.project << "--mode" << "book";
+        if (continuous) args << "--continuous";
+        const QString pdf = f.dir.file("book.pdf");
+        const CliRun r = runCli(QStringList(args) << "--output" << pdf);
+        ASSERT_EQ(r.exitCode, 0) << qPrintable(r.err);
+        const int pages = r.json["pages"].toInt();
+        EXPECT_EQ(r.json["PageCount"].toInt(), pages);
+        EXPECT_EQ(infoField(pdf, "Pages").toInt(), pages);
+        EXPECT_EQ(infoField(pdf, "Title"), "Demo - book");
+        // One question for the job, the confirmation (opening the project offers compare files before).
+        const QJsonArray messages = r.json["messages"].toArray();
+        ASSERT_FALSE(messages.isEmpty());
+        EXPECT_EQ(messages.last().toObject()["title"], "Your Header and Footer are set as follows:");
+        // The pages are numbered whatever the footer switch says, and the question shows it.
+        EXPECT_TRUE(r.json["confirmation"].toString().contains("Prt.Pg# ON")) << qPrintable(r.json["confirmation"].toString());
+        for (const auto& m : messages) EXPECT_NE(m.toObject()["title"], "Print Error");
+
+        // "<text> . . . . <page>" lines of the contents page.
+        static const QRegularExpression kLine(QStringLiteral("^\\s*(\\S.*?)\\s+\\.(?:\\s*\\.)*\\s+(\\d+)\\s*$"));
+        QList<QPair<QString, int>> contents;
+        for (const QString& line : pageText(pdf, 1).split('\n')) {
+            const QRegularExpressionMatch m = kLine.match(line);
+            if (m.hasMatch()) contents.append({m.captured(1).simplified(), m.captured(2).toInt()});
+        }
+        ASSERT_EQ(contents.size(), 10) << qPrintable(pageText(pdf, 1));
+        QString file;
+        int filePage = 0;
+        QMap<QString, int> fileFirst;
+        for (const auto& [text, page] : contents) {
+            ASSERT_GT(page, 1) << qPrintable(text);
+            ASSERT_LE(page, pages) << qPrintable(text);
+            if (text.contains(':')) {
+                file = text.section(':', 1).trimmed().toLower();
+                filePage = page;
+                fileFirst[file] = page;
+                EXPECT_TRUE(pageText(pdf, page).contains(file)) << qPrintable(text);
+                EXPECT_FALSE(pageText(pdf, page - 1).contains(file)) << qPrintable(text);
+                continue;
+            }
+            const QString first = text == "Declarations" ? QString("(declarations)") : text;
+            EXPECT_TRUE(pageText(pdf, page).contains(first)) << qPrintable(text) << " not on page " << page;
+            for (int p = filePage; p < page; ++p)
+                EXPECT_FALSE(pageText(pdf, p).contains(first)) << qPrintable(text) << " already on page " << p;
+        }
+        EXPECT_EQ(fileFirst.keys(), QStringList({"clsdata.cls", "frmmain.frm", "modutil.bas"}));
+        EXPECT_TRUE(pageText(pdf, pages).contains("Project File"));
+
+        const QList<Bookmark> outline = outlineOf(pdf);
+        ASSERT_EQ(outline.size(), 1 + 10 + 1);
+        EXPECT_EQ(outline.first(), (Bookmark{0, "Contents", 1}));
+        EXPECT_EQ(outline.last(), (Bookmark{0, "Project File", pages}));
+        EXPECT_EQ(outline[1], (Bookmark{0, "Class 1: CLSDATA.CLS", fileFirst["clsdata.cls"]}));
+        EXPECT_EQ(outline[4], (Bookmark{0, "Form 1 : FRMMAIN.FRM", fileFirst["frmmain.frm"]}));
+        EXPECT_EQ(outline[6], (Bookmark{1, "Private Function Total", contents[5].second}));
+        EXPECT_EQ(outline[8], (Bookmark{0, "Module 1: MODUTIL.BAS", fileFirst["modutil.bas"]}));
+
+        // The record of the same book: as many pages, each footer numbered.
+        const QString json = f.dir.file("book.json");
+        const CliRun rec = runCli(QStringList(args) << "--output" << json);
+        ASSERT_EQ(rec.exitCode, 0) << qPrintable(rec.err);
+        const QJsonArray recorded = readJson(json)["pages"].toArray();
+        EXPECT_EQ(recorded.size(), pages);
+        EXPECT_EQ(rec.json["pages"].toInt(), pages);
+    }
 }
 
 // The changes packet: an entry for its first page, then each changed file with its changed entries,

@@ -77,6 +77,8 @@ const JobCase kJobs[] = {
          ChooseJobKind(f.session, JobKind::Objects);
      }},
     {"index", JobKind::Index, false, [](LongProjectFixture& f) { ChooseJobKind(f.session, JobKind::Index); }},
+    // Cancelled while the book is laid out, before anything is printed.
+    {"book", JobKind::Book, false, [](LongProjectFixture&) {}},
 };
 
 }  // namespace

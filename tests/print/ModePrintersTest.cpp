@@ -16,17 +16,6 @@ const QString kEight = QStringLiteral("        ");
 const QString kTen = QStringLiteral("          ");
 
 struct ModeFixture : PrintFixture {
-    QString project;
-    // Writes the project file and its sources, then opens it as File, Open Project does.
-    void openProject(const QStringList& projectLines, const QList<QPair<QString, QByteArray>>& files) {
-        for (const auto& [name, bytes] : files) dir.write(name, bytes);
-        QByteArray text;
-        for (const QString& l : projectLines) text += l.toLatin1() + "\r\n";
-        project = dir.write("Shop.vbp", text);
-        ws.curDir = dir.path();
-        ASSERT_EQ(OpenProject(session, project), Opened::Yes);
-        LoadPrintSettings(store(), session.printSettings);
-    }
     JobResult printMode(JobKind kind) {
         ChooseJobKind(session, kind);
         return print(kind);

@@ -194,12 +194,13 @@ TEST(PainterSurface, FullDiskFailsTheDocumentAndKeepsTheEarlierFile) {
 
 TEST(PrintTarget, PdfNamesFollowTheProjectAndTheJob) {
     for (const auto& [kind, name] : {std::pair{JobKind::Code, "code"}, std::pair{JobKind::Project, "project"},
-                                     std::pair{JobKind::Objects, "objects"}, std::pair{JobKind::Index, "index"}}) {
+                                     std::pair{JobKind::Objects, "objects"}, std::pair{JobKind::Index, "index"},
+                                     std::pair{JobKind::Book, "book"}}) {
         EXPECT_EQ(JobKindName(kind), name);
         EXPECT_EQ(JobKindByName(name), kind) << name;
     }
     // varnel32-cli takes the names as they are: no other spelling is a kind of job.
-    for (const char* other : {"Code", "book", ""}) EXPECT_FALSE(JobKindByName(other).has_value()) << other;
+    for (const char* other : {"Code", "Book", "books", ""}) EXPECT_FALSE(JobKindByName(other).has_value()) << other;
 }
 
 TEST(PrintTarget, SystemPaperSize) {

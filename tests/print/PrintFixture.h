@@ -9,6 +9,7 @@
 #include "print/PrintJob.h"
 #include "print/RecordingSurface.h"
 #include "scan/ProcLists.h"
+#include "session/Opening.h"
 #include "session/Printing.h"
 #include "settings/PrintSettings.h"
 
@@ -43,6 +44,18 @@ struct PrintFixture : ScanFixture {
     void select(const QStringList& entries) {
         v32::ListState& procs = ws.pages[ws.CurList].lstProcFunc;
         for (const QString& e : entries) procs.SetSelected(int(procs.items.indexOf(e)), true);
+    }
+    // Writes the project file (Shop.vbp) and its sources, then opens it as File, Open Project does,
+    // with the print settings loaded afresh.
+    QString project;
+    void openProject(const QStringList& projectLines, const QList<QPair<QString, QByteArray>>& files) {
+        for (const auto& [name, bytes] : files) dir.write(name, bytes);
+        QByteArray text;
+        for (const QString& l : projectLines) text += l.toLatin1() + "\r\n";
+        project = dir.write("Shop.vbp", text);
+        ws.curDir = dir.path();
+        ASSERT_EQ(v32::OpenProject(session, project), v32::Opened::Yes);
+        v32::LoadPrintSettings(store(), session.printSettings);
     }
     // The job of kind after the Print command's confirmation, with the settings as they are.
     v32::JobResult print(v32::JobKind kind = v32::JobKind::Code) { return v32::RunJob(session, {kind, false}, surface); }

@@ -36,6 +36,9 @@ QStringList realSizeModule() {
         l << "    MsgBox \"The total for \" & b & \" is \" & CStr(total) & \", more than was expected for a table of "
              "this size; please check the input rows and try again\", vbInformation ' tell the user";
         l << "    ' MsgBox \"Error \" & Err.Number & \" (\" & Err.Description & \")\"";
+        if (p % 4 == 0)
+            l << "    If a And b Or Not c Then Dim x As Long: ReDim Preserve y(1 To a) As String: Set z = Nothing: "
+                 "Exit Function Else Call Proc" + n + "(a, b) ' keywords fill the line";
         if (p % 6 == 0) l << "    s = \"" + QString(300, 'x') + "\"";
         l << "    Proc" + n + " = total" << "End Function" << "";
         if (p % 5 == 0)
@@ -107,11 +110,14 @@ TEST(PrintedPdf, RealSizeModuleKeepsEveryLineInsideThePageWithoutCollisions) {
         int codeSize, commentSize;
         double left, right, bottom;  // margins, twips
         QString header, footer;
+        QString codeFont = {};      // empty: the default
+        bool boldKeywords = false;  // bold keywords are wider than they are plain in this font
     } cases[] = {
         {"default fonts, page per procedure", false, 8, 8, 1152, 0, 0, "", ""},
         {"14-point code over 8-point comments, continuous, small margins, long header and footer", true, 14, 8, 288,
          0, 0, QString("Quarterly report of the ledger, printed for the auditors ").repeated(4),
          QString("Confidential: for the auditors only ").repeated(6)},
+        {"bold keywords in a proportional 12-point code font", false, 12, 8, 720, 0, 0, "", "", "Arial", true},
     };
     const QStringList module = realSizeModule();
     QByteArray bytes;
@@ -128,6 +134,8 @@ TEST(PrintedPdf, RealSizeModuleKeepsEveryLineInsideThePageWithoutCollisions) {
         f.ps().HdrLn1 = c.header;
         f.ps().FtrLn1 = c.footer;
         f.ps().PgNumFtr = 1;
+        if (!c.codeFont.isEmpty()) f.ps().CodeFnt = c.codeFont;
+        f.ps().PrntBoldKeywords = c.boldKeywords;
         f.open(1, "modReport.bas", bytes);
         f.select(f.ws.pages[1].lstProcFunc.items);
         const QString pdf = f.dir.file("report.pdf");
@@ -208,4 +216,53 @@ TEST(PrintedPdf, TabStopsAreTheLayoutsOnFittingAndWrappedLines) {
     const double left = 18 + 1152 / 20.0;
     EXPECT_NEAR(xs[0], left + 20 * digit, 0.5);
     EXPECT_NEAR(xs[1], xs[0], 0.1);
+}
+
+TEST(PrintedPdf, BoldKeywordsAreMeasuredBold) {
+    // A line of keywords that fits the line plain but not in bold, in a proportional code font: with
+    // bold keywords on it must be broken, never run past the margin.
+    PrintFixture f;
+    f.ps().CodeFnt = "Arial";
+    f.ps().CodeSz = 12;
+    f.ps().LMrgn = 720;
+    f.ps().RMrgn = 0;
+    f.ps().PrntBoldKeywords = true;
+    const QString pdf = f.dir.file("bold.pdf");
+    QString error;
+    auto surface = PainterSurface::ForPdf(pdf, PageSetup{QPageSize(QPageSize::Letter), false, 1}, "t", &error);
+    ASSERT_NE(surface, nullptr) << qPrintable(error);
+    const double room = surface->ScaleWidth() - 720;
+    const QStringList keywords{"If", "And", "Or", "Not", "Then", "Dim", "As", "Long", "ReDim", "Preserve", "Set",
+                               "Nothing", "Exit", "Function", "Else", "Call", "Private", "ByVal", "String"};
+    const FontStyle plainFont{"Arial", 12, false, false}, boldFont{"Arial", 12, true, false};
+    QString line = "   ";
+    surface->SetFont(plainFont);
+    double bold = surface->TextWidth(line);
+    // Keywords while one still fits plain, the shorter ones last so the line ends close to the margin.
+    for (qsizetype i = 0, misses = 0; misses < keywords.size(); ++i) {
+        const QString word = keywords[i % keywords.size()];
+        surface->SetFont(plainFont);
+        if (surface->TextWidth(line + " " + word) > room - 20) {
+            ++misses;
+            continue;
+        }
+        misses = 0;
+        bold += surface->TextWidth(" ");
+        line += " " + word;
+        surface->SetFont(boldFont);
+        bold += surface->TextWidth(word);
+    }
+    ASSERT_GT(bold, room + 200) << "the line must be too wide only in bold";
+
+    f.open(1, "m.bas", crlf({"Sub Wide ()", line.toLatin1().constData(), "End Sub"}));
+    f.select({"Sub Wide ()"});
+    RunJob(f.session, {}, *surface);
+    surface.reset();
+    double width = 0, height = 0;
+    QString printed;
+    for (const Word& w : readWords(pdf, &width, &height)) {
+        EXPECT_LE(w.xMax, width - 18 + 0.5) << qPrintable(w.text);
+        printed += w.text;
+    }
+    EXPECT_TRUE(printed.remove(QStringLiteral("\u00BB")).contains(QString(line).remove(' ')));
 }
