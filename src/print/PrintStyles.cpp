@@ -50,7 +50,7 @@ quint32 ElemColor(const PrintJob& job, const QString& element) {
                       : element == QLatin1String("Footer")  ? 2
                                                             : -1;
     if (which < 0) return 0;
-    const int byMode[5][3] = {
+    const int byMode[6][3] = {
         {p.ProcN, p.Cd, p.Ftr1},         // Code
         {p.PrjF, p.PrjL, p.PrjFtr},      // Project
         {p.ObjF, p.Objs, p.ObjFtr},      // Objects

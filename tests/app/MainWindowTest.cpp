@@ -108,7 +108,7 @@ TEST_F(MainWindowTest, MenusCaptionsAndSeparators) {
     EXPECT_EQ(captions(c.mnuFile).mid(0, 10),
               (QStringList{"&Open Project", "-", "&Print", "Print Project &Book...", "Print &Changes",
                            "Print Se&tup...", "Print Pre&view...", "-", "&Exit", "-"}));
-    EXPECT_EQ(captions(c.mnuFile).size(), 13);  // and the four recent items
+    EXPECT_EQ(captions(c.mnuFile).size(), 14);  // and the four recent items
     EXPECT_EQ(captions(c.mnuOptions),
               (QStringList{"&Fonts", "&Header/Footer", "&Margins", "&Text Print Colors", "-", "&UpDate Compare Files",
                            "&Automatic Update Notice", "-", "&Print continuous code.", "Print &Line Numbers",

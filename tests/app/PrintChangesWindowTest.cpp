@@ -49,7 +49,7 @@ protected:
 
 }  // namespace
 
-TEST_F(PrintChangesWindowTest, MenuItemUnderPrintEnabledWithAProjectOpen) {
+TEST_F(PrintChangesWindowTest, MenuItemAmongThePrintCommandsEnabledWithAProjectOpen) {
     MainWindow w(settings.file("Varnel32.ini"));
     w.OnActivate();
     QAction* item = w.controls().mnuPrtChanges;
@@ -59,7 +59,7 @@ TEST_F(PrintChangesWindowTest, MenuItemUnderPrintEnabledWithAProjectOpen) {
     const QList<QAction*> file = w.controls().mnuFile->actions();
     const qsizetype at = file.indexOf(item);
     ASSERT_GT(at, 0);
-    EXPECT_EQ(file[at - 1], w.controls().mnuPrnt);
+    EXPECT_EQ(file[at - 1], w.controls().mnuPrtBook);  // under Print and Print Project Book...
     EXPECT_FALSE(item->isEnabled());
 
     open(w);
