@@ -79,6 +79,8 @@ bool ReadFileBytes(const QString& resolvedPath, QByteArray& out, QString* why) {
         char probe = 0;
         return readNoWait(f.fd, &probe, 1) >= 0 || fail(errno);
     }
+    // Exactly the file's size: resize alone rounds a large buffer up to the next power of two.
+    out.reserve(size);
     out.resize(size);
     qint64 got = 0;
     while (got < size) {

@@ -73,6 +73,8 @@ QString ListState::CurrentText() const {
 }
 
 QStringList ListState::SelectedItems() const {
+    // Every item chosen (a code job of a whole module): the list itself, shared, not a copy of it.
+    if (!items.isEmpty() && std::all_of(selected.begin(), selected.end(), [](bool on) { return on; })) return items;
     QStringList out;
     for (int i = 0; i < items.size(); ++i)
         if (selected[i]) out << items[i];

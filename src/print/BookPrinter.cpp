@@ -119,14 +119,15 @@ void endPart(PrinterSurface& s) {
 // The pages on which the code job's entries began, from the outline entries it added from `from` on:
 // the n-th entry's name is looked for after the (n-1)-th one found; 0 for one not found.
 QList<int> entryPages(const PrinterSurface& s, qsizetype from, const QStringList& entries) {
-    const QList<OutlineEntry>& outline = s.Outline();
+    const OutlineList& outline = s.Outline();
     QList<int> pages;
     for (const QString& entry : entries) {
         const QString name = OutlineName(entry);
         int page = 0;
         for (qsizetype k = from; k < outline.size(); ++k) {
-            if (outline[k].level == 1 && outline[k].title == name) {
-                page = outline[k].page + 1;
+            const OutlineEntry e = outline[k];
+            if (e.level == 1 && e.title == name) {
+                page = e.page + 1;
                 from = k + 1;
                 break;
             }
@@ -206,8 +207,8 @@ struct PassJob : PrintJob {
 };
 
 // The outline of the book: the contents, each file with its entries, and the project file.
-QList<OutlineEntry> bookOutline(const Book& book, int offset) {
-    QList<OutlineEntry> outline{{0, QStringLiteral("Contents"), 0}};
+OutlineList bookOutline(const Book& book, int offset) {
+    OutlineList outline{{0, QStringLiteral("Contents"), 0}};
     auto add = [&](int level, const QString& title, int page) {
         if (page > 0) outline.append({level, title, page + offset - 1});
     };

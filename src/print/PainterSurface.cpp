@@ -236,7 +236,10 @@ bool PainterSurface::EndDoc() {
             return !failed_ || aborted_;
         }
         // The outline and the document's properties are written into the finished file before it
-        // replaces the target.
+        // replaces the target. The writer goes first: it keeps a few numbers for every page until
+        // it is deleted, and the outline of a long job needs that room.
+        device_ = nullptr;
+        pdf_.reset();
         QString why;
         auto append = [this](const QByteArray& bytes) { return file_->Append(bytes); };
         if (!file_->FlushToTemp() || !FinishPdf(file_->TempPath(), {title_, Subject(), Outline()}, append, &why)) {

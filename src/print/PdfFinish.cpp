@@ -172,7 +172,9 @@ class UpdateWriter {
 public:
     UpdateWriter(qint64 start, const std::function<bool(const QByteArray&)>& append) : at_(start), append_(append) {}
     void object(qint64 n, const QByteArray& body) {
-        offsets_.push_back({n, at_ + pending_.size()});
+        if (runs_.empty() || runs_.back().first + qint64(offsets_.size() - runs_.back().second) != n)
+            runs_.push_back({n, offsets_.size()});
+        offsets_.push_back(at_ + pending_.size());
         put(QByteArray::number(n) + " 0 obj\n" + body + "\nendobj\n");
     }
     void put(const QByteArray& bytes) {
@@ -180,7 +182,14 @@ public:
         if (pending_.size() >= 64 * 1024) flush();
     }
     qint64 position() const { return at_ + pending_.size(); }
-    const std::vector<std::pair<qint64, qint64>>& offsets() const { return offsets_; }
+    // Calls f(number, offset) for every object written, in the order written.
+    template <typename F>
+    void forEachObject(F f) const {
+        for (size_t r = 0; r < runs_.size(); ++r) {
+            const size_t end = r + 1 < runs_.size() ? runs_[r + 1].second : offsets_.size();
+            for (size_t k = runs_[r].second; k < end; ++k) f(runs_[r].first + qint64(k - runs_[r].second), offsets_[k]);
+        }
+    }
     void flush() {
         if (pending_.isEmpty()) return;
         if (!append_(pending_)) throw Failure{};
@@ -192,7 +201,10 @@ private:
     qint64 at_;
     const std::function<bool(const QByteArray&)>& append_;
     QByteArray pending_;
-    std::vector<std::pair<qint64, qint64>> offsets_;
+    // Where each object begins; the objects come in runs of consecutive numbers (the outline's
+    // entries are one), each run kept as its first number and its first place in offsets_.
+    std::vector<qint64> offsets_;
+    std::vector<std::pair<qint64, size_t>> runs_;
 };
 
 QByteArray ref(qint64 n) { return QByteArray::number(n) + " 0 R"; }
@@ -231,57 +243,45 @@ bool FinishPdf(const QString& path, const PdfDetails& details, const std::functi
         }
         w.object(info, infoDict + ">>");
 
-        // The outline: a parent's items linked to each other, every one open.
+        // The outline: a parent's items linked to each other, every one open. An entry below the top
+        // level hangs under the top-level entry before it (on the top level itself when there is
+        // none), so a parent's items stand together right after it and every link follows from
+        // where the top-level entries are: nothing is kept for each entry.
         qint64 outlineRoot = 0;
         if (!details.outline.isEmpty()) {
             const qint64 pagesObject = PdfReader::ref(PdfReader::key(catalog, "/Pages"));
             const std::vector<quint32> pages = pdf.pages(pagesObject);
             if (!pages.empty()) {
-                const qsizetype n = details.outline.size();
-                // Where each entry hangs: -1 on the top level, else its file's index.
-                std::vector<qsizetype> parent(size_t(n), -1);
-                std::vector<qsizetype> children(size_t(n), 0);
-                qsizetype lastTop = -1;
-                for (qsizetype i = 0; i < n; ++i) {
-                    if (details.outline[i].level > 0 && lastTop >= 0) {
-                        parent[size_t(i)] = lastTop;
-                        ++children[size_t(lastTop)];
-                    } else {
-                        lastTop = i;
-                    }
-                }
+                const OutlineList& outline = details.outline;
+                const qsizetype n = outline.size();
+                std::vector<qsizetype> tops;
+                for (qsizetype i = 0; i < n; ++i)
+                    if (tops.empty() || outline[i].level == 0) tops.push_back(i);
                 outlineRoot = next;
                 const qint64 first = next + 1;  // entry i is object first + i
                 next += 1 + n;
-                std::vector<qsizetype> prevSibling(size_t(n), -1), nextSibling(size_t(n), -1);
-                std::vector<qsizetype> firstChild(size_t(n), -1), lastChild(size_t(n), -1);
-                qsizetype firstTop = -1, lastTopItem = -1;
+                w.object(outlineRoot, "<<\n/Type /Outlines\n/First " + ref(first + tops.front()) + "\n/Last " +
+                                          ref(first + tops.back()) + "\n/Count " + QByteArray::number(n) + "\n>>");
+                size_t top = 0;  // tops[top] is entry i, or the parent of entry i
                 for (qsizetype i = 0; i < n; ++i) {
-                    const qsizetype p = parent[size_t(i)];
-                    qsizetype& last = p < 0 ? lastTopItem : lastChild[size_t(p)];
-                    if (last >= 0) {
-                        nextSibling[size_t(last)] = i;
-                        prevSibling[size_t(i)] = last;
-                    } else if (p < 0) {
-                        firstTop = i;
-                    } else {
-                        firstChild[size_t(p)] = i;
-                    }
-                    last = i;
-                }
-                w.object(outlineRoot, "<<\n/Type /Outlines\n/First " + ref(first + firstTop) + "\n/Last " +
-                                          ref(first + lastTopItem) + "\n/Count " + QByteArray::number(n) + "\n>>");
-                for (qsizetype i = 0; i < n; ++i) {
-                    const OutlineEntry& e = details.outline[i];
+                    if (top + 1 < tops.size() && tops[top + 1] == i) ++top;
+                    const bool isTop = tops[top] == i;
+                    // Entries tops[top] + 1 up to this end are the items under tops[top].
+                    const qsizetype end = top + 1 < tops.size() ? tops[top + 1] : n;
+                    const OutlineEntry e = outline[i];
                     const size_t page = size_t(qBound(qsizetype(0), qsizetype(e.page), qsizetype(pages.size()) - 1));
-                    const qsizetype p = parent[size_t(i)];
                     QByteArray d = "<<\n/Title " + pdfText(e.title) + "\n/Parent " +
-                                   ref(p < 0 ? outlineRoot : first + p) + "\n/Dest [" + ref(pages[page]) + " /Fit]\n";
-                    if (prevSibling[size_t(i)] >= 0) d += "/Prev " + ref(first + prevSibling[size_t(i)]) + "\n";
-                    if (nextSibling[size_t(i)] >= 0) d += "/Next " + ref(first + nextSibling[size_t(i)]) + "\n";
-                    if (firstChild[size_t(i)] >= 0)
-                        d += "/First " + ref(first + firstChild[size_t(i)]) + "\n/Last " + ref(first + lastChild[size_t(i)]) +
-                             "\n/Count " + QByteArray::number(children[size_t(i)]) + "\n";
+                                   ref(isTop ? outlineRoot : first + tops[top]) + "\n/Dest [" + ref(pages[page]) + " /Fit]\n";
+                    if (isTop) {
+                        if (top > 0) d += "/Prev " + ref(first + tops[top - 1]) + "\n";
+                        if (top + 1 < tops.size()) d += "/Next " + ref(first + tops[top + 1]) + "\n";
+                        if (end > i + 1)
+                            d += "/First " + ref(first + i + 1) + "\n/Last " + ref(first + end - 1) + "\n/Count " +
+                                 QByteArray::number(end - i - 1) + "\n";
+                    } else {
+                        if (i - 1 > tops[top]) d += "/Prev " + ref(first + i - 1) + "\n";
+                        if (i + 1 < end) d += "/Next " + ref(first + i + 1) + "\n";
+                    }
                     w.object(first + i, d + ">>");
                 }
             }
@@ -298,8 +298,9 @@ bool FinishPdf(const QString& path, const PdfDetails& details, const std::functi
         // A cross-reference section for the objects written, one subsection each.
         const qint64 xref = w.position();
         w.put("xref\n");
-        for (const auto& [n, at] : w.offsets())
+        w.forEachObject([&w](qint64 n, qint64 at) {
             w.put(QByteArray::number(n) + " 1\n" + QByteArray::number(at).rightJustified(10, '0') + " 00000 n \n");
+        });
         w.put("trailer\n<<\n/Size " + QByteArray::number(next) + "\n/Root " + ref(root) + "\n/Info " + ref(info) +
               "\n/Prev " + QByteArray::number(pdf.xref()) + "\n>>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n");
         w.flush();

@@ -15,7 +15,7 @@ namespace v32 {
 struct PdfDetails {
     QString title;
     QString subject;  // empty: none
-    QList<OutlineEntry> outline;
+    const OutlineList& outline;
 };
 
 // "Varnel 32 <version>", the creator every PDF names.

@@ -1,6 +1,29 @@
 #include "print/PrinterSurface.h"
 
+#include <algorithm>
+
 namespace v32 {
+
+void OutlineList::append(const OutlineEntry& entry) {
+    items_.push_back({qint64(titles_.size()), qint32(entry.page), qint32(entry.level)});
+    const auto* text = reinterpret_cast<const char16_t*>(entry.title.constData());
+    titles_.insert(titles_.end(), text, text + entry.title.size());
+}
+
+OutlineEntry OutlineList::operator[](qsizetype i) const {
+    const Item& item = items_[size_t(i)];
+    const qint64 end = i + 1 < size() ? items_[size_t(i + 1)].title : qint64(titles_.size());
+    QString title(qsizetype(end - item.title), Qt::Uninitialized);
+    std::copy(titles_.begin() + item.title, titles_.begin() + end, reinterpret_cast<char16_t*>(title.data()));
+    return {item.level, title, item.page};
+}
+
+QList<OutlineEntry> OutlineList::toList() const {
+    QList<OutlineEntry> out;
+    out.reserve(size());
+    for (const OutlineEntry& e : *this) out.append(e);
+    return out;
+}
 
 void PrinterSurface::SetFontName(const QString& name) {
     font_.name = name;

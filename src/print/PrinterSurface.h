@@ -3,6 +3,10 @@
 // top-left corner of the printable area. The layout code only ever talks to this interface; a Qt
 // painter on a PDF writer or a printer stands behind it in the program, a recording of every item in
 // the tests and in `varnel32-cli print --output OUT.json`.
+#include <deque>
+#include <initializer_list>
+#include <iterator>
+
 #include <QList>
 #include <QString>
 #include <QtGlobal>
@@ -15,6 +19,55 @@ struct OutlineEntry {
     int level = 0;  // 0: a file or the job's one entry; 1: an entry under it
     QString title;
     int page = 0;
+};
+
+// An outline as a surface keeps it while the job runs: the titles one after another in one store,
+// and 16 bytes for each entry besides, so a module of a million procedures keeps some 30 bytes for
+// each of its bookmarks (a list of entries kept three times as much). Entries come back by value.
+class OutlineList {
+public:
+    OutlineList() = default;
+    OutlineList(std::initializer_list<OutlineEntry> entries) {
+        for (const OutlineEntry& e : entries) append(e);
+    }
+
+    void append(const OutlineEntry& entry);
+    qsizetype size() const { return qsizetype(items_.size()); }
+    bool isEmpty() const { return items_.empty(); }
+    OutlineEntry operator[](qsizetype i) const;
+    QList<OutlineEntry> toList() const;
+
+    class const_iterator {
+    public:
+        using iterator_category = std::input_iterator_tag;
+        using value_type = OutlineEntry;
+        using difference_type = qsizetype;
+        using pointer = void;
+        using reference = OutlineEntry;
+
+        const_iterator(const OutlineList* list, qsizetype at) : list_(list), at_(at) {}
+        OutlineEntry operator*() const { return (*list_)[at_]; }
+        const_iterator& operator++() {
+            ++at_;
+            return *this;
+        }
+        bool operator==(const const_iterator& other) const { return at_ == other.at_; }
+
+    private:
+        const OutlineList* list_;
+        qsizetype at_;
+    };
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, size()}; }
+
+private:
+    struct Item {
+        qint64 title;  // where its title begins in titles_; it ends where the next one begins
+        qint32 page;
+        qint32 level;
+    };
+    std::deque<Item> items_;
+    std::deque<char16_t> titles_;
 };
 
 struct FontStyle {
@@ -87,9 +140,9 @@ public:
     // The document's outline, for surfaces that keep one (a PDF); the page is where the next drawing
     // lands. Subject: what the document describes, for its properties.
     void AddOutline(int level, const QString& title) { outline_.append({level, title, NextDrawnPage()}); }
-    const QList<OutlineEntry>& Outline() const { return outline_; }
+    const OutlineList& Outline() const { return outline_; }
     // Puts an outline laid out beforehand in place of the one added so far.
-    void SetOutline(QList<OutlineEntry> outline) { outline_ = std::move(outline); }
+    void SetOutline(OutlineList outline) { outline_ = std::move(outline); }
     void SetSubject(const QString& subject) { subject_ = subject; }
     const QString& Subject() const { return subject_; }
 
@@ -108,7 +161,7 @@ private:
     int drawWidth_ = 1;
     int page_ = 1;
     bool pageStarted_ = false;
-    QList<OutlineEntry> outline_;
+    OutlineList outline_;
     QString subject_;
     // The line begun at openLineY_ and not yet ended, and the tallest font printed on it so far.
     double openLineY_ = -1;

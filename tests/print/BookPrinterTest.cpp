@@ -288,7 +288,7 @@ TEST(BookPrinter, OutlineMirrorsTheContents) {
                                    "1 Declarations", "1 Public Function Add", "1 Property Get Count", "1 Sub Indented",
                                    "1 Sub Zed", "0 Project File"}));
     // Each file's entry and its children at the pages the contents give.
-    const QList<OutlineEntry>& outline = f.surface.Outline();
+    const OutlineList& outline = f.surface.Outline();
     EXPECT_EQ(outline[4].page + 1, book.pageOf(kEight + "Form 1  :   MAIN.FRM").toInt());
     EXPECT_EQ(outline[7].page + 1, book.pageOf(kTen + "Private Sub cmdGo_Click ()").toInt());
     EXPECT_EQ(outline[13].page + 1, book.pageOf(kTen + "  Sub Indented ()").toInt());

@@ -44,7 +44,7 @@ public:
     KeptSurface(QList<RecordedPage>& pages, QList<OutlineEntry>& outline) : pages_(pages), outline_(outline) {}
     ~KeptSurface() override {
         pages_ = pages();
-        outline_ = Outline();
+        outline_ = Outline().toList();
     }
 
 private:

@@ -85,3 +85,31 @@ TEST(RecordingSurface, RecordDroppedUnfinishedLeavesNothing) {
     }
     EXPECT_EQ(filesIn(dir), QStringList{});
 }
+
+// The outline keeps every title whole and in order, whatever its characters or length, with the page
+// on which the next drawing lands.
+TEST(RecordingSurface, OutlineGivesBackEveryEntryAsAdded) {
+    const QString longTitle = QString(5000, QChar(u'\u00e9'));
+    const QList<OutlineEntry> added = {{0, "main.frm", 0},     {1, "", 0},           {1, "Sub \u20ac\U0001F600 ()", 1},
+                                       {1, longTitle, 1},       {0, "util.bas", 2},   {1, "x", 3}};
+    RecordingSurface s;
+    int page = 0;
+    for (const OutlineEntry& e : added) {
+        while (page < e.page) {
+            s.PrintLine("text");
+            s.NewPage();
+            ++page;
+        }
+        s.AddOutline(e.level, e.title);
+    }
+    QList<OutlineEntry> back;
+    for (const OutlineEntry& e : s.Outline()) back << e;
+    ASSERT_EQ(back.size(), added.size());
+    for (qsizetype i = 0; i < added.size(); ++i) {
+        EXPECT_EQ(back[i].level, added[i].level) << i;
+        EXPECT_EQ(back[i].title, added[i].title) << i;
+        EXPECT_EQ(back[i].page, added[i].page) << i;
+        EXPECT_EQ(s.Outline()[i].title, added[i].title) << i;
+    }
+    EXPECT_EQ(s.Outline().toList().size(), added.size());
+}

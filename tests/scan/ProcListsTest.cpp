@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ScanFixture.h"
+#include "model/ListState.h"
 #include "scan/ProcLists.h"
 #include "session/Browsing.h"
 
@@ -213,4 +214,20 @@ TEST(ProcListClick, ViewCodeAndPrintFollowTheSelection) {
     f.ws.CurTab = 3;
     ProcListClick(f.session);
     EXPECT_FALSE(enabled(f, Command::ViewCode));
+}
+
+// The chosen entries come in list order; when every entry is chosen they are the list itself, not a
+// copy of it (a module of a million procedures would otherwise hold its names twice while printing).
+TEST(ListState, SelectedItemsInListOrderTheListItselfWhenAllAreChosen) {
+    ListState list;
+    list.sorted = true;
+    list.AddMany({"Sub Zed ()", "Function Add ()", "(declarations)"});
+    EXPECT_TRUE(list.SelectedItems().isEmpty());
+    list.SetSelected(2, true);
+    list.SetSelected(0, true);
+    EXPECT_EQ(list.SelectedItems(), QStringList({"(declarations)", "Sub Zed ()"}));
+    list.SetSelected(1, true);
+    const QStringList all = list.SelectedItems();
+    EXPECT_EQ(all, QStringList({"(declarations)", "Function Add ()", "Sub Zed ()"}));
+    EXPECT_EQ(all.constData(), list.items.constData());
 }
