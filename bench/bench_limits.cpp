@@ -353,7 +353,7 @@ void BM_HeaderLineOf100000Characters(benchmark::State& state) {
 // the code job of that entry.
 void BM_EntryThatBlocksOnRead(benchmark::State& state) {
     static Job job;
-    static int writer = -1;
+    [[maybe_unused]] static int writer = -1;  // the pipe's writer, held open while the program runs
     if (job.project.isEmpty()) {
         writeSettings(job, "");
         job.largest = writeFile(job.dir.filePath("a.bas"), "Attribute VB_Name = \"a\"\r\nSub A ()\r\nEnd Sub\r\n");

@@ -5,16 +5,30 @@
 namespace v32 {
 
 void OutlineList::append(const OutlineEntry& entry) {
-    items_.push_back({qint64(titles_.size()), qint32(entry.page), qint32(entry.level)});
-    const auto* text = reinterpret_cast<const char16_t*>(entry.title.constData());
-    titles_.insert(titles_.end(), text, text + entry.title.size());
+    const QString& t = entry.title;
+    const bool wide = std::any_of(t.begin(), t.end(), [](QChar c) { return c.unicode() > 0xFF; });
+    items_.push_back({qint64(titles_.size()), qint32(entry.page), qint16(entry.level), wide});
+    if (wide) {
+        const char* bytes = reinterpret_cast<const char*>(t.constData());
+        titles_.insert(titles_.end(), bytes, bytes + t.size() * qsizetype(sizeof(QChar)));
+    } else {
+        for (const QChar c : t) titles_.push_back(char(c.unicode()));
+    }
 }
 
 OutlineEntry OutlineList::operator[](qsizetype i) const {
     const Item& item = items_[size_t(i)];
     const qint64 end = i + 1 < size() ? items_[size_t(i + 1)].title : qint64(titles_.size());
-    QString title(qsizetype(end - item.title), Qt::Uninitialized);
-    std::copy(titles_.begin() + item.title, titles_.begin() + end, reinterpret_cast<char16_t*>(title.data()));
+    const auto from = titles_.begin() + item.title;
+    const auto to = titles_.begin() + end;
+    QString title;
+    if (item.wide) {
+        title.resize(qsizetype((end - item.title) / qint64(sizeof(QChar))));
+        std::copy(from, to, reinterpret_cast<char*>(title.data()));
+    } else {
+        title.resize(qsizetype(end - item.title));
+        std::transform(from, to, title.begin(), [](char c) { return QChar(uchar(c)); });
+    }
     return {item.level, title, item.page};
 }
 

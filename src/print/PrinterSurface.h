@@ -21,9 +21,10 @@ struct OutlineEntry {
     int page = 0;
 };
 
-// An outline as a surface keeps it while the job runs: the titles one after another in one store,
-// and 16 bytes for each entry besides, so a module of a million procedures keeps some 30 bytes for
-// each of its bookmarks (a list of entries kept three times as much). Entries come back by value.
+// An outline as a surface keeps it while the job runs: the titles one after another in one store, a
+// byte a character when every character of the title fits in one (Latin-1), else two, and 16 bytes
+// for each entry besides, so a module of a million procedures keeps some 27 bytes for each of its
+// bookmarks (a list of entries kept three times as much). Entries come back by value.
 class OutlineList {
 public:
     OutlineList() = default;
@@ -64,10 +65,11 @@ private:
     struct Item {
         qint64 title;  // where its title begins in titles_; it ends where the next one begins
         qint32 page;
-        qint32 level;
+        qint16 level;
+        bool wide;  // the title is kept in UTF-16, not in Latin-1
     };
     std::deque<Item> items_;
-    std::deque<char16_t> titles_;
+    std::deque<char> titles_;
 };
 
 struct FontStyle {
@@ -139,7 +141,9 @@ public:
 
     // The document's outline, for surfaces that keep one (a PDF); the page is where the next drawing
     // lands. Subject: what the document describes, for its properties.
-    void AddOutline(int level, const QString& title) { outline_.append({level, title, NextDrawnPage()}); }
+    void AddOutline(int level, const QString& title) {
+        if (KeepsOutline()) outline_.append({level, title, NextDrawnPage()});
+    }
     const OutlineList& Outline() const { return outline_; }
     // Puts an outline laid out beforehand in place of the one added so far.
     void SetOutline(OutlineList outline) { outline_ = std::move(outline); }
@@ -147,6 +151,8 @@ public:
     const QString& Subject() const { return subject_; }
 
 protected:
+    // Whether outline entries are kept at all: not where nothing reads them.
+    virtual bool KeepsOutline() const { return true; }
     // The 0-based page among those that come out on which the next drawing lands.
     virtual int NextDrawnPage() const { return page_ - 1; }
 

@@ -61,6 +61,8 @@ public:
     static QJsonObject PageToJson(const RecordedPage& page);
 
 protected:
+    // A record written to a file has no outline; one kept in memory keeps it for whoever reads it.
+    bool KeepsOutline() const override { return path_.isEmpty(); }
     void DrawText(double x, double y, const QString& text) override;
     void DrawLine(double x1, double y1, double x2, double y2) override;
 

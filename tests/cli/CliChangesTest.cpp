@@ -9,13 +9,6 @@
 using namespace v32test;
 
 namespace {
-QStringList textsOf(const QJsonObject& page) {
-    QStringList out;
-    for (const auto& v : page["items"].toArray())
-        if (v.toObject()["kind"] == "text") out << v.toObject()["text"].toString();
-    return out;
-}
-
 // The form's compare file as the form was before its button's procedure changed; the module's as it
 // is; the class has none.
 struct ChangesFixture : Fixture {

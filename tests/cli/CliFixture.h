@@ -60,4 +60,12 @@ inline QJsonObject readJson(const QString& path) {
     return QJsonDocument::fromJson(f.readAll()).object();
 }
 
+// The texts drawn on a page of a record, in the order drawn.
+inline QStringList textsOf(const QJsonObject& page) {
+    QStringList out;
+    for (const auto& v : page["items"].toArray())
+        if (v.toObject()["kind"] == "text") out << v.toObject()["text"].toString();
+    return out;
+}
+
 }  // namespace v32test

@@ -9,15 +9,6 @@
 
 using namespace v32test;
 
-namespace {
-QStringList textsOf(const QJsonObject& page) {
-    QStringList out;
-    for (const auto& v : page["items"].toArray())
-        if (v.toObject()["kind"] == "text") out << v.toObject()["text"].toString();
-    return out;
-}
-}  // namespace
-
 TEST(CliPrint, CodeToARecord) {
     Fixture f;
     const QString out = f.dir.file("code.json");

@@ -112,4 +112,10 @@ TEST(RecordingSurface, OutlineGivesBackEveryEntryAsAdded) {
         EXPECT_EQ(s.Outline()[i].title, added[i].title) << i;
     }
     EXPECT_EQ(s.Outline().toList().size(), added.size());
+    // A record written to a file holds no outline, so its surface keeps none.
+    TempDir dir;
+    RecordingSurface toFile(dir.file("record.json"));
+    toFile.PrintLine("text");
+    toFile.AddOutline(0, "main.frm");
+    EXPECT_TRUE(toFile.Outline().isEmpty());
 }
