@@ -6,7 +6,6 @@
 #include <QGuiApplication>
 #include <QPageSize>
 
-#include "common/Allocator.h"
 #include "print/PainterSurface.h"
 
 struct Run {
@@ -24,10 +23,9 @@ R best(const R& a, const R& b) {
 
 inline v32::PageSetup letter() { return v32::PageSetup{QPageSize(QPageSize::Letter), false, 1}; }
 
-// The main of a printing benchmark: the allocator set as the programs set it, printing without a
-// display, the benchmarks, then the table that compares them.
+// The main of a printing benchmark: printing without a display, the benchmarks, then the table that
+// compares them.
 inline int RunPrintBenchmarks(int argc, char** argv, void (*printTable)()) {
-    v32::TuneAllocator();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

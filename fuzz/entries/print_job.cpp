@@ -1,10 +1,12 @@
 // Whole print jobs on the recording surface: the input is a settings file, then optionally "\0SRC\0"
 // and the body of the project's module. A project of a form, that module and a class is opened and
 // printed in every mode (code page by page for each file, continuous, index, objects, the project
-// file), the code job also into a JSON record. Whatever the settings, every job ends (the fuzzer's
-// time limit per input makes a job that runs away a finding), draws only texts that say something at
-// finite places, records no more pages than it counted, and its record on disk reads back whole.
+// file, the project book both ways, the changes packet against the module as it was), the code job
+// also into a JSON record. Whatever the settings, every job ends (the fuzzer's time limit per input
+// makes a job that runs away a finding), draws only texts that say something at finite places,
+// records no more pages than it counted, and its record on disk reads back whole.
 #include <cmath>
+#include <tuple>
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -12,6 +14,7 @@
 
 #include "FuzzEntry.h"
 #include "FuzzSupport.h"
+#include "compare/ChangeScan.h"
 #include "print/RecordingSurface.h"
 #include "session/Browsing.h"
 #include "session/Opening.h"
@@ -70,6 +73,7 @@ V32_FUZZ_ENTRY(print_job) {
     WriteFile(folder + QStringLiteral("/settings.ini"), settings);
     WriteFile(folder + QStringLiteral("/Main.frm"), kForm);
     WriteFile(folder + QStringLiteral("/Main.bas"), body.isEmpty() ? kModule : "Attribute VB_Name = \"modMain\"\r\n" + body);
+    WriteFile(folder + QStringLiteral("/Main.bld"), kModule);
     WriteFile(folder + QStringLiteral("/Item.cls"), kClass);
     const QString project = folder + QStringLiteral("/Shop.vbp");
     WriteFile(project, "Form=Main.frm\r\nModule=modMain; Main.bas\r\nClass=CItem; Item.cls\r\n");
@@ -110,12 +114,22 @@ V32_FUZZ_ENTRY(print_job) {
         const JobResult r = RunJob(s, {JobKind::Code, true}, surface, preview);
         if (const QString failure = checkPages(surface, r); !failure.isEmpty()) return failure;
     }
-    // Index, objects of the form, the project file.
-    for (const auto& [kind, p] : {std::pair{JobKind::Index, 1}, {JobKind::Objects, 0}, {JobKind::Project, 1}}) {
+    // Index, objects of the form, the project file, the project book page by page and continuous.
+    for (const auto& [kind, p, continuous] : {std::tuple{JobKind::Index, 1, false}, {JobKind::Objects, 0, false},
+                                              {JobKind::Project, 1, false}, {JobKind::Book, 1, false},
+                                              {JobKind::Book, 1, true}}) {
         clickAll(s, files[p]);
         RecordingSurface surface;
         loadSettings(s, surface);
-        const JobResult r = RunJob(s, {kind, false}, surface, preview);
+        const JobResult r = RunJob(s, {kind, continuous}, surface, preview);
+        if (const QString failure = checkPages(surface, r); !failure.isEmpty()) return failure;
+    }
+    // The changes packet: the module's compare file holds the module as it was before the fuzzed body.
+    {
+        const QList<FileChanges> changes = ScanProjectChanges(s.ws, s.io);
+        RecordingSurface surface;
+        loadSettings(s, surface);
+        const JobResult r = RunJob(s, {JobKind::Changes, false, changes}, surface, preview);
         if (const QString failure = checkPages(surface, r); !failure.isEmpty()) return failure;
     }
     return {};

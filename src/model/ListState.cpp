@@ -26,10 +26,12 @@ void ListState::AddMany(QStringList newItems) {
     if (!sorted || items.isEmpty()) {
         // Into an empty list the new items go as they are, sorted in place: a list of a million
         // entries is held once, not three times over while it is filled.
+        // Filled by appending, a list holds room for up to twice its entries; a long one keeps none,
+        // and gives it back before the sort takes its own room.
+        newItems.squeeze();
         if (sorted) std::stable_sort(newItems.begin(), newItems.end(), lessNoCase);
         if (items.isEmpty()) items = std::move(newItems);
         else items += newItems;
-        // Filled by appending, a list holds room for up to twice its entries; a long one keeps none.
         items.squeeze();
         selected.resize(items.size());
         ++version;

@@ -7,11 +7,12 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "common/Allocator.h"
 #include "common/NativeName.h"
 #include "common/TextPieces.h"
-#include "settings/PrintFaces.h"
 #include "print/PdfFinish.h"
 #include "print/ReplacingDevice.h"
+#include "settings/PrintFaces.h"
 
 namespace v32 {
 
@@ -106,6 +107,7 @@ PainterSurface::~PainterSurface() {
 }
 
 void PainterSurface::setUp(QPagedPaintDevice* device) {
+    TuneAllocator();
     device_ = device;
     dpiX_ = device->logicalDpiX() > 0 ? device->logicalDpiX() : 1200;
     dpiY_ = device->logicalDpiY() > 0 ? device->logicalDpiY() : 1200;
