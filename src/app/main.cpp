@@ -4,9 +4,11 @@
 
 #include "app/MainWindow.h"
 #include "app/Startup.h"
+#include "common/Allocator.h"
 
 int main(int argc, char** argv)
 {
+    v32::ReturnLargeBlocks();
     QApplication app(argc, argv);
     v32::SetUpApplication();
     const QString project = v32::ProjectFromCommandLine(QApplication::arguments());

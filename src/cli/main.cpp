@@ -11,6 +11,7 @@
 
 #include "cli/CliIo.h"
 #include "cli/Commands.h"
+#include "common/Allocator.h"
 #include "common/NativeName.h"
 #include "print/PrintTarget.h"
 #include "session/Session.h"
@@ -43,6 +44,7 @@ int fail(int code, const QString& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    v32::ReturnLargeBlocks();
     // Printing measures text with real fonts, which takes a GUI application; the batch front end never
     // shows a window, so it needs no display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -7,7 +7,13 @@
 
 namespace v32 {
 
-void TuneAllocator() {
+void ReturnLargeBlocks() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+}
+
+void KeepPageBuffers() {
 #if defined(__GLIBC__)
     mallopt(M_MMAP_THRESHOLD, 32 << 20);  // the largest the allocator takes
     mallopt(M_TRIM_THRESHOLD, 64 << 20);

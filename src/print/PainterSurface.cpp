@@ -107,7 +107,7 @@ PainterSurface::~PainterSurface() {
 }
 
 void PainterSurface::setUp(QPagedPaintDevice* device) {
-    TuneAllocator();
+    KeepPageBuffers();
     device_ = device;
     dpiX_ = device->logicalDpiX() > 0 ? device->logicalDpiX() : 1200;
     dpiY_ = device->logicalDpiY() > 0 ? device->logicalDpiY() : 1200;

@@ -44,10 +44,13 @@ FileListing ListProcs(Workspace& ws, UserIo& io, int p) {
 
     page.lstProcFunc.Clear();
     ProcCounts counts;
-    page.lstProcFunc.AddMany(ProcEntriesOf(file, path, counts));
+    QStringList entries = ProcEntriesOf(file, path, counts);
+    // The file's bytes go before the list is sorted and trimmed, which holds a long list twice for a
+    // moment.
+    file.Close();
+    page.lstProcFunc.AddMany(std::move(entries));
     // The first entry becomes current but is not selected: View Code and Print wait for a choice.
     page.lstProcFunc.current = page.lstProcFunc.count() > 0 ? 0 : -1;
-    file.Close();
 
     page.counts = counts;
     return listing;
