@@ -125,8 +125,9 @@ QList<int> entryPages(const PrinterSurface& s, qsizetype from, const QStringList
         const QString name = OutlineName(entry);
         int page = 0;
         for (qsizetype k = from; k < outline.size(); ++k) {
+            if (outline.levelAt(k) != 1) continue;
             const OutlineEntry e = outline[k];
-            if (e.level == 1 && e.title == name) {
+            if (e.title == name) {
                 page = e.page + 1;
                 from = k + 1;
                 break;

@@ -256,7 +256,7 @@ bool FinishPdf(const QString& path, const PdfDetails& details, const std::functi
                 const qsizetype n = outline.size();
                 std::vector<qsizetype> tops;
                 for (qsizetype i = 0; i < n; ++i)
-                    if (tops.empty() || outline[i].level == 0) tops.push_back(i);
+                    if (tops.empty() || outline.levelAt(i) == 0) tops.push_back(i);
                 outlineRoot = next;
                 const qint64 first = next + 1;  // entry i is object first + i
                 next += 1 + n;

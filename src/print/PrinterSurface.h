@@ -36,6 +36,8 @@ public:
     qsizetype size() const { return qsizetype(items_.size()); }
     bool isEmpty() const { return items_.empty(); }
     OutlineEntry operator[](qsizetype i) const;
+    // The level of entry i, without building its title.
+    int levelAt(qsizetype i) const { return items_[size_t(i)].level; }
     QList<OutlineEntry> toList() const;
 
     class const_iterator {
