@@ -54,7 +54,7 @@ V32_FUZZ_ENTRY(change_scan) {
     SelectFile(ws, p, entry);
     ListProcs(ws, f.io, p);
     ListState& procs = ws.pages[p].lstProcFunc;
-    const QStringList listed = procs.items;
+    const EntryList listed = procs.items;
 
     Scan(f.session);
     V32_CHECK(procs.items == listed, "the scan changed the procedure list");

@@ -42,7 +42,7 @@ V32_FUZZ_ENTRY(cmp_list) {
     QStringList entries;
     for (const QByteArray& line : list.split('\n')) entries << DecodeCp1252(line.constData(), line.size());
     ws.pages[1].lstProcFunc.AddMany(entries);
-    const QStringList& items = ws.pages[1].lstProcFunc.items;
+    const EntryList& items = ws.pages[1].lstProcFunc.items;
 
     WriteCmpList(ws, entry);
     const QByteArray written = ReadFile(listFile);

@@ -36,7 +36,7 @@ V32_FUZZ_ENTRY(source_file) {
     ListProcs(ws, f.io, p);
 
     const KindPage& page = ws.pages[p];
-    const QStringList& entries = page.lstProcFunc.items;
+    const EntryList& entries = page.lstProcFunc.items;
     if (!IsTextFile(folder + '/' + kNames[p])) {
         V32_CHECK(entries.isEmpty() && f.io.asked == 1, "a file that is not text was listed without its message");
         return {};

@@ -55,10 +55,10 @@ void ListViews::show(QListWidget* widget, CListBox* box, const ListState& state,
     if (state.version != shownVersion || widget->count() != state.count()) {
         if (box) {
             box->ClearListBox();
-            box->AddItems(state.items);
+            box->AddItems(state.items.toList());
         } else {
             widget->clear();
-            widget->addItems(state.items);
+            widget->addItems(state.items.toList());
         }
         shownVersion = state.version;
     }

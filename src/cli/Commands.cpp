@@ -18,6 +18,11 @@ namespace v32 {
 
 namespace {
 QJsonArray toJson(const QStringList& list) { return QJsonArray::fromStringList(list); }
+QJsonArray toJson(const EntryList& list) {
+    QJsonArray out;
+    for (const QString& entry : list) out.append(entry);
+    return out;
+}
 
 std::optional<CliFailure> usage(const QString& text) { return CliFailure{2, text}; }
 

@@ -67,7 +67,7 @@ struct Cursor {
 // over the file with an Aho-Corasick automaton instead of one pass per entry.
 class EntryFinder {
 public:
-    explicit EntryFinder(const QStringList& entries) {
+    explicit EntryFinder(const EntryList& entries) {
         nodes_.emplace_back();
         for (const QString& e : entries) {
             if (e.isEmpty() || index_.contains(e)) continue;
@@ -170,7 +170,7 @@ struct ScanState {
     std::vector<int> srcFirst;
     std::vector<int> cmpFirst;
 
-    ScanState(Workspace& w, UserIo& u, const QStringList& entries) : ws(w), io(u), finder(entries) {}
+    ScanState(Workspace& w, UserIo& u, const EntryList& entries) : ws(w), io(u), finder(entries) {}
 
     int FirstLine(const ScanFile& f, const std::vector<int>& found, const QString& entry) const {
         const int id = finder.IdOf(entry);

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "model/EntryList.h"
+
 namespace v32 {
 
 enum class FileScan {
@@ -18,7 +20,7 @@ enum class FileScan {
 struct FileChanges {
     QString file;         // as the file lists show it: the project entry in lower case
     FileScan scan = FileScan::NoCompareFile;
-    QStringList procList; // the file's procedure-list entries, in list order
+    EntryList procList;   // the file's procedure-list entries, in list order
     QStringList entries;  // the changed or added entries, in list order
 };
 

@@ -4,15 +4,17 @@
 
 namespace v32 {
 
-namespace {
-bool lessNoCase(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; }
-}  // namespace
-
 int ListState::Add(const QString& item) {
     int index = items.size();
     if (sorted) {
         // After any equal items, so equal entries keep the order in which they were added.
-        index = int(std::upper_bound(items.begin(), items.end(), item, lessNoCase) - items.begin());
+        qsizetype lo = 0, hi = items.size();
+        while (lo < hi) {
+            const qsizetype mid = lo + (hi - lo) / 2;
+            if (items.compareAt(mid, item, Qt::CaseInsensitive) <= 0) lo = mid + 1;
+            else hi = mid;
+        }
+        index = int(lo);
     }
     items.insert(index, item);
     selected.insert(index, false);
@@ -24,14 +26,12 @@ int ListState::Add(const QString& item) {
 void ListState::AddMany(QStringList newItems) {
     if (newItems.isEmpty()) return;
     if (!sorted || items.isEmpty()) {
-        // Into an empty list the new items go as they are, sorted in place: a list of a million
-        // entries is held once, not three times over while it is filled.
-        // Filled by appending, a list holds room for up to twice its entries; a long one keeps none,
-        // and gives it back before the sort takes its own room.
-        newItems.squeeze();
-        if (sorted) std::stable_sort(newItems.begin(), newItems.end(), lessNoCase);
-        if (items.isEmpty()) items = std::move(newItems);
-        else items += newItems;
+        // The new items are kept compactly before they are sorted, and their strings go first: a
+        // list of a million entries is not held twice over while it is sorted.
+        EntryList added(newItems);
+        newItems = QStringList();
+        if (sorted) added.sortNoCase();
+        items += added;
         items.squeeze();
         selected.resize(items.size());
         ++version;
@@ -74,10 +74,10 @@ QString ListState::CurrentText() const {
     return (current >= 0 && current < items.size()) ? items[current] : QString();
 }
 
-QStringList ListState::SelectedItems() const {
+EntryList ListState::SelectedItems() const {
     // Every item chosen (a code job of a whole module): the list itself, shared, not a copy of it.
     if (!items.isEmpty() && std::all_of(selected.begin(), selected.end(), [](bool on) { return on; })) return items;
-    QStringList out;
+    EntryList out;
     for (int i = 0; i < items.size(); ++i)
         if (selected[i]) out << items[i];
     return out;

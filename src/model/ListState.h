@@ -5,10 +5,12 @@
 #include <QStringList>
 #include <QVector>
 
+#include "model/EntryList.h"
+
 namespace v32 {
 
 struct ListState {
-    QStringList items;
+    EntryList items;
     QVector<bool> selected;  // one flag per item
     int current = -1;        // the current entry (list index), -1 when none
     bool sorted = false;     // sorted lists order items without regard to case, as the list control does
@@ -27,7 +29,7 @@ struct ListState {
     int FirstSelected() const;             // -1 when none
     QString SelectedText() const;          // text of the first selected item, "" when none
     QString CurrentText() const;           // text of the current item, "" when none
-    QStringList SelectedItems() const;     // in list order
+    EntryList SelectedItems() const;       // in list order
 };
 
 }  // namespace v32

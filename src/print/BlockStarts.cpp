@@ -34,32 +34,33 @@ bool holdsKeywordWhereAPrefixWould(const QString& entry) {
 }
 }  // namespace
 
-void BlockStarts::Find(SourceFile& file, const QStringList& entries) {
+void BlockStarts::Find(SourceFile& file, const EntryList& entries) {
     entries_ = entries;
     keys_.clear();
     starts_.clear();
     keys_.reserve(size_t(entries_.size()));
     for (qsizetype i = 0; i < entries_.size(); ++i) {
-        const QString& e = entries_.at(i);
+        const QString e = entries_.at(i);
         // Anything else is no procedure's first line: the block printer reads for it from the top.
         if (e.isEmpty() || !holdsKeywordWhereAPrefixWould(e)) continue;
         keys_.push_back(Key{hashOf(viewOf(e)), quint32(i)});
     }
     // By hash, and an entry listed twice once only (its first place).
-    auto text = [this](const Key& k) { return viewOf(entries_.at(k.entry)); };
-    std::sort(keys_.begin(), keys_.end(), [&](const Key& a, const Key& b) {
+    std::sort(keys_.begin(), keys_.end(), [this](const Key& a, const Key& b) {
         if (a.hash != b.hash) return a.hash < b.hash;
-        const int c = text(a).compare(text(b));
+        const int c = entries_.compareAt(a.entry, b.entry);
         return c != 0 ? c < 0 : a.entry < b.entry;
     });
     keys_.erase(std::unique(keys_.begin(), keys_.end(),
-                            [&](const Key& a, const Key& b) { return a.hash == b.hash && text(a) == text(b); }),
+                            [this](const Key& a, const Key& b) {
+                                return a.hash == b.hash && entries_.compareAt(a.entry, b.entry) == 0;
+                            }),
                 keys_.end());
     keys_.shrink_to_fit();
     starts_.assign(keys_.size(), BlockStart{});
     // The lengths the entries come in, shortest first.
     std::set<qsizetype> lengthSet;
-    for (const Key& k : keys_) lengthSet.insert(entries_.at(k.entry).size());
+    for (const Key& k : keys_) lengthSet.insert(entries_.lengthAt(k.entry));
     const std::vector<qsizetype> lengths(lengthSet.begin(), lengthSet.end());
 
     file.Rewind();
@@ -101,7 +102,9 @@ qsizetype BlockStarts::find(std::u16string_view text) const {
     const quint32 h = hashOf(text);
     auto it = std::lower_bound(keys_.begin(), keys_.end(), h, [](const Key& k, quint32 v) { return k.hash < v; });
     for (; it != keys_.end() && it->hash == h; ++it)
-        if (viewOf(entries_.at(it->entry)) == text) return it - keys_.begin();
+        if (entries_.lengthAt(it->entry) == qsizetype(text.size()) &&
+            entries_.compareAt(it->entry, QStringView(text.data(), qsizetype(text.size()))) == 0)
+            return it - keys_.begin();
     return -1;
 }
 

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "model/EntryList.h"
+
 namespace v32 {
 
 class SourceFile;
@@ -23,7 +25,7 @@ class BlockStarts {
 public:
     // Looks for every entry (the trimmed first lines of procedures) in file, from its start; the file
     // is rewound afterwards.
-    void Find(SourceFile& file, const QStringList& entries);
+    void Find(SourceFile& file, const EntryList& entries);
     // Null for an entry that was not looked for.
     const BlockStart* Of(const QString& entry) const;
 
@@ -37,7 +39,7 @@ private:
     // The position in keys_ (and starts_) of text; -1 when it is not looked for.
     qsizetype find(std::u16string_view text) const;
 
-    QStringList entries_;  // the list's own strings, shared: the keys view them
+    EntryList entries_;  // the list itself, shared: the keys name its entries
     std::vector<Key> keys_;
     std::vector<BlockStart> starts_;  // one for each key
 };

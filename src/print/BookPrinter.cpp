@@ -106,7 +106,7 @@ Book readBook(PrintJob& job) {
 QStringList codeEntries(const BookFile& f) {
     QStringList entries;
     if (f.declarations) entries << kDeclarationsEntry;
-    for (const QStringList* group : f.groups.InOrder())
+    for (const EntryList* group : f.groups.InOrder())
         for (const QString& header : *group) entries << TrimBlanks(header);
     return entries;
 }
@@ -218,7 +218,7 @@ OutlineList bookOutline(const Book& book, int offset) {
         add(0, IndexOutlineTitle(f.label, f.entry), f.page);
         if (f.declarations) add(1, QStringLiteral("Declarations"), f.declarationsPage);
         qsizetype n = 0;
-        for (const QStringList* group : f.groups.InOrder())
+        for (const EntryList* group : f.groups.InOrder())
             for (const QString& header : *group) {
                 if (n < f.headerPages.size()) add(1, OutlineName(TrimBlanks(header)), f.headerPages.at(n));
                 ++n;

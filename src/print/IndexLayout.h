@@ -34,7 +34,7 @@ struct IndexGroups {
     ListState functions = sortedList(), properties = sortedList(), subs = sortedList();
     void Add(const QString& header, ProcKind kind);
     // Functions, Properties, Subs.
-    std::array<const QStringList*, 3> InOrder() const { return {&functions.items, &properties.items, &subs.items}; }
+    std::array<const EntryList*, 3> InOrder() const { return {&functions.items, &properties.items, &subs.items}; }
 
 private:
     static ListState sortedList() {

@@ -34,7 +34,7 @@ QStringList IndexFileOrder(const Workspace& ws) {
     ListState files;
     files.sorted = true;
     files.AddMany(ws.project.ProjectFileList);
-    return files.items;
+    return files.items.toList();
 }
 
 QString IndexHeadingLabel(const QString& entry, IndexCounters& n) {
@@ -97,7 +97,7 @@ void PrtIndexEntry(PrintJob& job, const QString& text, const QString& page) { Pr
 void PrtIndexEntries(PrintJob& job, const IndexGroups& groups, const std::function<QString(qsizetype)>& pageOf) {
     PrtIndexEntry(job, QStringLiteral("Declarations"), pageOf(0));
     qsizetype n = 0;
-    for (const QStringList* group : groups.InOrder()) {
+    for (const EntryList* group : groups.InOrder()) {
         for (const QString& header : *group) {
             ++n;
             if (header.isEmpty()) continue;

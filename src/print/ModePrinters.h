@@ -15,7 +15,7 @@ void PrtObjects(PrintJob& job);
 // Code: the entries (procedure-list entries of job.file, whose whole list is procList) each on a page
 // (or more) under its own header, or, continuous, as one running text under one header, each
 // procedure right below the one before. The file is read once, when the code starts.
-void PrtCode(PrintJob& job, const QStringList& entries, const QStringList& procList);
+void PrtCode(PrintJob& job, const EntryList& entries, const EntryList& procList);
 // Index: the project's files in alphabetical order, each under a numbered heading with
 // its Functions, Properties and Subs.
 void PrtIndex(PrintJob& job);

@@ -33,7 +33,7 @@ void startJob(PrintJob& job) {
 // A file that cannot be read then still gives each entry its page with the header and footer, and
 // the job says afterwards which file and why.
 // A job of several files names the first that could not be read.
-void readCodeFile(PrintJob& job, const QStringList& procList) {
+void readCodeFile(PrintJob& job, const EntryList& procList) {
     QString path;
     if (!OpenProjectEntry(job.ws, job.file, job.input, path) && !path.isEmpty() && job.unreadable.isEmpty())
         job.unreadable = QStringLiteral("%1 could not be read: %2.").arg(path, job.input.ErrorText());
@@ -83,7 +83,7 @@ void printBlock(PrintJob& job, const QString& entry) {
 
 }  // namespace
 
-void PrtCode(PrintJob& job, const QStringList& entries, const QStringList& procList) {
+void PrtCode(PrintJob& job, const EntryList& entries, const EntryList& procList) {
     PrinterSurface& s = job.s;
     const bool continuous = job.request.continuous;
     job.kind = JobKind::Code;

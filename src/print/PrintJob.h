@@ -24,7 +24,7 @@ class UserIo;
 struct JobRequest {
     JobKind kind = JobKind::Code;
     bool continuous = false;  // code as one running text, not a page (or more) per procedure
-    QStringList entries;      // code: the procedure-list entries to print, in list order
+    EntryList entries;        // code: the procedure-list entries to print, in list order
     QDate date;               // the date in the footer; invalid: today
     QList<FileChanges> changes = {};  // changes: every file of the project as its scan found it
 };

@@ -13,7 +13,7 @@ namespace v32 {
 
 namespace {
 // The code job's entries: the selected entries of the current procedure list, in list order.
-QStringList chosenEntries(const Session& s) { return s.ws.pages[s.ws.CurList].lstProcFunc.SelectedItems(); }
+EntryList chosenEntries(const Session& s) { return s.ws.pages[s.ws.CurList].lstProcFunc.SelectedItems(); }
 
 }  // namespace
 

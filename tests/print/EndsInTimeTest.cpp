@@ -255,7 +255,7 @@ TEST(EndsInTime, AModuleOf100000TinyProcedures) {
     EXPECT_EQ(r.PageCount, kCount + 1);
 
     // Page n holds the n-th entry of the sorted list.
-    const QStringList& entries = f.ws.pages[1].lstProcFunc.items;
+    const EntryList& entries = f.ws.pages[1].lstProcFunc.items;
     ASSERT_EQ(surface.lines.size(), kCount + 1);
     for (int n = 0; n <= kCount; ++n) {
         ASSERT_EQ(surface.lines[n].first, n + 1);

@@ -41,7 +41,7 @@ struct PrintFixture : ScanFixture {
         addFile(p, entry, bytes);
         v32::ListProcs(ws, io, p);
     }
-    void select(const QStringList& entries) {
+    void select(const v32::EntryList& entries) {
         v32::ListState& procs = ws.pages[ws.CurList].lstProcFunc;
         for (const QString& e : entries) procs.SetSelected(int(procs.items.indexOf(e)), true);
     }

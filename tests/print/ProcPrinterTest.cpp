@@ -115,7 +115,7 @@ TEST(CodeJob, Declarations) {
         // A form lists "(declarations)" only when something follows its description; printing does
         // not depend on that.
         ListState& procs = f.ws.pages[0].lstProcFunc;
-        if (!procs.items.contains("(declarations)")) procs.Add("(declarations)");
+        if (!procs.items.contains(u"(declarations)")) procs.Add("(declarations)");
         f.select({"(declarations)"});
         f.print();
         ASSERT_EQ(f.surface.pages().size(), 1) << c.name;
