@@ -20,4 +20,10 @@ void KeepPageBuffers() {
 #endif
 }
 
+void GiveBackFreeMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 }  // namespace v32

@@ -18,4 +18,9 @@ void ReturnLargeBlocks();
 // resident.
 void KeepPageBuffers();
 
+// Gives the heap's free pages back to the system, wherever they are in it. Called every few
+// thousand pages of a painted job: with the page buffers kept in the heap, so are the blocks a
+// growing list leaves behind, and a job of a million pages kept some 30 MB of them.
+void GiveBackFreeMemory();
+
 }  // namespace v32

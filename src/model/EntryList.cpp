@@ -2,14 +2,12 @@
 
 #include <algorithm>
 
+#include "common/CompactText.h"
+
 namespace v32 {
 
 namespace {
-bool needsUtf16(QStringView text) {
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() > 0xFF; });
-}
-
-qsizetype lengthBytes(qsizetype n) {
+qsizetype numberBytes(quint64 n) {
     qsizetype bytes = 1;
     for (; n >= 0x80; n >>= 7) ++bytes;
     return bytes;
@@ -17,10 +15,11 @@ qsizetype lengthBytes(qsizetype n) {
 }  // namespace
 
 EntryList::EntryList(const QStringList& entries) {
-    // Room for exactly what comes, so that a long list is not copied as it grows.
+    // Room for exactly what comes (give or take a byte of padding), so that a long list is not
+    // copied as it grows.
     qsizetype bytes = 0;
     for (const QString& e : entries)
-        bytes += lengthBytes(e.size()) + (needsUtf16(e) ? 1 + e.size() * qsizetype(sizeof(QChar)) : e.size());
+        bytes += numberBytes(quint64(e.size()) << 1) + (compact::NeedsUtf16(e) ? 1 + e.size() * 2 : e.size());
     bytes_.reserve(bytes);
     refs_.reserve(entries.size());
     for (const QString& e : entries) refs_.append(add(e));
@@ -31,40 +30,16 @@ EntryList::EntryList(std::initializer_list<QString> entries) {
 }
 
 EntryList::Ref EntryList::add(QStringView text) {
-    const bool wide = needsUtf16(text);
-    const Ref ref = (quint64(bytes_.size()) << 1) | (wide ? 1 : 0);
-    for (qsizetype n = text.size(); ; n >>= 7) {
-        if (n < 0x80) {
-            bytes_.append(char(n));
-            break;
-        }
-        bytes_.append(char((n & 0x7F) | 0x80));
-    }
-    if (wide) {
-        if (bytes_.size() % 2) bytes_.append('\0');
-        bytes_.append(reinterpret_cast<const char*>(text.utf16()), text.size() * qsizetype(sizeof(QChar)));
-    } else {
-        const qsizetype at = bytes_.size();
-        bytes_.resize(at + text.size());
-        std::transform(text.begin(), text.end(), bytes_.begin() + at, [](QChar c) { return char(c.unicode()); });
-    }
+    const Ref ref = Ref(bytes_.size());
+    compact::PutText(bytes_, text);
     return ref;
 }
 
 EntryList::View EntryList::viewOf(Ref ref) const {
-    const char* data = bytes_.constData();
-    qsizetype at = qsizetype(ref >> 1);
-    qsizetype n = 0;
-    for (int shift = 0;; shift += 7) {
-        const uchar b = uchar(data[at++]);
-        n |= qsizetype(b & 0x7F) << shift;
-        if (!(b & 0x80)) break;
-    }
-    if (ref & 1) {
-        at += at % 2;
-        return {{}, QStringView(reinterpret_cast<const QChar*>(data + at), n), true};
-    }
-    return {QLatin1StringView(data + at, n), {}, false};
+    const compact::TextSpan span = compact::SpanAt(bytes_, qsizetype(ref));
+    const char* chars = bytes_.constData() + span.chars;
+    if (span.wide) return {{}, QStringView(reinterpret_cast<const QChar*>(chars), span.size), true};
+    return {QLatin1StringView(chars, span.size), {}, false};
 }
 
 int EntryList::compareViews(const View& a, const View& b, Qt::CaseSensitivity cs) {

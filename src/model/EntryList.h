@@ -1,8 +1,8 @@
 #pragma once
-// The entries of a list box, kept one after another in one buffer: a byte a character when all of an
-// entry's characters fit in Latin-1, else UTF-16. A module of a million procedures lists a million
-// entries; as a QStringList each took a string of its own (some 70 bytes for an entry of 11
-// characters), here it takes its characters and 9 bytes.
+// The entries of a list box, kept one after another in one buffer (common/CompactText.h): a byte a
+// character when all of an entry's characters fit in Latin-1, else UTF-16. A module of a million
+// procedures lists a million entries; as a QStringList each took a string of its own (some 70 bytes
+// for an entry of 11 characters), here it takes its characters and 9 bytes.
 // Copies share the buffer until one of them changes, as Qt's containers do. Entries are given back
 // as QStrings, built when asked for.
 #include <initializer_list>
@@ -89,8 +89,7 @@ public:
     friend bool operator==(const EntryList& a, const QStringList& b);
 
 private:
-    // Where an entry's length (a variable number of bytes, seven bits in each) begins in bytes_,
-    // shifted left by one; the low bit says its characters are UTF-16, kept at an even offset.
+    // Where an entry begins in bytes_, kept as common/CompactText.h describes.
     using Ref = quint64;
     Ref add(QStringView text);
     // The entry's characters, one of the two views set (the other empty) — Latin-1 or UTF-16.

@@ -78,8 +78,8 @@ void BlockStarts::Find(SourceFile& file, const EntryList& entries) {
                     for (qsizetype n : lengths) {
                         if (from + size_t(n) > text.size()) break;
                         const qsizetype found = find(text.substr(from, size_t(n)));
-                        if (found < 0 || starts_[size_t(found)].line >= 0) continue;
-                        starts_[size_t(found)] = BlockStart{lineNo, qMax(headerLine, 0), quint32(headerLine < 0 ? 0 : headerPos)};
+                        if (found < 0 || starts_[size_t(found)].fromLine >= 0) continue;
+                        starts_[size_t(found)] = BlockStart{qMax(headerLine, 0), quint32(headerLine < 0 ? 0 : headerPos)};
                         --missing;
                     }
                 }
@@ -94,7 +94,7 @@ void BlockStarts::Find(SourceFile& file, const EntryList& entries) {
     QString rest;
     while (missing > 0 && file.ReadLine(rest)) ++lineNo;
     for (BlockStart& s : starts_)
-        if (s.line < 0) s = BlockStart{-1, lineNo, quint32(file.Pos())};
+        if (s.fromLine < 0) s = BlockStart{lineNo, quint32(file.Pos())};
     file.Rewind();
 }
 

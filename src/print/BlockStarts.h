@@ -15,10 +15,10 @@ namespace v32 {
 class SourceFile;
 
 struct BlockStart {
-    int line = -1;           // the first line (0-based) that contains the entry's text; -1: none does
-    int fromLine = 0;        // where reading may begin: the last procedure header before `line`, else
-                             // the first line; without `line`, the end of the file
-    quint32 fromPos = 0;     // the byte where fromLine begins (a source is read up to 1 GB)
+    int fromLine = -1;    // where reading may begin (0-based): the last procedure header before the
+                          // first line that contains the entry's text, else the first line; when no
+                          // line contains it, the end of the file. -1 while it is looked for.
+    quint32 fromPos = 0;  // the byte where fromLine begins (a source is read up to 1 GB)
 };
 
 class BlockStarts {
@@ -31,7 +31,7 @@ public:
 
 private:
     // The entries looked for, each text once, sorted by the hash of its text: a module of a million
-    // procedures keeps 24 bytes for each (a hash table kept about five times as much).
+    // procedures keeps 16 bytes for each (a hash table kept about six times as much).
     struct Key {
         quint32 hash;
         quint32 entry;  // in entries_

@@ -124,12 +124,12 @@ QList<int> entryPages(const PrinterSurface& s, qsizetype from, const QStringList
     for (const QString& entry : entries) {
         const QString name = OutlineName(entry);
         int page = 0;
-        for (qsizetype k = from; k < outline.size(); ++k) {
-            if (outline.levelAt(k) != 1) continue;
-            const OutlineEntry e = outline[k];
+        for (auto k = outline.iteratorAt(from); k != outline.end(); ++k) {
+            if (k.level() != 1) continue;
+            const OutlineEntry e = *k;
             if (e.title == name) {
                 page = e.page + 1;
-                from = k + 1;
+                from = k.index() + 1;
                 break;
             }
         }

@@ -18,6 +18,7 @@ namespace v32 {
 
 namespace {
 constexpr double kTwipsPerInch = 1440;
+constexpr int kPagesBetweenTrims = 4096;
 // The printable area is the page less a quarter inch on every side, as on a typical printer.
 const QMarginsF kQuarterInch(18, 18, 18, 18);  // points
 
@@ -169,6 +170,9 @@ bool PainterSurface::ensurePage() {
     } else if (newPageDue_) {
         device_->newPage();
         ++pagesOut_;
+        // Qt's writer grows its table of objects by doubling it; the blocks it leaves behind stay
+        // in the heap with the page buffers (see KeepPageBuffers) until they are given back.
+        if (pagesOut_ % kPagesBetweenTrims == 0) GiveBackFreeMemory();
     }
     newPageDue_ = false;
     drawnOnPage_ = true;

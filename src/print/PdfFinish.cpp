@@ -255,20 +255,21 @@ bool FinishPdf(const QString& path, const PdfDetails& details, const std::functi
                 const OutlineList& outline = details.outline;
                 const qsizetype n = outline.size();
                 std::vector<qsizetype> tops;
-                for (qsizetype i = 0; i < n; ++i)
-                    if (tops.empty() || outline.levelAt(i) == 0) tops.push_back(i);
+                for (auto it = outline.begin(); it != outline.end(); ++it)
+                    if (tops.empty() || it.level() == 0) tops.push_back(it.index());
                 outlineRoot = next;
                 const qint64 first = next + 1;  // entry i is object first + i
                 next += 1 + n;
                 w.object(outlineRoot, "<<\n/Type /Outlines\n/First " + ref(first + tops.front()) + "\n/Last " +
                                           ref(first + tops.back()) + "\n/Count " + QByteArray::number(n) + "\n>>");
                 size_t top = 0;  // tops[top] is entry i, or the parent of entry i
-                for (qsizetype i = 0; i < n; ++i) {
+                auto entry = outline.begin();
+                for (qsizetype i = 0; i < n; ++i, ++entry) {
                     if (top + 1 < tops.size() && tops[top + 1] == i) ++top;
                     const bool isTop = tops[top] == i;
                     // Entries tops[top] + 1 up to this end are the items under tops[top].
                     const qsizetype end = top + 1 < tops.size() ? tops[top + 1] : n;
-                    const OutlineEntry e = outline[i];
+                    const OutlineEntry e = *entry;
                     const size_t page = size_t(qBound(qsizetype(0), qsizetype(e.page), qsizetype(pages.size()) - 1));
                     QByteArray d = "<<\n/Title " + pdfText(e.title) + "\n/Parent " +
                                    ref(isTop ? outlineRoot : first + tops[top]) + "\n/Dest [" + ref(pages[page]) + " /Fit]\n";

@@ -2,34 +2,45 @@
 
 #include <algorithm>
 
+#include "common/CompactText.h"
+
 namespace v32 {
 
 void OutlineList::append(const OutlineEntry& entry) {
-    const QString& t = entry.title;
-    const bool wide = std::any_of(t.begin(), t.end(), [](QChar c) { return c.unicode() > 0xFF; });
-    items_.push_back({qint64(titles_.size()), qint32(entry.page), qint16(entry.level), wide});
-    if (wide) {
-        const char* bytes = reinterpret_cast<const char*>(t.constData());
-        titles_.insert(titles_.end(), bytes, bytes + t.size() * qsizetype(sizeof(QChar)));
-    } else {
-        for (const QChar c : t) titles_.push_back(char(c.unicode()));
-    }
+    if (count_ % kMarkEvery == 0) marks_.push_back(qsizetype(bytes_.size()));
+    compact::PutNumber(bytes_, quint32(entry.level));
+    compact::PutNumber(bytes_, quint32(entry.page));
+    compact::PutText(bytes_, entry.title);
+    ++count_;
 }
 
-OutlineEntry OutlineList::operator[](qsizetype i) const {
-    const Item& item = items_[size_t(i)];
-    const qint64 end = i + 1 < size() ? items_[size_t(i + 1)].title : qint64(titles_.size());
-    const auto from = titles_.begin() + item.title;
-    const auto to = titles_.begin() + end;
-    QString title;
-    if (item.wide) {
-        title.resize(qsizetype((end - item.title) / qint64(sizeof(QChar))));
-        std::copy(from, to, reinterpret_cast<char*>(title.data()));
-    } else {
-        title.resize(qsizetype(end - item.title));
-        std::transform(from, to, title.begin(), [](char c) { return QChar(uchar(c)); });
-    }
-    return {item.level, title, item.page};
+OutlineList::const_iterator OutlineList::iteratorAt(qsizetype i) const {
+    if (i >= count_) return end();
+    const_iterator it(this, i - i % kMarkEvery, marks_[size_t(i / kMarkEvery)]);
+    while (it.index_ < i) ++it;
+    return it;
+}
+
+OutlineEntry OutlineList::const_iterator::operator*() const {
+    qsizetype at = at_;
+    OutlineEntry e;
+    e.level = int(quint32(compact::TakeNumber(list_->bytes_, at)));
+    e.page = int(quint32(compact::TakeNumber(list_->bytes_, at)));
+    e.title = compact::TextOf(list_->bytes_, compact::SpanAt(list_->bytes_, at));
+    return e;
+}
+
+int OutlineList::const_iterator::level() const {
+    qsizetype at = at_;
+    return int(quint32(compact::TakeNumber(list_->bytes_, at)));
+}
+
+OutlineList::const_iterator& OutlineList::const_iterator::operator++() {
+    compact::TakeNumber(list_->bytes_, at_);
+    compact::TakeNumber(list_->bytes_, at_);
+    at_ = compact::SpanAt(list_->bytes_, at_).end();
+    ++index_;
+    return *this;
 }
 
 QList<OutlineEntry> OutlineList::toList() const {

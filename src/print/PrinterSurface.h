@@ -21,10 +21,11 @@ struct OutlineEntry {
     int page = 0;
 };
 
-// An outline as a surface keeps it while the job runs: the titles one after another in one store, a
-// byte a character when every character of the title fits in one (Latin-1), else two, and 16 bytes
-// for each entry besides, so a module of a million procedures keeps some 27 bytes for each of its
-// bookmarks (a list of entries kept three times as much). Entries come back by value.
+// An outline as a surface keeps it while the job runs: every entry one after another in one store,
+// its level, its page and its title (common/CompactText.h: a byte a character when every character
+// of the title fits in Latin-1), so a module of a million procedures keeps some 16 bytes for each of
+// its bookmarks (a list of entries kept five times as much). Entries come back by value; reading
+// them in order (the iterator) is the quick way.
 class OutlineList {
 public:
     OutlineList() = default;
@@ -33,11 +34,9 @@ public:
     }
 
     void append(const OutlineEntry& entry);
-    qsizetype size() const { return qsizetype(items_.size()); }
-    bool isEmpty() const { return items_.empty(); }
-    OutlineEntry operator[](qsizetype i) const;
-    // The level of entry i, without building its title.
-    int levelAt(qsizetype i) const { return items_[size_t(i)].level; }
+    qsizetype size() const { return count_; }
+    bool isEmpty() const { return count_ == 0; }
+    OutlineEntry operator[](qsizetype i) const { return *iteratorAt(i); }
     QList<OutlineEntry> toList() const;
 
     class const_iterator {
@@ -48,30 +47,30 @@ public:
         using pointer = void;
         using reference = OutlineEntry;
 
-        const_iterator(const OutlineList* list, qsizetype at) : list_(list), at_(at) {}
-        OutlineEntry operator*() const { return (*list_)[at_]; }
-        const_iterator& operator++() {
-            ++at_;
-            return *this;
-        }
-        bool operator==(const const_iterator& other) const { return at_ == other.at_; }
+        OutlineEntry operator*() const;
+        // The entry's level, without building its title.
+        int level() const;
+        const_iterator& operator++();
+        bool operator==(const const_iterator& other) const { return index_ == other.index_; }
+        qsizetype index() const { return index_; }
 
     private:
+        friend class OutlineList;
+        const_iterator(const OutlineList* list, qsizetype index, qsizetype at) : list_(list), index_(index), at_(at) {}
         const OutlineList* list_;
-        qsizetype at_;
+        qsizetype index_;  // the entry's place in the list
+        qsizetype at_;     // where it begins in the store
     };
-    const_iterator begin() const { return {this, 0}; }
-    const_iterator end() const { return {this, size()}; }
+    const_iterator begin() const { return {this, 0, 0}; }
+    const_iterator end() const { return {this, count_, qsizetype(bytes_.size())}; }
+    // Entry i, found from the nearest entry before it whose place is kept.
+    const_iterator iteratorAt(qsizetype i) const;
 
 private:
-    struct Item {
-        qint64 title;  // where its title begins in titles_; it ends where the next one begins
-        qint32 page;
-        qint16 level;
-        bool wide;  // the title is kept in UTF-16, not in Latin-1
-    };
-    std::deque<Item> items_;
-    std::deque<char> titles_;
+    static constexpr qsizetype kMarkEvery = 64;
+    std::deque<char> bytes_;
+    std::deque<qsizetype> marks_;  // where entries 0, 64, 128... begin
+    qsizetype count_ = 0;
 };
 
 struct FontStyle {

@@ -112,6 +112,23 @@ TEST(RecordingSurface, OutlineGivesBackEveryEntryAsAdded) {
         EXPECT_EQ(s.Outline()[i].title, added[i].title) << i;
     }
     EXPECT_EQ(s.Outline().toList().size(), added.size());
+    // Far into a long outline, with pages that take several bytes: by place and in order alike.
+    OutlineList many;
+    auto nth = [](int i) { return OutlineEntry{i % 3 == 0 ? 0 : 1, QStringLiteral("P%1").arg(i), i * 1000}; };
+    for (int i = 0; i < 300; ++i) many.append(nth(i));
+    ASSERT_EQ(many.size(), 300);
+    int i = 0;
+    for (auto it = many.begin(); it != many.end(); ++it, ++i) {
+        const OutlineEntry want = nth(i), byPlace = many[i];
+        EXPECT_EQ(it.index(), i);
+        EXPECT_EQ(it.level(), want.level) << i;
+        EXPECT_EQ((*it).title, want.title) << i;
+        EXPECT_EQ(byPlace.title, want.title) << i;
+        EXPECT_EQ(byPlace.page, want.page) << i;
+        EXPECT_EQ(many.iteratorAt(i).level(), want.level) << i;
+    }
+    EXPECT_EQ(i, 300);
+    EXPECT_TRUE(many.iteratorAt(300) == many.end());
     // A record written to a file holds no outline, so its surface keeps none.
     TempDir dir;
     RecordingSurface toFile(dir.file("record.json"));
