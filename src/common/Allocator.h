@@ -1,6 +1,6 @@
 #pragma once
-// Settings of the C library's allocator that long jobs depend on for their memory and speed. Both
-// are process-wide and stay set for the rest of the run.
+// How long jobs use the C library's allocator, for their memory and speed. The two settings are
+// process-wide and stay set for the rest of the run.
 
 namespace v32 {
 

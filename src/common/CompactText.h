@@ -31,6 +31,14 @@ quint64 TakeNumber(const Bytes& in, qsizetype& at) {
     }
 }
 
+// The bytes PutText takes for text, but for the one that may pad a UTF-16 text to an even offset.
+inline qsizetype StoredBytes(QStringView text) {
+    const bool wide = NeedsUtf16(text);
+    qsizetype bytes = 1;
+    for (quint64 head = quint64(text.size()) << 1; head >= 0x80; head >>= 7) ++bytes;
+    return bytes + text.size() * (wide ? 2 : 1);
+}
+
 template <class Bytes>
 void PutText(Bytes& out, QStringView text) {
     const bool wide = NeedsUtf16(text);

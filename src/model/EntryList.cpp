@@ -6,20 +6,11 @@
 
 namespace v32 {
 
-namespace {
-qsizetype numberBytes(quint64 n) {
-    qsizetype bytes = 1;
-    for (; n >= 0x80; n >>= 7) ++bytes;
-    return bytes;
-}
-}  // namespace
-
 EntryList::EntryList(const QStringList& entries) {
     // Room for exactly what comes (give or take a byte of padding), so that a long list is not
     // copied as it grows.
     qsizetype bytes = 0;
-    for (const QString& e : entries)
-        bytes += numberBytes(quint64(e.size()) << 1) + (compact::NeedsUtf16(e) ? 1 + e.size() * 2 : e.size());
+    for (const QString& e : entries) bytes += compact::StoredBytes(e) + 1;
     bytes_.reserve(bytes);
     refs_.reserve(entries.size());
     for (const QString& e : entries) refs_.append(add(e));
@@ -66,20 +57,21 @@ int EntryList::compareAt(qsizetype i, qsizetype j, Qt::CaseSensitivity cs) const
     return compareViews(viewOf(refs_.at(i)), viewOf(refs_.at(j)), cs);
 }
 
+bool EntryList::equalsAt(qsizetype i, QStringView text) const {
+    const View v = viewOf(refs_.at(i));
+    return v.size() == text.size() && compareViews(v, text, Qt::CaseSensitive) == 0;
+}
+
 qsizetype EntryList::indexOf(QStringView text) const {
-    for (qsizetype i = 0; i < size(); ++i) {
-        const View v = viewOf(refs_[i]);
-        if (v.size() == text.size() && compareViews(v, text, Qt::CaseSensitive) == 0) return i;
-    }
+    for (qsizetype i = 0; i < size(); ++i)
+        if (equalsAt(i, text)) return i;
     return -1;
 }
 
 qsizetype EntryList::count(QStringView text) const {
     qsizetype n = 0;
-    for (qsizetype i = 0; i < size(); ++i) {
-        const View v = viewOf(refs_[i]);
-        if (v.size() == text.size() && compareViews(v, text, Qt::CaseSensitive) == 0) ++n;
-    }
+    for (qsizetype i = 0; i < size(); ++i)
+        if (equalsAt(i, text)) ++n;
     return n;
 }
 
@@ -135,7 +127,7 @@ bool operator==(const EntryList& a, const EntryList& b) {
 bool operator==(const EntryList& a, const QStringList& b) {
     if (a.size() != b.size()) return false;
     for (qsizetype i = 0; i < a.size(); ++i)
-        if (a.lengthAt(i) != b[i].size() || a.compareAt(i, b[i]) != 0) return false;
+        if (!a.equalsAt(i, b[i])) return false;
     return true;
 }
 

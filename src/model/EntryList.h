@@ -35,6 +35,7 @@ public:
     // Compares entry i with text, or with entry j, as QString::compare would.
     int compareAt(qsizetype i, QStringView text, Qt::CaseSensitivity cs = Qt::CaseSensitive) const;
     int compareAt(qsizetype i, qsizetype j, Qt::CaseSensitivity cs = Qt::CaseSensitive) const;
+    bool equalsAt(qsizetype i, QStringView text) const;
     // The first entry equal to text, -1 when none is.
     qsizetype indexOf(QStringView text) const;
     bool contains(QStringView text) const { return indexOf(text) >= 0; }

@@ -102,9 +102,7 @@ qsizetype BlockStarts::find(std::u16string_view text) const {
     const quint32 h = hashOf(text);
     auto it = std::lower_bound(keys_.begin(), keys_.end(), h, [](const Key& k, quint32 v) { return k.hash < v; });
     for (; it != keys_.end() && it->hash == h; ++it)
-        if (entries_.lengthAt(it->entry) == qsizetype(text.size()) &&
-            entries_.compareAt(it->entry, QStringView(text.data(), qsizetype(text.size()))) == 0)
-            return it - keys_.begin();
+        if (entries_.equalsAt(it->entry, QStringView(text.data(), qsizetype(text.size())))) return it - keys_.begin();
     return -1;
 }
 

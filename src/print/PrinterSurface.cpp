@@ -1,7 +1,5 @@
 #include "print/PrinterSurface.h"
 
-#include <algorithm>
-
 #include "common/CompactText.h"
 
 namespace v32 {
