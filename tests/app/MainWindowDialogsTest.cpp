@@ -111,8 +111,9 @@ TEST_F(MainWindowDialogsTest, ToolbarButtonsCloseTheOtherDialogWithoutSaving) {
     EXPECT_EQ(w.hdrFtrDialog(), nullptr);
     ASSERT_NE(w.marginsDialog(), nullptr);
     EXPECT_FALSE(stored("Printer", "HdrLn2"));
-    // The margins dialog opened afresh from the store: the dropped edit is gone.
-    EXPECT_EQ(w.marginsDialog()->controls().txtPrtMrgn[0]->text(), "0");
+    // The margins dialog opened afresh from the store: the dropped edit is gone, the margin that
+    // prints shows.
+    EXPECT_EQ(w.marginsDialog()->controls().txtPrtMrgn[0]->text(), "0.8");
 
     // Pressing the button of the dialog that is open only brings it forward.
     w.marginsDialog()->controls().txtPrtMrgn[1]->setText("0.25");
@@ -153,7 +154,8 @@ TEST_F(MainWindowDialogsTest, ClosingTheMainWindowClosesBothDialogs) {
     EXPECT_EQ(none.seen, 0);
     EXPECT_EQ(shown("vrnhf32"), 0);
     EXPECT_EQ(shown("vrnmrg32"), 0);
-    EXPECT_FALSE(QFile::exists(settingsPath()));
+    EXPECT_FALSE(stored("Printer", "HdrLn1"));
+    EXPECT_FALSE(stored("Printer", "LMrgn"));
 }
 
 // Presses `button` on each message box that opens, recording its title and text.
@@ -222,6 +224,7 @@ TEST_F(MainWindowDialogsTest, UnsavedDialogChangesAreAskedAboutAtExit) {
             else EXPECT_NE(stored(d.section, d.key), QLatin1String(d.saved));
             if (button == QMessageBox::Cancel) {
                 // Still open with the change; a second close asks again.
+                answer.timer.stop();
                 AnswerBoxes discard(w.get(), QMessageBox::Discard);
                 EXPECT_TRUE(w->close());
                 EXPECT_EQ(discard.seen.size(), 1);
