@@ -220,8 +220,11 @@ TEST_F(MainWindowDialogsTest, UnsavedDialogChangesAreAskedAboutAtExit) {
                                                      "Do you want to save them now?").arg(QLatin1String(d.what)));
             EXPECT_EQ(closed, button != QMessageBox::Cancel);
             EXPECT_EQ(w->isVisible(), button == QMessageBox::Cancel);
-            if (button == QMessageBox::Save) EXPECT_EQ(stored(d.section, d.key), QLatin1String(d.saved));
-            else EXPECT_NE(stored(d.section, d.key), QLatin1String(d.saved));
+            if (button == QMessageBox::Save) {
+                EXPECT_EQ(stored(d.section, d.key), QLatin1String(d.saved));
+            } else {
+                EXPECT_NE(stored(d.section, d.key), QLatin1String(d.saved));
+            }
             if (button == QMessageBox::Cancel) {
                 // Still open with the change; a second close asks again.
                 answer.timer.stop();

@@ -392,8 +392,11 @@ TEST_F(PrintSetupPreviewTest, DISABLED_OpensOnTheStoredDestination) {
         w.Dispatch(Command::PrintSetup);
         const bool pdf = QLatin1String(destination) == QLatin1String("PDF");
         EXPECT_EQ(fileField, pdf);
-        if (pdf) EXPECT_TRUE(shown.contains(QStringLiteral("PDF"))) << qPrintable(shown);
-        else EXPECT_EQ(shown, QStringLiteral("Test"));
+        if (pdf) {
+            EXPECT_TRUE(shown.contains(QStringLiteral("PDF"))) << qPrintable(shown);
+        } else {
+            EXPECT_EQ(shown, QStringLiteral("Test"));
+        }
         // OK without a change keeps what was stored (no printer named is the default printer).
         EXPECT_EQ(stored("Destination"), pdf ? QStringLiteral("PDF") : QStringLiteral("Test"));
         EXPECT_EQ(stored("PaperSize"), QStringLiteral("Letter"));

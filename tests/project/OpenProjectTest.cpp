@@ -336,7 +336,9 @@ TEST(OpenProject, ARecentListThatCannotBeSavedIsSaidOnce) {
         EXPECT_TRUE(f.io.errors[0].startsWith("The recent projects could not be saved: the settings file " + path +
                                               " cannot be written"))
             << f.io.errors[0].toStdString();
-        if (readOnly) EXPECT_TRUE(f.io.errors[0].endsWith(": it is read-only."));
+        if (readOnly) {
+            EXPECT_TRUE(f.io.errors[0].endsWith(": it is read-only."));
+        }
         EXPECT_EQ(f.io.panel1, f.io.errors[0]);
         ASSERT_EQ(OpenProject(f.session, f.path("M")), Opened::Yes);
         EXPECT_EQ(f.io.errors.size(), 1);

@@ -304,10 +304,11 @@ TEST(SettingsStore, AKeyWrittenReadsBackWhateverHeaderTheFileHolds) {
             }
             EXPECT_EQ(after.count('\n'), before.count('\n') + (QLatin1String(section) == QLatin1String("Printer") ? 1 : 3));
             // Under its own header: above the broken one for Printer, below a new [Project] at the end.
-            if (QLatin1String(section) == QLatin1String("Printer"))
+            if (QLatin1String(section) == QLatin1String("Printer")) {
                 EXPECT_LT(after.indexOf("HdrLn1="), after.indexOf(c.broken));
-            else
+            } else {
                 EXPECT_TRUE(after.endsWith("\n[Project]\nHdrLn1=second\n")) << after.constData();
+            }
             EXPECT_EQ(SettingsStore(dir.file("s.ini")).Value("Printer", "HdrLn2"), "two");
         }
     }
