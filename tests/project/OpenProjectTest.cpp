@@ -287,7 +287,7 @@ TEST(OpenProject, ProjectFileThatIsNotTextIsRefused) {
             EXPECT_EQ(opened, c.text);
             if (c.text) {
                 EXPECT_TRUE(f.io.messages.isEmpty());
-                EXPECT_EQ(f.ws.lblProject, f.item("Q"));
+                EXPECT_EQ(f.ws.lblProject, f.path("Q"));
                 continue;
             }
             ASSERT_EQ(f.io.messages.size(), 1);
