@@ -12,7 +12,7 @@ packages=(
   libqpdf-dev
   shared-mime-info
   xvfb xauth
-  cups printer-driver-cups-pdf
+  cups cups-ipp-utils printer-driver-cups-pdf
   "$@"
 )
 missing=()
