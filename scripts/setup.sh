@@ -12,6 +12,7 @@ packages=(
   libqpdf-dev
   shared-mime-info
   xvfb xauth
+  cups cups-ipp-utils printer-driver-cups-pdf
   "$@"
 )
 missing=()

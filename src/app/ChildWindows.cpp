@@ -131,6 +131,20 @@ void ChildWindows::Register(QWidget* window) {
     if (window) windows_.append(QPointer<QWidget>(window));
 }
 
+bool ChildWindows::ConfirmUnsavedChanges() {
+    // Each open dialog with changes, asked as its own close asks, in the order they are on screen.
+    auto confirm = [this](auto* dialog, const char* what) {
+        if (!dialog || !dialog->isVisible() || !dialog->HasUnsavedChanges()) return true;
+        bringForward(dialog);
+        switch (io_.Ask(UnsavedChangesMessage(QLatin1String(what)))) {
+        case Answer::Yes: return dialog->SaveChanges();
+        case Answer::No: return true;
+        default: return false;
+        }
+    };
+    return confirm(printColors(), "color") && confirm(hdrFtr(), "header and footer") && confirm(margins(), "margin");
+}
+
 void ChildWindows::HideAll() {
     CloseHdrFtr();
     CloseMargins();

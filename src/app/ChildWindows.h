@@ -56,6 +56,9 @@ public:
 
     // A window of ours that closes with the main window (help too).
     void Register(QWidget* window);
+    // The program is asked to end: for each dialog holding changes not saved, asks whether to save
+    // them. False when the user chose Cancel, or a save failed: the program then keeps running.
+    bool ConfirmUnsavedChanges();
     // The program ends: every window of it goes without running its own closing steps.
     void HideAll();
 

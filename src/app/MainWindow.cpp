@@ -1,5 +1,7 @@
 #include "app/MainWindow.h"
 
+#include <cstdio>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -22,6 +24,7 @@
 #include "app/ProjectFileDialog.h"
 #include "app/StatusPanel.h"
 #include "app/WindowSize.h"
+#include "common/NativeName.h"
 #include "common/ui/Icons.h"
 #include "common/ui/WindowHelpers.h"
 #include "print/PrintTarget.h"
@@ -299,11 +302,16 @@ void MainWindow::dropEvent(QDropEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    // Exit and the close box end the program without asking; the program's other windows go with it.
+    // Exit and the close box end the program; the program's other windows go with it. Only changes
+    // left unsaved in a settings dialog are asked about first, and Cancel keeps the program running.
     // A print job under way ends as a cancelled one does: at its next line, with nothing written.
+    if (!unloading_ && !windows_.ConfirmUnsavedChanges()) {
+        event->ignore();
+        return;
+    }
     unloading_ = true;
     if (session_.ws.jobRunning) CancelPrint(session_);
-    SaveWindowSize(*this, store_);
+    if (!SaveWindowSize(*this, store_)) ReportSaveFailure(session_, QStringLiteral("The window's size"));
     help_->HelpQuit();
     windows_.HideAll();
     event->accept();
@@ -348,6 +356,11 @@ void MainWindow::ShowCancelPrint(bool show) {
 }
 
 void MainWindow::ShowStatus(int panel, const QString& text) { (panel == 2 ? panel2_ : panel1_) = text; }
+
+void MainWindow::ReportError(const QString& line) {
+    std::fprintf(stderr, "varnel32: %s\n", EncodeNativeName(line).constData());
+    std::fflush(stderr);
+}
 
 void MainWindow::SetBusy(bool busy) {
     if (busy)

@@ -83,6 +83,7 @@ public:
     void SetBusy(bool busy) override;
     void ShowCancelPrint(bool show) override;
     void ShowStatus(int panel, const QString& text) override;
+    void ReportError(const QString& line) override;
 
 protected:
     bool event(QEvent* event) override;

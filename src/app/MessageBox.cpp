@@ -27,13 +27,18 @@ Answer ShowMessageBox(QWidget* parent, const Message& message) {
         buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
         fallback = Answer::Cancel;
         break;
+    case Buttons::SaveDiscardCancel:
+        buttons = QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
+        fallback = Answer::Cancel;
+        break;
     }
+    const bool saveDiscard = message.buttons == Buttons::SaveDiscardCancel;
     box.setStandardButtons(buttons);
     QMessageBox::StandardButton def = QMessageBox::NoButton;
     switch (message.defaultAnswer) {
     case Answer::OK: def = QMessageBox::Ok; break;
-    case Answer::Yes: def = QMessageBox::Yes; break;
-    case Answer::No: def = QMessageBox::No; break;
+    case Answer::Yes: def = saveDiscard ? QMessageBox::Save : QMessageBox::Yes; break;
+    case Answer::No: def = saveDiscard ? QMessageBox::Discard : QMessageBox::No; break;
     case Answer::Cancel: def = QMessageBox::Cancel; break;
     }
     if (buttons.testFlag(def))
@@ -41,8 +46,10 @@ Answer ShowMessageBox(QWidget* parent, const Message& message) {
 
     switch (box.exec()) {
     case QMessageBox::Ok: return Answer::OK;
-    case QMessageBox::Yes: return Answer::Yes;
-    case QMessageBox::No: return Answer::No;
+    case QMessageBox::Yes:
+    case QMessageBox::Save: return Answer::Yes;
+    case QMessageBox::No:
+    case QMessageBox::Discard: return Answer::No;
     case QMessageBox::Cancel: return Answer::Cancel;
     default: return fallback;
     }

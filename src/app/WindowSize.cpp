@@ -28,7 +28,7 @@ void RestoreWindowSize(QMainWindow& w, const SettingsStore& st) {
         w.setWindowState(w.windowState() | Qt::WindowMaximized);
 }
 
-void SaveWindowSize(const QMainWindow& w, SettingsStore& store) {
+bool SaveWindowSize(const QMainWindow& w, SettingsStore& store) {
     // The size the window has when it is not maximized, in twips, below the menu bar as designed.
     const QRect normal = w.isMaximized() ? w.normalGeometry() : w.geometry();
     QList<QPair<QString, QString>> values{
@@ -39,10 +39,10 @@ void SaveWindowSize(const QMainWindow& w, SettingsStore& store) {
         values.prepend({QStringLiteral("Width"), QString::number(PixelsToTwipsX(&w, normal.width()))});
     }
     // Written only when it changed, so that a window never resized leaves the settings file alone.
-    // Nothing is said when the file cannot be written: the program is ending.
+    QList<SettingsStore::Write> writes;
     for (const auto& [key, text] : values)
-        if (store.ReadSetting(kAppName, kWindowSection, key, QString()) != text)
-            store.WriteSetting(kAppName, kWindowSection, key, text);
+        if (store.ReadSetting(kAppName, kWindowSection, key, QString()) != text) writes.append({kWindowSection, key, text});
+    return writes.isEmpty() || store.WriteSettings(kAppName, writes);
 }
 
 }  // namespace v32

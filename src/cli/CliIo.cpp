@@ -4,6 +4,8 @@
 
 #include <QJsonObject>
 
+#include "common/NativeName.h"
+
 namespace v32 {
 
 namespace {
@@ -12,6 +14,7 @@ QString buttonsName(Buttons b) {
     case Buttons::OK: return QStringLiteral("OK");
     case Buttons::YesNo: return QStringLiteral("YesNo");
     case Buttons::YesNoCancel: return QStringLiteral("YesNoCancel");
+    case Buttons::SaveDiscardCancel: return QStringLiteral("SaveDiscardCancel");
     }
     return {};
 }
@@ -54,6 +57,11 @@ Answer CliIo::Ask(const Message& message) {
 }
 
 void CliIo::ShowStatus(int panel, const QString& text) { (panel == 2 ? panel2_ : panel1_) = text; }
+
+void CliIo::ReportError(const QString& line) {
+    std::fprintf(stderr, "varnel32-cli: %s\n", EncodeNativeName(line).constData());
+    std::fflush(stderr);
+}
 
 void CliIo::ProcessEvents() {
     if (panel1_ == reported_) return;

@@ -19,6 +19,7 @@ public:
     void ProcessEvents() override;
     void SetBusy(bool) override {}
     void ShowStatus(int panel, const QString& text) override;
+    void ReportError(const QString& line) override;
 
     const QJsonArray& messages() const { return messages_; }
     // The next question titled title is answered with answer, whatever --answer says (the Print

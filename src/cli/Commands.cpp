@@ -36,8 +36,11 @@ QString joinLines(QString text) {
 std::optional<CliFailure> OpenProjectForCli(Session& s, const QString& project) {
     // The file dialog hands over a full path; so does the batch front end.
     const QString path = QFileInfo(project).absoluteFilePath();
-    if (OpenProject(s, path) != Opened::Yes) return CliFailure{1, QStringLiteral("cannot open project: %1").arg(project)};
-    return std::nullopt;
+    if (OpenProject(s, path) == Opened::Yes) return std::nullopt;
+    // The reason goes with it, as the window's message gives it; the record shows that message.
+    QString message = QStringLiteral("cannot open project: %1").arg(project);
+    if (!s.openFailure.isEmpty()) message += QStringLiteral(": ") + s.openFailure;
+    return CliFailure{1, message, true};
 }
 
 std::optional<CliFailure> ChooseEntryForCli(Session& s, const QString& entry) {

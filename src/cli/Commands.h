@@ -15,6 +15,7 @@ class CliIo;
 struct CliFailure {
     int exitCode;     // 1: cannot open or the job failed; 2: usage
     QString message;  // one line for standard error
+    bool withRecord = false;  // the JSON record (messages, status) is printed all the same
 };
 
 // Runs COMMAND with its arguments on a session whose main window has loaded and activated. Fills

@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
     QJsonObject out;
     const auto failure = v32::RunCommand(session, io, command, args, out);
     // A job that failed or printed nothing still reports what it asked and showed.
-    if (failure && out.isEmpty()) return fail(failure->exitCode, failure->message);
+    if (failure && out.isEmpty() && !failure->withRecord) return fail(failure->exitCode, failure->message);
     out.insert("messages", io.messages());
     out.insert("status", QJsonArray{io.Status(1), io.Status(2)});
     std::fputs(QJsonDocument(out).toJson(QJsonDocument::Indented).constData(), stdout);

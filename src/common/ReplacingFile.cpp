@@ -55,6 +55,17 @@ QString folderOf(const QString& path) {
 
 QString nameOf(const QString& path) { return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1); }
 
+// Why a node that exists cannot be replaced by a file: a rename over a device, a named pipe or a
+// socket would put a file where the system or another program expects that node. "" for a file.
+QString notAFile(const struct stat& st) {
+    if (S_ISREG(st.st_mode)) return {};
+    if (S_ISDIR(st.st_mode)) return QStringLiteral("it is a folder");
+    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return QStringLiteral("it is a device, not a file");
+    if (S_ISFIFO(st.st_mode)) return QStringLiteral("it is a named pipe, not a file");
+    if (S_ISSOCK(st.st_mode)) return QStringLiteral("it is a socket, not a file");
+    return QStringLiteral("it is not a file");
+}
+
 bool isLink(const QString& path) {
     struct stat st {};
     return ::lstat(native(path).constData(), &st) == 0 && S_ISLNK(st.st_mode);
@@ -139,7 +150,7 @@ bool ReplacingFile::Open() {
     struct stat st {};
     if (::stat(native(folder).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
         return errno == EACCES ? failErrno(EACCES) : fail(QStringLiteral("its folder does not exist"));
-    if (::stat(native(target_).constData(), &st) == 0 && S_ISDIR(st.st_mode)) return fail(QStringLiteral("it is a folder"));
+    if (::stat(native(target_).constData(), &st) == 0 && !notAFile(st).isEmpty()) return fail(notAFile(st));
     const bool exists = ::lstat(native(target_).constData(), &st) == 0;
     // A name longer than the folder's file system takes would fail only at the rename, after the job.
     const long nameMax = ::pathconf(native(folder).constData(), _PC_NAME_MAX);
@@ -202,6 +213,12 @@ bool ReplacingFile::Commit() {
     }
     const QByteArray target = native(target_);
     struct stat old {};
+    // What stands under the name now: a node put there since Open is not replaced either.
+    if (::lstat(target.constData(), &old) == 0 && !notAFile(old).isEmpty()) {
+        fail(notAFile(old));
+        Discard();
+        return false;
+    }
     if (::stat(target.constData(), &old) == 0) ::fchmod(fd_, old.st_mode & 07777);
     if (::fdatasync(fd_) != 0 || ::rename(native(tempPath_).constData(), target.constData()) != 0) {
         failErrno(errno);

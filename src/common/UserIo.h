@@ -5,7 +5,8 @@
 
 namespace v32 {
 
-enum class Buttons { OK, YesNo, YesNoCancel };
+// SaveDiscardCancel answers Yes for Save and No for Discard.
+enum class Buttons { OK, YesNo, YesNoCancel, SaveDiscardCancel };
 enum class Icon { None, Question, Stop, Exclamation };
 enum class Answer { OK, Yes, No, Cancel };
 
@@ -35,6 +36,9 @@ public:
     // The Cancel Print window, shown without waiting while a print job is built; its button sets the
     // job's cancel flag (trackers.PrtCancel). Front ends without windows have none.
     virtual void ShowCancelPrint(bool /*show*/) {}
+    // A line for standard error, for what must not go unsaid where no status panel is read (a script's
+    // log, the terminal that started the program).
+    virtual void ReportError(const QString& /*line*/) {}
 };
 
 }  // namespace v32

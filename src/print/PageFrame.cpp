@@ -118,12 +118,13 @@ void PrtHeader(PrintJob& job) {
     QString name;
     QStringView procName;
     int colour = 0;
+    // The project's path prints in lower case, as it always has, while the label shows it as it is.
     switch (job.kind) {
-    case JobKind::Project: name = ws.lblProject; colour = p.PrjHdr; break;
+    case JobKind::Project: name = ws.lblProject.toLower(); colour = p.PrjHdr; break;
     case JobKind::Objects: name = job.file; colour = p.ObjHdr; break;
     case JobKind::Index:
     case JobKind::Book: name = QStringLiteral("Index"); colour = p.IdxHdr; break;
-    case JobKind::Changes: name = ws.lblProject; colour = p.Hdr1; break;
+    case JobKind::Changes: name = ws.lblProject.toLower(); colour = p.Hdr1; break;
     case JobKind::Code:
         name = job.file;
         colour = p.Hdr1;

@@ -50,7 +50,18 @@ Duplex DuplexOfPrinterMode(int mode) {
 
 void ApplyPageSetup(QPrinter& printer, const PageSetup& setup) {
     printer.setFullPage(false);
-    printer.setPageLayout(PageLayoutFor(setup));
+    // Paper, orientation and margins one by one: a printer's driver refuses a whole layout whose
+    // margins are narrower than its paper's unprintable edge, and would keep its own paper. The
+    // margins are then a quarter inch, or the edge where that is wider.
+    printer.setPageSize(setup.paper);
+    printer.setPageOrientation(setup.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    QPageLayout layout = printer.pageLayout();
+    layout.setUnits(QPageLayout::Point);
+    const QMarginsF edge = layout.minimumMargins();
+    printer.setPageMargins(QMarginsF(std::max(kQuarterInch.left(), edge.left()), std::max(kQuarterInch.top(), edge.top()),
+                                     std::max(kQuarterInch.right(), edge.right()),
+                                     std::max(kQuarterInch.bottom(), edge.bottom())),
+                           QPageLayout::Point);
     printer.setCopyCount(qMax(1, setup.copies));
     printer.setDuplex(QPrinter::DuplexMode(PrinterDuplexMode(setup.duplex)));
 }
@@ -80,11 +91,30 @@ std::unique_ptr<PainterSurface> PainterSurface::ForPrinter(const QString& printe
         if (error) *error = QStringLiteral("There is no printer named %1.").arg(printerName);
         return nullptr;
     }
+    // The pages are laid out for the paper and orientation chosen: a printer that cannot take them
+    // is said before anything prints, rather than printing them on paper of its own.
+    bool offered = info.supportsCustomPageSizes();
+    for (const QPageSize& size : info.supportedPageSizes()) offered = offered || size.isEquivalentTo(setup.paper);
+    if (!offered && !info.supportedPageSizes().isEmpty()) {
+        if (error)
+            *error = QStringLiteral("The printer %1 does not offer %2 paper: choose another paper in Print Setup.")
+                         .arg(printerName, setup.paper.name());
+        return nullptr;
+    }
     std::unique_ptr<PainterSurface> s(new PainterSurface);
     s->ownPrinter_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     s->printer_ = s->ownPrinter_.get();
     s->printer_->setDocName(title);
     ApplyPageSetup(*s->printer_, setup);
+    const QPageLayout taken = s->printer_->pageLayout();
+    if (!taken.pageSize().isEquivalentTo(setup.paper) ||
+        (taken.orientation() == QPageLayout::Landscape) != setup.landscape) {
+        if (error)
+            *error = QStringLiteral("The printer %1 does not take %2 paper in %3: choose another paper in Print Setup.")
+                         .arg(printerName, setup.paper.name(),
+                              setup.landscape ? QStringLiteral("landscape") : QStringLiteral("portrait"));
+        return nullptr;
+    }
     s->destination_ = printerName;
     s->setUp(s->printer_);
     return s;

@@ -70,10 +70,9 @@ bool SavePrintSetup(SettingsStore& store, const PrintSetup& setup) {
                                                            {"Orientation", &t.Orientation},
                                                            {"Copies", &t.Copies},
                                                            {"Duplex", &t.Duplex}};
-    bool written = true;
-    for (const auto& [key, value] : keys)
-        written = store.WriteSetting(kAppName, kSection, QLatin1String(key), *value) && written;
-    return written;
+    QList<SettingsStore::Write> writes;
+    for (const auto& [key, value] : keys) writes.append({kSection, QLatin1String(key), *value});
+    return store.WriteSettings(kAppName, writes);
 }
 
 }  // namespace v32

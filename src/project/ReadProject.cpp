@@ -20,7 +20,26 @@ void resetModel(ProjectModel& m) {
     m.KindPattern = QStringLiteral("000");
 }
 
+// Keys that only VB5 and VB6 write: the project type on the first line, the native-code compiler's
+// switches, and the kinds of source that came with VB5.
+bool vb5Line(const QString& line) {
+    static const char* const kKeys[] = {
+        "Type=",          "CompilationType=", "OptimizationType=", "FavorPentiumPro(tm)=", "CodeViewDebugInfo=",
+        "NoAliasing=",    "BoundsCheck=",     "OverflowCheck=",    "FlPointCheck=",        "FDIVCheck=",
+        "UnroundedFP=",   "UserControl=",     "PropertyPage=",     "UserDocument=",        "Designer=",
+    };
+    for (const char* key : kKeys)
+        if (line.startsWith(QLatin1String(key))) return true;
+    return false;
+}
+
 void updateVersion(QString& ver, const QString& line) {
+    // VB5 and VB6 read VB4's keys too; a project file that one of them wrote stays theirs.
+    if (ver == QLatin1String("VB5/6")) return;
+    if (vb5Line(line)) {
+        ver = QStringLiteral("VB5/6");
+        return;
+    }
     if (line.startsWith(QLatin1String("VersionCompatible32="))) ver = QStringLiteral("VB4/32");
     if (ver == QLatin1String("VB3") && line.startsWith(QLatin1String("VersionCompatible=")))
         ver = QStringLiteral("VB4/16");

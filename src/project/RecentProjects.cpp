@@ -1,36 +1,41 @@
 #include "project/RecentProjects.h"
 
-#include <algorithm>
+#include <sys/stat.h>
 
+#include "common/NativeName.h"
 #include "settings/SettingsStore.h"
 
 namespace v32 {
 
 namespace {
+const QString kSection = QStringLiteral("Project");
 QString key(int k) { return QStringLiteral("LastProj%1").arg(k); }
-
-void storeItem(SettingsStore& store, int k, const QString& text) {
-    store.WriteSetting(kAppName, QStringLiteral("Project"), key(k), text);
-}
 }  // namespace
 
 RecentItems ReadRecentProjects(const SettingsStore& store) {
     RecentItems items;
-    for (int k = 1; k <= 4; ++k) items[k - 1] = store.ReadSetting(kAppName, QStringLiteral("Project"), key(k), QString());
+    for (int k = 1; k <= 4; ++k) items[k - 1] = store.ReadSetting(kAppName, kSection, key(k), QString());
     return items;
 }
 
-void UpdateRecent(SettingsStore& store, const RecentItems& shown, const QString& project, int pos, int fromList) {
-    auto item = [&](int k) { return shown[k - 1]; };
-    if (pos != 0 || fromList == 1) {
-        // Only the items above the project's old place move down one.
-        for (int k = std::min(pos, 4); k >= 1; --k)
-            if (!item(k).isEmpty() && item(k) != project && k != 4) storeItem(store, k + 1, item(k));
-    } else {
-        // A project not in the list pushes every item down; the fourth drops off.
-        for (int k = 3; k >= 1; --k) storeItem(store, k + 1, item(k));
-    }
-    storeItem(store, 1, project);
+bool SameRecentProject(const QString& item, const QString& project) {
+    if (item == project) return true;
+    if (item.isEmpty() || item != project.toLower()) return false;
+    struct stat st {};
+    return ::lstat(EncodeNativeName(item).constData(), &st) != 0;
+}
+
+bool UpdateRecent(SettingsStore& store, const QString& project) {
+    const SettingsStore::Lock lock(store);
+    store.Reload();
+    const RecentItems stored = ReadRecentProjects(store);
+    // The project on top, then the others in their order; empty items keep their places.
+    QList<QString> items{project};
+    for (const QString& item : stored)
+        if (!SameRecentProject(item, project)) items.append(item);
+    QList<SettingsStore::Write> writes;
+    for (int k = 1; k <= 4; ++k) writes.append({kSection, key(k), items.value(k - 1)});
+    return store.WriteSettings(kAppName, writes);
 }
 
 }  // namespace v32

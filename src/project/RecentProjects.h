@@ -12,9 +12,14 @@ class SettingsStore;
 using RecentItems = std::array<QString, 4>;
 
 RecentItems ReadRecentProjects(const SettingsStore& store);
-// Makes project (as the project label shows it) the newest item. shown: the items as the menu showed
-// them; pos: the project's place among them (1..4), 0 when it is not there; fromList: 1 when it was
-// opened from its item.
-void UpdateRecent(SettingsStore& store, const RecentItems& shown, const QString& project, int pos, int fromList);
+// Makes project (its path as it is on disk) the newest item: the items above its old place move
+// down one, a project not listed pushes every item down and the fourth drops off. The list is read
+// afresh and written whole in one step, with other copies of the program kept out meanwhile, so that
+// copies opening projects at once never list one project twice. False when the store refused it.
+bool UpdateRecent(SettingsStore& store, const QString& project);
+// Whether item stands for project: the same path, or the path in lower case as earlier versions
+// kept it, where no file of that exact name exists (on a disk that tells letter case apart, a file
+// "ledger.vbp" beside "Ledger.vbp" is another project).
+bool SameRecentProject(const QString& item, const QString& project);
 
 }  // namespace v32

@@ -15,6 +15,7 @@ namespace v32 {
 namespace {
 
 Opened reportNotText(Session& s) {
+    s.openFailure = QStringLiteral("This is not a text file.");
     s.io.Ask({.text = QStringLiteral("This is not a text file.\rFiles must be saved as text."),
               .title = QStringLiteral("File Error"),
               .buttons = Buttons::OK,
@@ -26,6 +27,7 @@ Opened reportNotText(Session& s) {
 Opened reportNotFound(Session& s) {
     // The previous project goes before the message, so that nothing of it shows behind the box.
     ShowNoProject(s);
+    s.openFailure = QStringLiteral("The selected file could not be found.");
     s.io.Ask({.text = QStringLiteral("The selected file could not be found."),
               .title = QStringLiteral("Varnel"),
               .buttons = Buttons::OK,
@@ -37,15 +39,20 @@ Opened reportNotFound(Session& s) {
 // Reads the project named by the label and ProjPath, whose folder is the current one now.
 Opened readProject(Session& s) {
     Workspace& ws = s.ws;
+    s.openFailure.clear();
     // Nothing of the previous project stays: the window shows what a first open of this one shows.
     ShowNoProject(s);
     if (!IsTextProject(ws.curDir, ws.project.ProjPath)) return reportNotText(s);
     if (!ReadProjectFile(s, ws.project.ProjPath)) return reportNotFound(s);
+    // The label and the recent list name the file as it is on disk: a recent item kept in lower
+    // case by an earlier version, or a name typed in another case, becomes the file's own name.
+    const QString onDisk = PathResolver(ws.curDir).ResolveFile(ws.project.ProjPath);
+    if (!onDisk.isEmpty()) ws.lblProject = ws.project.ProjPath = onDisk;
     return Opened::Yes;
 }
 
-void makeNewest(Session& s, int pos, int fromList) {
-    UpdateRecent(s.store, s.recent, s.ws.lblProject, pos, fromList);
+void makeNewest(Session& s) {
+    if (!UpdateRecent(s.store, s.ws.lblProject)) ReportSaveFailure(s, QStringLiteral("The recent projects"));
     s.recent = ReadRecentProjects(s.store);
 }
 
@@ -93,7 +100,7 @@ Opened OpenProject(Session& s, const QString& name) {
     QString fileName = name;
     if (QDir::isRelativePath(fileName) && !fileName.startsWith('\\') && !(fileName.size() > 1 && fileName.at(1) == ':'))
         fileName = QDir::cleanPath(QDir(ws.curDir.isEmpty() ? QDir::currentPath() : ws.curDir).absoluteFilePath(fileName));
-    ws.lblProject = fileName.toLower();
+    ws.lblProject = fileName;
     ws.project.ProjPath = fileName;
 
     // There are no drives here; a folder that cannot be entered leaves the current one.
@@ -101,12 +108,8 @@ Opened OpenProject(Session& s, const QString& name) {
     if (!folder.isEmpty()) ws.curDir = folder;
 
     const Opened opened = readProject(s);
-    if (opened != Opened::Yes) return opened;
-    int pos = 0;
-    for (int k = 1; k <= 4; ++k)
-        if (s.recent[k - 1] == ws.lblProject) pos = k;
-    makeNewest(s, pos, 0);
-    return Opened::Yes;
+    if (opened == Opened::Yes) makeNewest(s);
+    return opened;
 }
 
 Opened OpenRecent(Session& s, int index) {
@@ -122,7 +125,7 @@ Opened OpenRecent(Session& s, int index) {
     ws.curDir = folder;
 
     const Opened opened = readProject(s);
-    if (opened == Opened::Yes) makeNewest(s, index, 1);
+    if (opened == Opened::Yes) makeNewest(s);
     return opened;
 }
 

@@ -45,6 +45,16 @@ QStringList ReportSettingsWarnings(Session& s, const PrintArea& area) {
     return warnings;
 }
 
+void ReportSaveFailure(Session& s, const QString& what) {
+    if (s.saveFailuresSaid.contains(what)) return;
+    s.saveFailuresSaid.append(what);
+    const QString text = QStringLiteral("%1 could not be saved: the settings file %2 cannot be written%3.")
+                             .arg(what, s.store.path(),
+                                  s.store.writeError().isEmpty() ? QString() : QStringLiteral(": ") + s.store.writeError());
+    s.io.ShowStatus(1, text);
+    s.io.ReportError(text);
+}
+
 void ToggleAutoUpdate(Session& s) {
     s.autoUpdate = storeSwitch(s, "AutoUpdat", !s.autoUpdate, QStringLiteral("Automatic Update Notice"));
 }

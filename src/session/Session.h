@@ -5,6 +5,7 @@
 // this folder on it.
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include "model/Workspace.h"
 #include "project/RecentProjects.h"
@@ -30,6 +31,8 @@ struct Session {
     PrintSettings printSettings;  // PrntContinuous is the continuous printing switch
     QDate printDate;              // the date page footers show; invalid: today
     QString settingsWarning;      // what status panel 1 last said about the settings file
+    QStringList saveFailuresSaid; // the saves whose failure has been said in this run
+    QString openFailure;          // why the last project could not be opened, as its message began
 };
 
 // The engine's part of loading the main window: Print and Update Compare Files disabled.
@@ -42,6 +45,11 @@ void ActivateMainWindow(Session& s);
 // last, so that each warning is said once however often the window is activated. Returns the
 // warnings newly said.
 QStringList ReportSettingsWarnings(Session& s, const PrintArea& area);
+
+// Says, once per run for each thing saved, in status panel 1 and on standard error, that the settings
+// file refused to save what ("The recent projects"), with the store's reason. Saves the user asked for
+// in a dialog are told by the dialog's own message instead.
+void ReportSaveFailure(Session& s, const QString& what);
 
 // The Options switches: ticked or unticked and stored. A settings file that refuses the change
 // is said, and the switch shows what the file still holds.

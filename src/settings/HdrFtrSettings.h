@@ -16,10 +16,11 @@ struct HdrFtrValues {
     // Index 0..3: Form/Module/Class, Sub/Func Name, Date, Page #. A check box value: 0 off, 1 on,
     // 2 greyed (only a hand-written default holds it).
     std::array<int, 4> switches{};
+    bool operator==(const HdrFtrValues&) const = default;
 };
 
-// The values the dialog opens with: the stored keys, or the dialog's own defaults (which show
-// Sub/Func Name off while printing treats the absent key as on).
+// The values the dialog opens with: the stored keys, or, for an absent key, what printing takes
+// then, so that saving an untouched dialog changes no printout.
 HdrFtrValues ReadHdrFtr(const SettingsStore& store);
 
 // "Save and Quit": the four switches, then the four lines, to section Printer. False when the store

@@ -32,7 +32,8 @@ Message MarginNegativeMessage();
 // "These margins leave no room on the page for a line of text.", as the message above.
 Message MarginNoRoomMessage();
 
-// The texts the dialog opens with: the stored keys as they are, "0" for an absent one.
+// The texts the dialog opens with: the stored keys as they are, and for an absent one the margin
+// printing takes then (0.8 inch on the left, 0 elsewhere).
 MarginTexts ReadMargins(const SettingsStore& store);
 // "Save and Quit": the four texts, unchanged and unchecked, to section Printer. False when the store
 // refused a write.

@@ -90,20 +90,29 @@ PrintColorsState OpenPrintColors(const SettingsStore& store) {
             ToInteger(store.ReadSetting(kAppName, kPrntColor, key, DialogDefault(kPrntColor, key)));
     }
     paintLinesFromLabels(state);
-    // Only a number that reads as 0 turns colour off: a stray text must not blacken every colour.
-    const auto clrPrt = IntegerValue(store.ReadSetting(kAppName, kStartUp, kClrPrt, DialogDefault(kStartUp, kClrPrt)));
-    state.colorOn = !clrPrt || *clrPrt != 0;
+    // The switch as printing takes it. Where ClrPrt holds a number, only one that reads as 0 turns
+    // colour off: a stray value must not blacken every colour.
+    const auto clrPrt = store.Value(kStartUp, kClrPrt);
+    if (clrPrt && IntegerValue(*clrPrt)) state.colorOn = *IntegerValue(*clrPrt) != 0;
+    else state.colorOn = ColorSwitchInForce(store) != 0;
     state.ChangesSaved = true;
     return state;
 }
 
 void ApplyColorSwitch(PrintColorsState& state, SettingsStore& store) {
     if (state.colorOn) return;
-    for (int label = 0; label < kColorLabelCount; ++label) {
-        state.labelColor[label] = 0;
-        store.WriteSetting(kAppName, kPrntColor, QLatin1String(ColorElementOfLabel(label).key), QStringLiteral("0"));
-    }
+    state.labelColor.fill(0);
     state.lineColor.fill(0);
+    // Black for all eighteen, in one write; none when every colour already prints black, so that
+    // opening the dialog with colour off leaves the settings file as it was.
+    QList<SettingsStore::Write> writes;
+    bool allBlack = true;
+    for (int label = 0; label < kColorLabelCount; ++label) {
+        const QString key = QLatin1String(ColorElementOfLabel(label).key);
+        allBlack = allBlack && ToInteger(store.ReadSetting(kAppName, kPrntColor, key, QStringLiteral("0"))) == 0;
+        writes.append({kPrntColor, key, QStringLiteral("0")});
+    }
+    if (!allBlack) store.WriteSettings(kAppName, writes);
 }
 
 bool ClickColorSwitch(PrintColorsState& state, SettingsStore& store, UserIo& io, bool on) {
@@ -128,18 +137,15 @@ void DropSwatch(PrintColorsState& state, PrintSettings& ps, int label, int swatc
 }
 
 bool SaveColors(PrintColorsState& state, SettingsStore& store, UserIo& io) {
-    bool written = true;
+    QList<SettingsStore::Write> writes;
     for (int label = 0; label < kColorLabelCount; ++label) {
         int& colour = state.labelColor[label];
         if (colour < 0) colour = 0;  // a system colour is no colour value: black
-        written = store.WriteSetting(kAppName, kPrntColor, QLatin1String(ColorElementOfLabel(label).key),
-                                     QString::number(colour)) && written;
+        writes.append({kPrntColor, QLatin1String(ColorElementOfLabel(label).key), QString::number(colour)});
     }
-    // The switch goes with the colours: while its key is absent the dialog shows it on, but the Print
-    // question would report colour printing off for colours that do print.
-    written = store.WriteSetting(kAppName, kStartUp, kClrPrt, state.colorOn ? QStringLiteral("1") : QStringLiteral("0")) &&
-              written;
-    if (!written) {
+    // The switch goes with the colours, so that the Print question tells what prints.
+    writes.append({kStartUp, kClrPrt, state.colorOn ? QStringLiteral("1") : QStringLiteral("0")});
+    if (!store.WriteSettings(kAppName, writes)) {
         reportUnwritable(store, io, QStringLiteral("The print colors were not saved."));
         return false;
     }
@@ -154,10 +160,10 @@ void ResetColors(PrintColorsState& state) {
 }
 
 bool SetColorDefaults(const PrintColorsState& state, SettingsStore& store, UserIo& io) {
-    bool written = true;
+    QList<SettingsStore::Write> writes;
     for (const ColorElement& e : kElements)
-        written = store.WriteSetting(kAppName, kDefault, ColorDefaultKey(e),
-                                     QString::number(state.labelColor[e.label])) && written;
+        writes.append({kDefault, ColorDefaultKey(e), QString::number(state.labelColor[e.label])});
+    const bool written = store.WriteSettings(kAppName, writes);
     if (!written) reportUnwritable(store, io, QStringLiteral("The default colors were not saved."));
     return written;
 }

@@ -52,6 +52,18 @@ void LoadPrintSettings(const SettingsStore& store, PrintSettings& ps) {
         else if (f.boolean) ps.*f.boolean = ToBoolean(text);
         else if (f.twips) ps.*f.twips = MarginToTwips(text);
     }
+    ps.ClrPrt = ColorSwitchInForce(store);
+}
+
+int ColorSwitchInForce(const SettingsStore& store) {
+    const QString startUp = QStringLiteral("StartUp"), clrPrt = QStringLiteral("ClrPrt");
+    if (const auto text = store.Value(startUp, clrPrt); text && IntegerValue(*text)) return *IntegerValue(*text);
+    for (const FieldRef& f : kFields) {
+        if (QLatin1String(f.section) != QLatin1String("PrntColor")) continue;
+        const QString section = QLatin1String(f.section), key = QLatin1String(f.key);
+        if (ToInteger(store.ReadSetting(kAppName, section, key, PrintDefault(section, key))) != 0) return 1;
+    }
+    return 0;
 }
 
 QList<QPair<QString, QVariant>> PrintSettingsFields(const PrintSettings& ps) {

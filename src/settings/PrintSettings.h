@@ -33,6 +33,10 @@ struct PrintSettings {
 
 // Overwrites every field but the three switches from the store, with the print defaults.
 void LoadPrintSettings(const SettingsStore& store, PrintSettings& ps);
+// The colour printing switch as printing takes it: ClrPrt where it holds a number; else (absent, or a
+// text that is no number) 1 exactly when a stored colour is not black, as colours print whatever the
+// switch says. The Print question and the Print Colors dialog both show this.
+int ColorSwitchInForce(const SettingsStore& store);
 
 // Every field by name, in declaration order, for the batch front end's output.
 QList<QPair<QString, QVariant>> PrintSettingsFields(const PrintSettings& ps);

@@ -35,7 +35,7 @@ constexpr auto kSchema = std::to_array<SettingDef>({
     {"Printer", "CmntItal", K::Boolean, "True", "True"},
     // Printer: header and footer.
     {"Printer", "FrmModHdr", K::Switch, "1", "1"},
-    {"Printer", "SubFuncHdr", K::Switch, "1", "0"},
+    {"Printer", "SubFuncHdr", K::Switch, "1", "1"},
     {"Printer", "DatTimFtr", K::Switch, "1", "1"},
     {"Printer", "PgNumFtr", K::Switch, "0", "0"},
     {"Printer", "HdrLn1", K::Text, "", ""},
@@ -43,12 +43,12 @@ constexpr auto kSchema = std::to_array<SettingDef>({
     {"Printer", "FtrLn1", K::Text, "", ""},
     {"Printer", "FtrLn2", K::Text, "", ""},
     // Printer: margins in inches.
-    {"Printer", "LMrgn", K::Margin, "0.8", "0"},
+    {"Printer", "LMrgn", K::Margin, "0.8", "0.8"},
     {"Printer", "TMrgn", K::Margin, "0", "0"},
     {"Printer", "RMrgn", K::Margin, "0", "0"},
     {"Printer", "BMrgn", K::Margin, "0", "0"},
     // StartUp.
-    {"StartUp", "ClrPrt", K::Switch, "0", "1"},
+    {"StartUp", "ClrPrt", K::Switch, "0", "0"},
     {"StartUp", "AutoUpdat", K::Boolean, "True", "True"},
     {"StartUp", "PrntContinuous", K::Boolean, "False", "False"},
     {"StartUp", "PrntLineNumbers", K::Boolean, "False", "False"},

@@ -22,7 +22,10 @@ struct SettingDef {
     const char* key;
     ValueKind kind;
     const char* printDefault;   // the default of LoadPrintSettings and of the main window; nullptr: none
-    const char* dialogDefault;  // the default of the dialog (or command) that edits the key; nullptr: none
+    // The default of the dialog (or command) that edits the key; nullptr: none. The same as
+    // printDefault wherever both are given: a dialog shows what prints, and saving it untouched
+    // changes nothing.
+    const char* dialogDefault;
 };
 
 // The whole schema, section by section, in the order LoadPrintSettings reads it.

@@ -4,11 +4,13 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QStandardPaths>
+#include <QThread>
 
 #include "common/NativeName.h"
 #include "common/ReplacingFile.h"
@@ -22,6 +24,9 @@ namespace {
 constexpr qint64 kMaxFileBytes = 16 * 1024 * 1024;
 // Keys after a section header that cannot be read belong to no section anyone asks for.
 const QString kNoSection = QStringLiteral("\x01");
+// How long a write waits for another program's write of the same file to end, in steps of 10 ms;
+// past that it goes ahead (each write still replaces the file whole).
+constexpr int kLockTries = 500;
 
 QString fold(const QString& s) { return s.toCaseFolded(); }
 QString indexKey(const QString& section, const QString& key) { return fold(section) + u'\n' + fold(key); }
@@ -240,7 +245,7 @@ SettingsStore::Line SettingsStore::parse(const QByteArray& bytes, QString& secti
         const qsizetype close = t.indexOf(u']');
         const QString name = close < 0 ? QString() : unescapeKey(t.mid(1, close - 1).trimmed());
         if (close < 0 || name.isEmpty() || isControl(name)) {
-            line.kind = Line::Bad;
+            line.kind = Line::BadSection;
             section = kNoSection;
             return line;
         }
@@ -311,7 +316,7 @@ void SettingsStore::index() {
     for (int i = 0; i < lines_.size(); ++i) {
         const Line& l = lines_.at(i);
         if (l.kind == Line::Key && l.section != kNoSection) keys_.insert(indexKey(l.section, l.key), i);
-        if (l.kind == Line::Bad) badLines_.append(i + 1);
+        if (l.kind == Line::Bad || l.kind == Line::BadSection) badLines_.append(i + 1);
     }
 }
 
@@ -338,23 +343,67 @@ QString SettingsStore::ReadSetting(const QString& app, const QString& section, c
 
 bool SettingsStore::WriteSetting(const QString& app, const QString& section, const QString& key,
                                  const QString& value) {
-    if (app.compare(kAppName, Qt::CaseInsensitive) != 0) return false;
+    return WriteSettings(app, {Write{section, key, value}});
+}
+
+// The last line of section/key, as reads take the last; -1 when there is none.
+int SettingsStore::lineIn(const QList<Line>& lines, const QString& section, const QString& key) {
+    for (int i = int(lines.size()) - 1; i >= 0; --i) {
+        const Line& l = lines.at(i);
+        if (l.kind == Line::Key && l.section != kNoSection && l.section.compare(section, Qt::CaseInsensitive) == 0 &&
+            l.key.compare(key, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+bool SettingsStore::replaceable(QString* why) const {
+    struct stat st {};
+    const QByteArray native = EncodeNativeName(path_);
+    if (::stat(native.constData(), &st) != 0) return true;  // a new file
+    // A file the user marked read-only is kept as it is, also from a program that could replace it
+    // anyway (root, or an owner of the folder).
+    if ((st.st_mode & 0222) == 0 || ::access(native.constData(), W_OK) != 0) {
+        *why = QStringLiteral("it is read-only");
+        return false;
+    }
+    return true;
+}
+
+bool SettingsStore::WriteSettings(const QString& app, const QList<Write>& writes) {
+    writeError_.clear();
+    if (app.compare(kAppName, Qt::CaseInsensitive) != 0) {
+        writeError_ = QStringLiteral("it belongs to another program");
+        return false;
+    }
+    const qsizetype cut = path_.lastIndexOf(u'/');
+    if (cut > 0) QDir().mkpath(path_.left(cut));
+    const Lock lock(*this);
     // Another program's changes since the last read are kept, not written over.
     const Stamp now = stamp();
     if (now.exists && !(now == stamp_)) read();
-    if (!readable()) return false;
+    if (!readable()) {
+        writeError_ = readError_;
+        return false;
+    }
+    if (!replaceable(&writeError_)) return false;
 
     // New lines end as the lines beside them do (CR LF in a file from Windows).
     QByteArray eol = "\n";
     for (const Line& l : std::as_const(lines_))
         if (!l.end.isEmpty()) eol = l.end;
     QList<Line> next = lines_;
-    const QByteArray escaped = escapeValue(value);
-    if (const int at = find(section, key); at >= 0) {
-        Line& l = next[at];
-        l.text = l.text.left(l.text.indexOf('=') + 1) + escaped;
-        l.value = value;
-    } else {
+    for (const Write& w : writes) {
+        const QString& section = w.section;
+        const QString& key = w.key;
+        const QString& value = w.value;
+        const QByteArray escaped = escapeValue(value);
+        if (const int at = lineIn(next, section, key); at >= 0) {
+            Line& l = next[at];
+            l.text = l.text.left(l.text.indexOf('=') + 1) + escaped;
+            l.value = value;
+            continue;
+        }
         Line added;
         added.kind = Line::Key;
         added.key = key;
@@ -369,8 +418,11 @@ bool SettingsStore::WriteSetting(const QString& app, const QString& section, con
         if (header >= 0) {
             added.section = next.at(header).section;
             insertAt = header + 1;
-            // After the section's last key: a comment at its end may well speak of the next section.
-            for (int i = header + 1; i < next.size() && next.at(i).kind != Line::Section; ++i)
+            // After the section's last key, before the next header, also one whose name cannot be
+            // read: a key below that would belong to no section. A comment at the section's end may
+            // well speak of the next section.
+            for (int i = header + 1;
+                 i < next.size() && next.at(i).kind != Line::Section && next.at(i).kind != Line::BadSection; ++i)
                 if (next.at(i).kind == Line::Key) insertAt = i + 1;
         } else {
             added.section = section;
@@ -395,13 +447,38 @@ bool SettingsStore::WriteSetting(const QString& app, const QString& section, con
 
     QByteArray data;
     for (const Line& l : std::as_const(next)) data += l.text + l.end;
-    const qsizetype cut = path_.lastIndexOf(u'/');
-    if (cut > 0) QDir().mkpath(path_.left(cut));
-    if (!WriteReplacing(path_, data)) return false;  // not written: reads go on showing what the file kept
+    QString why;
+    if (!WriteReplacing(path_, data, LinkPolicy::Follow, &why)) {
+        // Not written: reads go on showing what the file kept.
+        writeError_ = why.isEmpty() ? QStringLiteral("it could not be written") : why;
+        return false;
+    }
     lines_ = next;
     index();
     stamp_ = stamp();
     return true;
+}
+
+SettingsStore::Lock::Lock(const SettingsStore& store) : store_(store) {
+    if (store_.lockDepth_++ > 0) return;
+    // The folder is locked, not the file: the file is replaced by every write, and a lock on it
+    // would stay with the old one.
+    const qsizetype cut = store_.path_.lastIndexOf(u'/');
+    const QString folder = cut > 0 ? store_.path_.left(cut) : cut == 0 ? QStringLiteral("/") : QStringLiteral(".");
+    fd_ = ::open(EncodeNativeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd_ < 0) return;
+    for (int i = 0; i < kLockTries; ++i) {
+        if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
+        if (errno != EWOULDBLOCK && errno != EINTR) break;
+        QThread::msleep(10);
+    }
+    ::close(fd_);
+    fd_ = -1;
+}
+
+SettingsStore::Lock::~Lock() {
+    --store_.lockDepth_;
+    if (fd_ >= 0) ::close(fd_);  // closing lets the lock go
 }
 
 void SettingsStore::Reload() {

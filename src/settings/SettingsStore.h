@@ -36,6 +36,28 @@ public:
                         const QString& defaultValue) const;
     // Writes at once; returns false when the file could not be written (the old file stays whole).
     bool WriteSetting(const QString& app, const QString& section, const QString& key, const QString& value);
+    struct Write {
+        QString section, key, value;
+    };
+    // Writes every key in one replacement of the file: all of them, or, when it fails, none.
+    bool WriteSettings(const QString& app, const QList<Write>& writes);
+    // Why the last write failed ("it is read-only", "Permission denied"); "" after one that succeeded.
+    const QString& writeError() const { return writeError_; }
+
+    // Held while a read, a change made from it and its write must not interleave with another
+    // program's (two copies of the program updating the recent list at once). Writes take it
+    // themselves; a caller holding it around them re-reads the file first (Reload) and writes within.
+    class Lock {
+    public:
+        explicit Lock(const SettingsStore& store);
+        ~Lock();
+        Lock(const Lock&) = delete;
+        Lock& operator=(const Lock&) = delete;
+
+    private:
+        const SettingsStore& store_;
+        int fd_ = -1;
+    };
     QList<QPair<QString, QString>> ReadSection(const QString& app, const QString& section) const;
     // Reads the file again when another program changed it since this store last read or wrote it.
     void Reload();
@@ -52,7 +74,9 @@ public:
 
 private:
     struct Line {
-        enum Kind { Blank, Comment, Section, Key, Bad } kind = Blank;
+        // BadSection: a line that opens a section whose name cannot be read ("[Bad" without its
+        // bracket): the keys after it belong to no section, and no key is ever added below it.
+        enum Kind { Blank, Comment, Section, BadSection, Key, Bad } kind = Blank;
         QByteArray text;  // the line as in the file, without its end
         QByteArray end;   // "\n", "\r\n", "\r" or "" for a last line without one
         QString section;  // Section: its name; Key: the section it is in ("" after a broken header)
@@ -71,6 +95,11 @@ private:
     Stamp stamp() const;
     static Line parse(const QByteArray& text, QString& section);
     int find(const QString& section, const QString& key) const;
+    static int lineIn(const QList<Line>& lines, const QString& section, const QString& key);
+    // Whether the file may be replaced: it is not marked read-only. *why says why not.
+    bool replaceable(QString* why) const;
+
+    friend class Lock;
 
     QString path_;
     QList<Line> lines_;
@@ -78,6 +107,8 @@ private:
     QList<int> badLines_;
     QString readError_;
     Stamp stamp_;
+    QString writeError_;
+    mutable int lockDepth_ = 0;  // Locks this store holds now: only the outermost takes the file's
 };
 
 }  // namespace v32

@@ -13,9 +13,13 @@ class SettingsStore;
 
 using KeyTexts = QList<QPair<QString, QString>>;
 
-// Writes each (key, text) to section in order. Stops at the first write the store refuses: the file
-// cannot be written then, and trying the rest would only fail again. False when a write failed.
+// Writes every (key, text) to section in one replacement of the settings file: all of them or, when
+// the file refuses the write, none. False then.
 bool WriteInOrder(SettingsStore& store, const QString& section, const KeyTexts& values);
+
+// The question asked when the program ends while a dialog holds changes not saved: what names them
+// ("color", "header and footer", "margin"). Save, Discard or Cancel (Cancel keeps the program running).
+Message UnsavedChangesMessage(const QString& what);
 
 // The message for a save that the settings file refused; title names the dialog or command.
 Message NotSavedMessage(const SettingsStore& store, const QString& title);

@@ -84,7 +84,7 @@ TEST(DamagedSettingsFile, ASaveChangesOnlyTheKeysItOwns) {
     QCoreApplication::processEvents();
     EXPECT_EQ(w.hdrFtrDialog(), nullptr) << "saved and closed, no message";
     EXPECT_EQ(dir.read("conf.ini"),
-              QByteArray("; my notes\n[Printer]\nHeaderSz=abc\nHdrLn1=new\nFrmModHdr=1\nSubFuncHdr=0\nDatTimFtr=1\n"
+              QByteArray("; my notes\n[Printer]\nHeaderSz=abc\nHdrLn1=new\nFrmModHdr=1\nSubFuncHdr=1\nDatTimFtr=1\n"
                          "PgNumFtr=0\nHdrLn2=\nFtrLn1=\nFtrLn2=\ngarbage line\n[Window]\nWidth=640\n"));
 }
 

@@ -3,7 +3,9 @@
 // through its font dialog.
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -16,7 +18,10 @@
 #include "settings/SettingsStore.h"
 #include "settings/ui/HdrFtrDialog.h"
 #include "settings/ui/MarginsDialog.h"
+#include "settings/ui/ColorSwatch.h"
+#include "settings/ui/PrintColorsDialog.h"
 #include "settings/ui/PrinterFontDialog.h"
+#include "NoMessageBoxes.h"
 
 using v32::Command;
 using v32::MainWindow;
@@ -106,8 +111,9 @@ TEST_F(MainWindowDialogsTest, ToolbarButtonsCloseTheOtherDialogWithoutSaving) {
     EXPECT_EQ(w.hdrFtrDialog(), nullptr);
     ASSERT_NE(w.marginsDialog(), nullptr);
     EXPECT_FALSE(stored("Printer", "HdrLn2"));
-    // The margins dialog opened afresh from the store: the dropped edit is gone.
-    EXPECT_EQ(w.marginsDialog()->controls().txtPrtMrgn[0]->text(), "0");
+    // The margins dialog opened afresh from the store: the dropped edit is gone, the margin that
+    // prints shows.
+    EXPECT_EQ(w.marginsDialog()->controls().txtPrtMrgn[0]->text(), "0.8");
 
     // Pressing the button of the dialog that is open only brings it forward.
     w.marginsDialog()->controls().txtPrtMrgn[1]->setText("0.25");
@@ -142,11 +148,92 @@ TEST_F(MainWindowDialogsTest, ClosingTheMainWindowClosesBothDialogs) {
     w.show();
     w.Dispatch(Command::HdrFtr);
     w.Dispatch(Command::Margins);
-    w.hdrFtrDialog()->controls().txtHdrFtr[0]->setText("not saved");
+    // Nothing changed: no question.
+    NoMessageBoxes none(&w);
     w.close();
+    EXPECT_EQ(none.seen, 0);
     EXPECT_EQ(shown("vrnhf32"), 0);
     EXPECT_EQ(shown("vrnmrg32"), 0);
     EXPECT_FALSE(stored("Printer", "HdrLn1"));
+    EXPECT_FALSE(stored("Printer", "LMrgn"));
+}
+
+// Presses `button` on each message box that opens, recording its title and text.
+struct AnswerBoxes {
+    AnswerBoxes(QObject* context, QMessageBox::StandardButton button) {
+        timer.setInterval(20);
+        QObject::connect(&timer, &QTimer::timeout, context, [this, button] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->button(button)) return;
+            seen << box->windowTitle() + QLatin1Char('|') + box->text();
+            box->button(button)->click();
+        });
+        timer.start();
+    }
+    QTimer timer;
+    QStringList seen;
+};
+
+// A change left unsaved in a settings dialog is asked about when the program ends: Save stores it
+// and ends, Discard ends without it, Cancel keeps the program running with the change in place.
+TEST_F(MainWindowDialogsTest, UnsavedDialogChangesAreAskedAboutAtExit) {
+    const struct {
+        const char* dialog;
+        std::function<void(MainWindow&)> change;
+        const char* section;
+        const char* key;
+        const char* saved;
+        const char* what;
+    } dialogs[] = {
+        {"Header/Footer",
+         [](MainWindow& w) {
+             w.Dispatch(Command::HdrFtr);
+             w.hdrFtrDialog()->controls().txtHdrFtr[0]->setText("typed");
+         },
+         "Printer", "HdrLn1", "typed", "header and footer"},
+        {"Margins",
+         [](MainWindow& w) {
+             w.Dispatch(Command::Margins);
+             w.marginsDialog()->controls().txtPrtMrgn[1]->setText("0.5");
+         },
+         "Printer", "TMrgn", "0.5", "margin"},
+        {"Print Colors",
+         [](MainWindow& w) {
+             w.store().WriteSetting(v32::kAppName, "StartUp", "ClrPrt", "1");
+             w.Dispatch(Command::PrintColors);
+             std::unique_ptr<QMimeData> red(v32::ColorSwatch::MakeMimeData(4));
+             ASSERT_TRUE(w.printColorsDialog()->DropOnLabel(3, red.get()));  // Code
+         },
+         "PrntColor", "Cd", "255", "color"},
+    };
+    for (const auto& d : dialogs) {
+        for (const auto button : {QMessageBox::Cancel, QMessageBox::Discard, QMessageBox::Save}) {
+            SCOPED_TRACE(std::string(d.dialog) + " / " + std::to_string(int(button)));
+            QFile::remove(settingsPath());
+            auto w = std::make_unique<MainWindow>(settingsPath());
+            w->show();
+            d.change(*w);
+            AnswerBoxes answer(w.get(), button);
+            const bool closed = w->close();
+            ASSERT_EQ(answer.seen.size(), 1);
+            EXPECT_EQ(answer.seen[0], QStringLiteral("Warning|Your %1 changes have not been saved.\n"
+                                                     "Do you want to save them now?").arg(QLatin1String(d.what)));
+            EXPECT_EQ(closed, button != QMessageBox::Cancel);
+            EXPECT_EQ(w->isVisible(), button == QMessageBox::Cancel);
+            if (button == QMessageBox::Save) {
+                EXPECT_EQ(stored(d.section, d.key), QLatin1String(d.saved));
+            } else {
+                EXPECT_NE(stored(d.section, d.key), QLatin1String(d.saved));
+            }
+            if (button == QMessageBox::Cancel) {
+                // Still open with the change; a second close asks again.
+                answer.timer.stop();
+                AnswerBoxes discard(w.get(), QMessageBox::Discard);
+                EXPECT_TRUE(w->close());
+                EXPECT_EQ(discard.seen.size(), 1);
+            }
+        }
+    }
 }
 
 // The margin message goes through the main window's message box.

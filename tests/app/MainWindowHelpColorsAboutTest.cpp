@@ -38,6 +38,7 @@ protected:
 };
 
 TEST_F(MainWindowHelpColorsAboutTest, PrintColorsOpensOnceAndComesForward) {
+    v32::SettingsStore(settingsPath()).WriteSetting(v32::kAppName, "StartUp", "ClrPrt", "1");
     MainWindow w(settingsPath());
     w.show();
     const auto& c = w.controls();
@@ -67,7 +68,10 @@ TEST_F(MainWindowHelpColorsAboutTest, PrintColorsOpensOnceAndComesForward) {
     EXPECT_TRUE(w.printColorsDialog()->state().ChangesSaved);
 }
 
+// With nothing left unsaved (a drop undone by Reset) the program ends without a question, and the
+// dialog with it. Changes left unsaved are asked about (MainWindowDialogsTest).
 TEST_F(MainWindowHelpColorsAboutTest, EndingTheProgramClosesTheColoursDialogWithoutTheQuestion) {
+    v32::SettingsStore(settingsPath()).WriteSetting(v32::kAppName, "StartUp", "ClrPrt", "1");
     MainWindow w(settingsPath());
     w.show();
     w.controls().mnuPrtColor->trigger();
@@ -75,6 +79,7 @@ TEST_F(MainWindowHelpColorsAboutTest, EndingTheProgramClosesTheColoursDialogWith
     ASSERT_NE(dlg, nullptr);
     std::unique_ptr<QMimeData> green(v32::ColorSwatch::MakeMimeData(2));
     ASSERT_TRUE(dlg->DropOnLabel(0, green.get()));
+    dlg->ToolbarClick(3);
 
     NoMessageBoxes guard(&w);
     w.controls().buttons[v32::BtnExit]->trigger();

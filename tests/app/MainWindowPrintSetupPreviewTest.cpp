@@ -2,6 +2,7 @@
 // dialog's choice kept in the store, and a preview that shows the job's pages and writes nothing.
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPrinterInfo>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QSpinBox>
@@ -21,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include "NoMessageBoxes.h"
+#include "PrivateCups.h"
 #include "TestSupport.h"
 #include "app/MainWindow.h"
 #include "app/StatusPanel.h"
@@ -349,6 +352,57 @@ TEST_F(PrintSetupPreviewTest, PrintSetupShowsOnlyWhatItKeeps) {
               "colorMode hidden enabled, reverse hidden enabled");
     EXPECT_EQ(properties.join(", ").toStdString(),
               "margins hidden, per sheet hidden, paper shown, orientation shown, tabs 1");
+}
+
+}  // namespace
+
+namespace {
+
+// Print Setup opens on the destination stored, with a CUPS default printer present: a PDF file
+// stored shows "Print to File (PDF)", a printer stored shows that printer, and OK without a change
+// keeps the destination, the paper and the orientation stored. The printer is the default queue of a
+// scheduler the test starts itself, which the case below reaches in a process of its own (the
+// system's printer list is read once in a process).
+TEST(PrintSetupWithAPrinter, OpensOnTheStoredDestination) {
+    v32test::PrivateCups cups;
+    if (!cups.unavailable().isEmpty()) GTEST_SKIP() << qPrintable(cups.unavailable());
+    QProcess child;
+    v32test::StartChildCase(child, QStringLiteral("PrintSetupPreviewTest.DISABLED_OpensOnTheStoredDestination"),
+                            cups.environment());
+    ASSERT_TRUE(child.waitForFinished(120000));
+    EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardOutput().constData();
+}
+
+TEST_F(PrintSetupPreviewTest, DISABLED_OpensOnTheStoredDestination) {
+    ASSERT_EQ(QPrinterInfo::defaultPrinterName(), QStringLiteral("Test"));
+    for (const char* destination : {"PDF", "Test", ""}) {
+        SCOPED_TRACE(destination);
+        store("PrintSetup", "Destination", QLatin1String(destination));
+        store("PrintSetup", "PaperSize", QStringLiteral("Letter"));
+        store("PrintSetup", "Orientation", QStringLiteral("Landscape"));
+        MainWindow w(settingsPath());
+        openAndSelect(w);
+        QString shown;
+        bool fileField = false;
+        whenShown<QPrintDialog>(&w, [&](QPrintDialog* d) {
+            if (auto* printers = d->findChild<QComboBox*>(QStringLiteral("printers"))) shown = printers->currentText();
+            if (auto* field = d->findChild<QLineEdit*>(QStringLiteral("filename"))) fileField = field->isEnabled();
+            d->accept();
+        });
+        w.Dispatch(Command::PrintSetup);
+        const bool pdf = QLatin1String(destination) == QLatin1String("PDF");
+        EXPECT_EQ(fileField, pdf);
+        if (pdf) {
+            EXPECT_TRUE(shown.contains(QStringLiteral("PDF"))) << qPrintable(shown);
+        } else {
+            EXPECT_EQ(shown, QStringLiteral("Test"));
+        }
+        // OK without a change keeps what was stored (no printer named is the default printer).
+        EXPECT_EQ(stored("Destination"), pdf ? QStringLiteral("PDF") : QStringLiteral("Test"));
+        EXPECT_EQ(stored("PaperSize"), QStringLiteral("Letter"));
+        EXPECT_EQ(stored("Orientation"), QStringLiteral("Landscape"));
+        EXPECT_EQ(stored("PdfFile"), QString());
+    }
 }
 
 }  // namespace

@@ -484,12 +484,12 @@ TEST_F(ProjectWindowTest, OpenBrowseSelectAndView) {
     const auto& c = w.controls();
 
     ASSERT_TRUE(w.OpenProjectFile(projectPath));
-    EXPECT_EQ(c.lblProject->toolTip(), projectPath.toLower());
+    EXPECT_EQ(c.lblProject->toolTip(), projectPath);
     EXPECT_FALSE(c.lstProject->isHidden());
     EXPECT_EQ(c.lstProject->count(), 5);
     EXPECT_EQ(c.lstProject->item(1)->text(), QStringLiteral("Form=frmMain.frm"));
     EXPECT_TRUE(c.mnuFileArray[0]->isVisible());
-    EXPECT_EQ(c.mnuFileArray[0]->text(), projectPath.toLower());
+    EXPECT_EQ(c.mnuFileArray[0]->text(), projectPath);
     ASSERT_EQ(c.TabStrip1->count(), 4);
     EXPECT_EQ(c.TabStrip1->tabText(1), QStringLiteral("Forms"));
     EXPECT_EQ(c.TabStrip1->tabText(2), QStringLiteral("Procedure Modules"));
@@ -631,7 +631,7 @@ TEST_F(ProjectWindowTest, RecentItemReopensTheProject) {
     EXPECT_EQ(w.controls().pages->currentIndex(), 0);
     EXPECT_EQ(w.controls().TabStrip1->currentIndex(), 0);
     EXPECT_EQ(w.controls().TabStrip1->count(), 4);
-    EXPECT_EQ(w.workspace().lblProject, projectPath.toLower());
+    EXPECT_EQ(w.workspace().lblProject, projectPath);
 }
 
 TEST_F(ProjectWindowTest, ProjectThatCannotBeFoundLeavesNoProjectOpen) {

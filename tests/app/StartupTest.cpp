@@ -49,7 +49,7 @@ TEST(StartWithAProject, OpensItAsOpenProjectWouldAndRecordsIt) {
         const bool recorded = QTest::qWaitFor(
             [&] {
                 v32::SettingsStore s(settings);
-                return s.ReadSetting(v32::kAppName, "Project", "LastProj1", QString()) == project.toLower();
+                return s.ReadSetting(v32::kAppName, "Project", "LastProj1", QString()) == project;
             },
             30000);
         const bool stillRunning = program.state() == QProcess::Running;

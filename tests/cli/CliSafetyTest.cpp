@@ -3,11 +3,16 @@
 // names that are not UTF-8 or too long for the file system. Nothing outside the project's folder
 // changes, and every refusal says why.
 #include <dirent.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 
 #include "CliFixture.h"
 
@@ -116,6 +121,49 @@ TEST(CliSafety, AnOutputNameTooLongIsRefusedBeforeTheJob) {
             << qPrintable(r.err);
         EXPECT_FALSE(r.err.contains("Printing Page")) << "refused before the job, not after it";
     }
+}
+
+// An output that names a device, a named pipe or a socket, directly or through a link, is refused
+// before the job with the reason; the node stays what it was. (The device is a node of its own in the
+// test's folder, never one the system uses.)
+TEST(CliSafety, AnOutputThatIsNoFileIsRefusedAndLeftAlone) {
+    Fixture f;
+    const QString fifo = f.dir.file("pipe.pdf");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    const QString socketPath = f.dir.file("socket.json");
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    qstrncpy(addr.sun_path, QFile::encodeName(socketPath).constData(), sizeof addr.sun_path);
+    ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    struct {
+        QString name;
+        mode_t type;
+        const char* why;
+    } cases[] = {
+        {fifo, S_IFIFO, "it is a named pipe, not a file."},
+        {f.dir.file("to-pipe.json"), S_IFIFO, "it is a named pipe, not a file."},
+        {socketPath, S_IFSOCK, "it is a socket, not a file."},
+    };
+    linkTo(cases[1].name, fifo);
+    const QString device = f.dir.file("null-device");
+    // Making a device takes root; without it the device case is left out.
+    if (::mknod(QFile::encodeName(device).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0)
+        linkTo(f.dir.file("to-device.pdf"), device);
+    auto expectRefused = [&](const QString& name, mode_t type, const char* why) {
+        SCOPED_TRACE(qPrintable(name));
+        const CliRun r = runCli(f.base() << "print" << f.project << "--mode" << "index" << "--output" << name);
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_TRUE(r.err.contains(QStringLiteral(" cannot be written: ") + QLatin1String(why))) << qPrintable(r.err);
+        EXPECT_FALSE(r.err.contains("Printing Page")) << "refused before the job";
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(name).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & S_IFMT, type);
+    };
+    for (const auto& c : cases) expectRefused(c.name, c.type, c.why);
+    if (QFileInfo(f.dir.file("to-device.pdf")).isSymLink())
+        expectRefused(f.dir.file("to-device.pdf"), S_IFCHR, "it is a device, not a file.");
+    ::close(sock);
 }
 
 // Hand-edited margins and sizes that leave no room print at their defaults, and varnel32-cli says

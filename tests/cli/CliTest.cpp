@@ -1,7 +1,10 @@
 // varnel32-cli end to end: the real program on small fixture projects.
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include "CliFixture.h"
+#include "settings/SettingsStore.h"
 
 using namespace v32test;
 
@@ -25,7 +28,7 @@ TEST(Cli, ProjectListsFilesTabsAndMissingLines) {
     Fixture f;
     const CliRun r = runCli(f.base() << "project" << f.project);
     ASSERT_EQ(r.exitCode, 0) << qPrintable(r.err);
-    EXPECT_EQ(r.json["ProjVer"].toString(), "VB4/32");
+    EXPECT_EQ(r.json["ProjVer"].toString(), "VB5/6");  // a Type= line: VB5 or VB6 wrote it
     EXPECT_EQ(r.json["FileCount"].toInt(), 3);
     EXPECT_EQ(r.json["KindPattern"].toString(), "111");
     EXPECT_EQ(r.json["MissingCount"].toInt(), 1);
@@ -40,7 +43,7 @@ TEST(Cli, ProjectListsFilesTabsAndMissingLines) {
     EXPECT_EQ(tabs[1].toObject()["label"].toString(), "Bas");
     EXPECT_EQ(tabs[1].toObject()["files"].toArray()[0].toString(), "modutil.bas");
     EXPECT_EQ(r.json["status"].toArray()[0].toString(), "The 1  marked modules were not found.");
-    EXPECT_EQ(r.json["recent"].toArray()[0].toString(), f.project.toLower());
+    EXPECT_EQ(r.json["recent"].toArray()[0].toString(), f.project);
     // The compare question, answered No by default.
     const QJsonArray messages = r.json["messages"].toArray();
     ASSERT_EQ(messages.size(), 1);
@@ -109,5 +112,55 @@ TEST(Cli, ErrorsAreClearWithTheirExitStatus) {
         const CliRun r = runCli(c.args);
         EXPECT_EQ(r.exitCode, c.code) << qPrintable(c.args.join(' '));
         EXPECT_TRUE(r.err.contains(c.says)) << qPrintable(r.err);
+    }
+}
+
+// A project file that is not text is refused as the window refuses it: the reason in the record's
+// messages and on standard error, exit status 1.
+TEST(Cli, AProjectThatIsNotTextSaysWhy) {
+    Fixture f;
+    const QString bin = f.dir.write("BIN.vbp", QByteArray("Type=Exe\r\n\0\x01\x02", 13));
+    for (const char* command : {"project", "procs"}) {
+        SCOPED_TRACE(command);
+        QStringList args = f.base() << command << bin;
+        if (QLatin1String(command) == QLatin1String("procs")) args << "frmmain.frm";
+        const CliRun r = runCli(args);
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_TRUE(r.err.contains("cannot open project: " + bin + ": This is not a text file.")) << qPrintable(r.err);
+        const QJsonArray messages = r.json["messages"].toArray();
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_EQ(messages[0].toObject()["title"].toString(), "File Error");
+        EXPECT_EQ(messages[0].toObject()["text"].toString(), "This is not a text file.\nFiles must be saved as text.");
+    }
+    const CliRun gone = runCli(f.base() << "project" << f.dir.file("gone.vbp"));
+    EXPECT_EQ(gone.exitCode, 1);
+    EXPECT_TRUE(gone.err.contains(": The selected file could not be found.")) << qPrintable(gone.err);
+}
+
+// Copies of the program opening projects at the same moment each make theirs the newest, and the
+// list they leave names every project once.
+TEST(Cli, ProjectsOpenedAtOnceAreListedOnce) {
+    Fixture f;
+    const QString other = f.dir.write("Other.vbp", crlf({"Type=Exe", "Module=modUtil; MODUTIL.BAS"}));
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE(round);
+        QFile::remove(f.settings);
+        std::vector<std::unique_ptr<QProcess>> runs;
+        for (int i = 0; i < 4; ++i) {
+            runs.push_back(std::make_unique<QProcess>());
+            runs.back()->start(qEnvironmentVariable("VARNEL32_CLI"),
+                               f.base() << "project" << (i % 2 ? other : f.project));
+        }
+        for (auto& p : runs) {
+            ASSERT_TRUE(p->waitForFinished(60000));
+            EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().constData();
+        }
+        QStringList recent;
+        v32::SettingsStore store(f.settings);
+        for (int k = 1; k <= 4; ++k)
+            recent << store.ReadSetting(v32::kAppName, "Project", QStringLiteral("LastProj%1").arg(k), QString());
+        recent.removeAll(QString());
+        recent.sort();
+        EXPECT_EQ(recent, (QStringList{f.project, other}));
     }
 }

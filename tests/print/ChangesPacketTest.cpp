@@ -113,12 +113,13 @@ TEST(ChangesPacket, FirstPageListsEveryFileThenEachChangedEntryUnderItsHeader) {
     EXPECT_EQ(f.openedKind, JobKind::Changes);
     ASSERT_EQ(f.pages.size(), 5);
     EXPECT_EQ(words(f.pages[0]),
-              (QStringList{f.ws.lblProject, "Changed Procedures", "main.frm", "    (declarations)",
+              (QStringList{f.ws.lblProject.toLower(), "Changed Procedures", "main.frm", "    (declarations)",
                            "    Private Sub cmdGo_Click()", "util.bas", "    Function Beta() As Integer",
                            "    Sub Gamma()", "data.cls", "    no changes", "extra.bas", "    no compare file", kDate}));
     // The project's path stands right-aligned in the header; the title under the rule.
     const QList<Text> first = texts(f.pages[0]);
-    EXPECT_EQ(first[0], (Text{11520 - double(f.ws.lblProject.size()) * 120, 0, f.ws.lblProject}));
+    // The project's path prints in lower case, as it always has.
+    EXPECT_EQ(first[0], (Text{11520 - double(f.ws.lblProject.size()) * 120, 0, f.ws.lblProject.toLower()}));
     EXPECT_EQ(first[1], (Text{1152, 720, "Changed Procedures"}));
 
     // Then exactly the changed entries, each on its page under the header naming file and procedure.
@@ -260,7 +261,7 @@ TEST(ChangesPacket, ListLongerThanAPageGoesOnWithItsMark) {
     const QString mark = "[ Changed Procedures (continued) ]";
     for (const RecordedPage& page : f.pages) {
         QStringList w = words(page);
-        if (w.value(0) != f.ws.lblProject) break;
+        if (w.value(0) != f.ws.lblProject.toLower()) break;
         ++listingPages;
         ASSERT_EQ(w.last(), kDate);
         w.removeFirst();

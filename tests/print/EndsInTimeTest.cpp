@@ -114,7 +114,7 @@ TEST(EndsInTime, HeaderAndFooterLinesOf100000CharactersInEveryMode) {
         {"continuous", JobKind::Code, true, "m.bas", "m.bas", QString()},
         {"index", JobKind::Index, false, "m.bas", "Index", QString()},
         {"objects", JobKind::Objects, false, "f.frm", "f.frm", QString()},
-        {"project", JobKind::Project, false, "m.bas", f.ws.lblProject, QString()},
+        {"project", JobKind::Project, false, "m.bas", f.ws.lblProject.toLower(), QString()},
     };
     const double left = f.ps().LMrgn, right = RecordingSurface::kWidth - f.ps().RMrgn;
     for (const Mode& m : modes) {

@@ -155,7 +155,7 @@ TEST(ProjectListing, EveryLineAsStoredUnderItsTitle) {
     ASSERT_EQ(f.surface.pages().size(), 1);
     const RecordedPage& page = f.surface.pages().first();
     const QList<Text> t = texts(page);
-    EXPECT_EQ(t[0].text, f.ws.lblProject);  // the header names the project file
+    EXPECT_EQ(t[0].text, f.ws.lblProject.toLower());  // the header names the project file, in lower case
     EXPECT_EQ(t[1], (Text{1152, 720, "Project File"}));
     // The line wider than the page (161 characters of 96 twips in 10368) is broken, inside its one word.
     const QStringList printed = unwrapped(page);

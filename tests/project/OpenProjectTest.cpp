@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 
 #include "ProjectFixture.h"
 #include "project/RecentProjects.h"
@@ -24,7 +25,7 @@ struct RecentFixture : ProjectFixture {
     }
     // The path as the dialog returns it.
     QString path(const QString& name) const { return dir.file(QStringLiteral("%1/%1.VBP").arg(name)); }
-    // The text a recent item holds for it.
+    // The text an earlier version's recent item holds for it: the path in lower case.
     QString item(const QString& name) const { return path(name).toLower(); }
     void storeRecent(const QStringList& names) {
         for (int k = 1; k <= names.size(); ++k)
@@ -35,8 +36,9 @@ struct RecentFixture : ProjectFixture {
         QStringList out;
         for (const QString& s : session.recent) {
             QString name;
+            // The real path, or an earlier version's item in lower case.
             for (const char* n : {"K", "L", "M", "N", "Q"})
-                if (s == item(n)) name = n;
+                if (s == path(n) || s == item(n)) name = n;
             out << (s.isEmpty() ? QString() : name.isEmpty() ? QString("?") : name);
         }
         return out;
@@ -93,12 +95,12 @@ TEST(OpenProject, ListedProjectMovesLikeAClickOnItsItem) {
     EXPECT_EQ(f.shown(), (QStringList{"N", "M", "K", "L"}));
 }
 
-TEST(OpenProject, LabelAndRecentItemAreLowerCaseAndTheFolderBecomesCurrent) {
+TEST(OpenProject, LabelAndRecentItemKeepTheRealCaseAndTheFolderBecomesCurrent) {
     RecentFixture f;
     ASSERT_EQ(OpenProject(f.session, f.path("K")), Opened::Yes);
     EXPECT_EQ(f.ws.project.ProjPath, f.path("K"));
-    EXPECT_EQ(f.ws.lblProject, f.path("K").toLower());
-    EXPECT_EQ(f.session.recent[0], f.path("K").toLower());
+    EXPECT_EQ(f.ws.lblProject, f.path("K"));
+    EXPECT_EQ(f.session.recent[0], f.path("K"));
     EXPECT_EQ(f.ws.curDir, f.dir.file("K"));
     // The module is listed relative to the project's folder.
     EXPECT_EQ(f.ws.project.ProjectFileList, QStringList{"..\\LIB\\UTIL.BAS"});
@@ -107,19 +109,51 @@ TEST(OpenProject, LabelAndRecentItemAreLowerCaseAndTheFolderBecomesCurrent) {
 TEST(OpenProject, RelativeNameIsTakenFromTheCurrentFolder) {
     RecentFixture f;
     f.ws.curDir = f.dir.path();
-    ASSERT_EQ(OpenProject(f.session, "L/L.VBP"), Opened::Yes);
+    // Typed in another letter case: the label and the list name the file as it is on disk.
+    ASSERT_EQ(OpenProject(f.session, "l/l.vbp"), Opened::Yes);
     EXPECT_EQ(f.ws.project.ProjPath, f.path("L"));
-    EXPECT_EQ(f.session.recent[0], f.item("L"));
+    EXPECT_EQ(f.session.recent[0], f.path("L"));
     EXPECT_EQ(f.ws.project.FileCount, 1);
 }
 
+// An item an earlier version kept in lower case still opens, and becomes the file's real path,
+// listed once; opening it through the dialog replaces it the same way.
 TEST(OpenProject, RecentItemInLowerCaseFindsTheUpperCaseFile) {
     RecentFixture f;
-    f.storeRecent({"K", "L"});
+    f.storeRecent({"K", "L", "M"});
     ASSERT_EQ(OpenRecent(f.session, 1), Opened::Yes);
     EXPECT_EQ(f.ws.curDir, f.dir.file("L"));
     EXPECT_EQ(f.ws.project.FileCount, 1);
-    EXPECT_EQ(f.shown(), (QStringList{"L", "K", "", ""}));
+    EXPECT_EQ(f.ws.lblProject, f.path("L"));
+    EXPECT_EQ(f.shown(), (QStringList{"L", "K", "M", ""}));
+    EXPECT_EQ(f.stored(1), f.path("L"));
+    ASSERT_EQ(OpenProject(f.session, f.path("M")), Opened::Yes);
+    EXPECT_EQ(f.shown(), (QStringList{"M", "L", "K", ""}));
+    EXPECT_EQ(f.stored(1), f.path("M"));
+}
+
+// Two projects whose paths differ only in letter case, on a disk that tells them apart: each item
+// opens its own project, and an earlier version's lower-case item opens the lower-case file.
+TEST(OpenProject, PathsThatDifferOnlyInCaseStayTwoProjects) {
+    RecentFixture f;
+    f.dir.write("Ledger/Ledger.vbp", crlfLines({"Module=A; a.bas"}));
+    f.dir.write("Ledger/a.bas", "x");
+    f.dir.write("ledger/ledger.vbp", crlfLines({"Module=B; b.bas", "Module=C; c.bas"}));
+    f.dir.write("ledger/b.bas", "x");
+    f.dir.write("ledger/c.bas", "x");
+    const QString upper = f.dir.file("Ledger/Ledger.vbp"), lower = f.dir.file("ledger/ledger.vbp");
+    ASSERT_EQ(OpenProject(f.session, upper), Opened::Yes);
+    ASSERT_EQ(OpenProject(f.session, lower), Opened::Yes);
+    EXPECT_EQ(f.session.recent[0], lower);
+    EXPECT_EQ(f.session.recent[1], upper);
+    ASSERT_EQ(OpenRecent(f.session, 1), Opened::Yes);
+    EXPECT_EQ(f.ws.lblProject, upper);
+    EXPECT_EQ(f.ws.project.ProjectFileList, QStringList{"a.bas"});
+    EXPECT_EQ(f.session.recent[0], upper);
+    EXPECT_EQ(f.session.recent[1], lower);
+    ASSERT_EQ(OpenRecent(f.session, 1), Opened::Yes);
+    EXPECT_EQ(f.ws.project.ProjectFileList, (QStringList{"b.bas", "c.bas"}));
+    EXPECT_EQ(f.session.recent[1], upper);
 }
 
 void expectNotFound(const RecentFixture& f) {
@@ -253,7 +287,7 @@ TEST(OpenProject, ProjectFileThatIsNotTextIsRefused) {
             EXPECT_EQ(opened, c.text);
             if (c.text) {
                 EXPECT_TRUE(f.io.messages.isEmpty());
-                EXPECT_EQ(f.ws.lblProject, f.item("Q"));
+                EXPECT_EQ(f.ws.lblProject, f.path("Q"));
                 continue;
             }
             ASSERT_EQ(f.io.messages.size(), 1);
@@ -277,3 +311,42 @@ TEST(OpenProject, CancelledDialogChangesNothing) {
 }
 
 }  // namespace
+
+// The recent list cannot be saved (a read-only settings file, a folder in the way): the project opens
+// all the same, the file is left as it is, and the failure is said once in the run, in status panel
+// 1 and on standard error, however many projects are opened.
+TEST(OpenProject, ARecentListThatCannotBeSavedIsSaidOnce) {
+    for (const bool readOnly : {true, false}) {
+        SCOPED_TRACE(readOnly ? "read-only file" : "folder in the way");
+        RecentFixture f;
+        f.storeRecent({"K"});
+        const QString path = f.tw.store.path();
+        QByteArray before;
+        if (readOnly) {
+            ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup));
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            before = file.readAll();
+        } else {
+            QFile::remove(path);
+            ASSERT_TRUE(QDir().mkpath(path + "/inner"));
+        }
+        ASSERT_EQ(OpenProject(f.session, f.path("L")), Opened::Yes);
+        ASSERT_EQ(f.io.errors.size(), 1);
+        EXPECT_TRUE(f.io.errors[0].startsWith("The recent projects could not be saved: the settings file " + path +
+                                              " cannot be written"))
+            << f.io.errors[0].toStdString();
+        if (readOnly) {
+            EXPECT_TRUE(f.io.errors[0].endsWith(": it is read-only."));
+        }
+        EXPECT_EQ(f.io.panel1, f.io.errors[0]);
+        ASSERT_EQ(OpenProject(f.session, f.path("M")), Opened::Yes);
+        EXPECT_EQ(f.io.errors.size(), 1);
+        EXPECT_EQ(f.ws.project.FileCount, 1);
+        if (readOnly) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), before);
+        }
+    }
+}

@@ -86,7 +86,14 @@ INSTANTIATE_TEST_SUITE_P(
                       VersionCase{{"VersionCompatible=\"1\"", "x", "VersionCompatible32=\"1\""}, "VB4/32"},
                       VersionCase{{"VersionCompatible32=\"1\"", "VersionCompatible=\"1\""}, "VB4/32"},
                       VersionCase{{"versioncompatible32=\"1\""}, "VB3"},
-                      VersionCase{{" VersionCompatible=\"1\""}, "VB3"}));
+                      VersionCase{{" VersionCompatible=\"1\""}, "VB3"},
+                      // Keys only VB5 and VB6 write; a VB4 key after them leaves the label.
+                      VersionCase{{"Type=Exe", "Form=a.frm"}, "VB5/6"},
+                      VersionCase{{"Form=a.frm", "CompilationType=0", "OptimizationType=0"}, "VB5/6"},
+                      VersionCase{{"Type=OleDll", "VersionCompatible32=\"1\""}, "VB5/6"},
+                      VersionCase{{"VersionCompatible=\"1\"", "UserControl=g.ctl"}, "VB5/6"},
+                      VersionCase{{"ProjWinSize=1,2,3,4", "ExeName32=\"p.exe\""}, "VB3"},
+                      VersionCase{{"type=Exe"}, "VB3"}));
 
 TEST(ReadProject, VersionStartsOverForEveryRead) {
     ProjectFixture f;

@@ -20,16 +20,17 @@ HdrFtrValues sample() {
 
 }  // namespace
 
-TEST(HdrFtrSettings, EmptyStoreOpensOnTheDialogsDefaults) {
+TEST(HdrFtrSettings, EmptyStoreOpensOnWhatPrintingUses) {
     TempDir dir;
     SettingsStore store(dir.file("s.ini"));
     const HdrFtrValues v = ReadHdrFtr(store);
-    EXPECT_EQ(v.switches, (std::array<int, 4>{1, 0, 1, 0}));
+    EXPECT_EQ(v.switches, (std::array<int, 4>{1, 1, 1, 0}));
     for (const QString& line : v.lines) EXPECT_EQ(line, "");
 }
 
-// Printing treats an absent Sub/Func switch as on; the dialog shows it off and saving stores "0".
-TEST(HdrFtrSettings, SavingAnUntouchedDialogStoresSubFuncOff) {
+// Printing treats an absent Sub/Func switch as on; the dialog shows it on, and saving it untouched
+// keeps it on.
+TEST(HdrFtrSettings, SavingAnUntouchedDialogKeepsSubFuncOn) {
     TempDir dir;
     SettingsStore store(dir.file("s.ini"));
     PrintSettings ps;
@@ -37,8 +38,8 @@ TEST(HdrFtrSettings, SavingAnUntouchedDialogStoresSubFuncOff) {
     EXPECT_EQ(ps.SubFuncHdr, 1);
     ASSERT_TRUE(SaveHdrFtr(store, ReadHdrFtr(store)));
     LoadPrintSettings(store, ps);
-    EXPECT_EQ(ps.SubFuncHdr, 0);
-    EXPECT_EQ(store.Value("Printer", "SubFuncHdr"), "0");
+    EXPECT_EQ(ps.SubFuncHdr, 1);
+    EXPECT_EQ(store.Value("Printer", "SubFuncHdr"), "1");
     // An empty line is stored: the key is there now and holds "".
     EXPECT_EQ(store.Value("Printer", "HdrLn1"), QString(""));
 }
@@ -129,13 +130,13 @@ TEST(HdrFtrSettings, CheckBoxValuesOfStoredTexts) {
 }
 
 // A number no check box can hold opens off; a text that is no number at all is not understood, and
-// the switch opens on its default ("Date" on).
+// the switch opens on what printing takes then ("Date" on).
 TEST(HdrFtrSettings, AStoredSwitchNoCheckBoxCanHoldOpensOff) {
     TempDir dir;
     SettingsStore store(dir.file("s.ini"));
     store.WriteSetting(kAppName, "Printer", "FrmModHdr", "5");
     store.WriteSetting(kAppName, "Printer", "DatTimFtr", "yes");
-    EXPECT_EQ(ReadHdrFtr(store).switches, (std::array<int, 4>{0, 0, 1, 0}));
+    EXPECT_EQ(ReadHdrFtr(store).switches, (std::array<int, 4>{0, 1, 1, 0}));
 }
 
 TEST(HdrFtrSettings, AStoreThatCannotBeWrittenReportsIt) {

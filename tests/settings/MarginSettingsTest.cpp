@@ -58,17 +58,18 @@ TEST(MarginSettings, OnlyMoreThanOneInchIsRefused) {
     EXPECT_EQ(m.buttons, Buttons::OK);
 }
 
-// The dialog shows "0" where printing uses 0.8 inch; saving it unchanged makes printing use 0.
-TEST(MarginSettings, EmptyStoreShowsZeroAndSavingItPrintsWithoutALeftMargin) {
+// Printing uses a left margin of 0.8 inch while LMrgn is absent: the dialog shows it, and saving it
+// unchanged keeps it.
+TEST(MarginSettings, EmptyStoreShowsTheMarginsThatPrintAndSavingThemKeepsThem) {
     TempDir dir;
     SettingsStore store(dir.file("s.ini"));
-    EXPECT_EQ(ReadMargins(store), (MarginTexts{"0", "0", "0", "0"}));
+    EXPECT_EQ(ReadMargins(store), (MarginTexts{"0.8", "0", "0", "0"}));
     PrintSettings ps;
     LoadPrintSettings(store, ps);
     EXPECT_EQ(ps.LMrgn, 1152);
     ASSERT_TRUE(SaveMargins(store, ReadMargins(store)));
     LoadPrintSettings(store, ps);
-    EXPECT_EQ(ps.LMrgn, 0);
+    EXPECT_EQ(ps.LMrgn, 1152);
 }
 
 TEST(MarginSettings, SaveStoresTheTextsAsTyped) {

@@ -86,11 +86,13 @@ TEST(PrintColors, ColourTagsAndValues) {
     EXPECT_FALSE(ColorOfValue(-2147483633).isValid());  // a system colour
 }
 
-TEST(PrintColors, OpeningAnEmptyStoreShowsBlackWithColourOnAndStoresNothing) {
+// Printing is black on an empty store and the Print question says so: the switch shows off, and
+// applying it stores nothing, since every colour already prints black.
+TEST(PrintColors, OpeningAnEmptyStoreShowsBlackWithColourOffAndStoresNothing) {
     TestWorkspace tw;
     PrintColorsState s = OpenPrintColors(tw.store);
     ApplyColorSwitch(s, tw.store);
-    EXPECT_TRUE(s.colorOn);
+    EXPECT_FALSE(s.colorOn);
     EXPECT_TRUE(s.ChangesSaved);
     EXPECT_FALSE(s.ShiftHeld);
     for (int c : s.labelColor) EXPECT_EQ(c, 0);
@@ -128,16 +130,28 @@ TEST(PrintColors, OpeningWithColourSwitchedOffStoresBlackForAllEighteen) {
     for (int c : s.lineColor) EXPECT_EQ(c, 0);
 }
 
-TEST(PrintColors, OnlyANumberReadingZeroSwitchesColourOff) {
+// A stored number decides: only one reading 0 switches colour off. Without one (absent, or a text that
+// is no number) the switch is what printing does: on exactly when a stored colour is not black. The
+// Print question says the same.
+TEST(PrintColors, TheSwitchShowsWhatPrintingDoes) {
     const struct {
-        const char* text;
+        const char* text;  // nullptr: ClrPrt absent
+        const char* cd;    // the Code colour stored, nullptr: absent
         bool on;
-    } cases[] = {{"0", false}, {"0.2", false}, {"1", true}, {"2", true}, {"on", true}, {"", true}};
+    } cases[] = {{"0", nullptr, false}, {"0.2", "255", false}, {"1", nullptr, true}, {"2", nullptr, true},
+                 {"on", nullptr, false}, {"", nullptr, false},   {"on", "255", true}, {nullptr, nullptr, false},
+                 {nullptr, "255", true}, {nullptr, "0", false}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(std::string(c.text ? c.text : "<absent>") + " / " + (c.cd ? c.cd : "<absent>"));
         TestWorkspace tw;
-        tw.store.WriteSetting(kApp, "StartUp", "ClrPrt", QLatin1String(c.text));
+        if (c.text) tw.store.WriteSetting(kApp, "StartUp", "ClrPrt", QLatin1String(c.text));
+        if (c.cd) tw.store.WriteSetting(kApp, "PrntColor", "Cd", QLatin1String(c.cd));
         EXPECT_EQ(OpenPrintColors(tw.store).colorOn, c.on);
+        if (!c.text || !IntegerValue(QLatin1String(c.text))) {
+            PrintSettings ps;
+            LoadPrintSettings(tw.store, ps);
+            EXPECT_EQ(PrintConfirmationText(ps).contains("\rColor print is: ON\r"), c.on);
+        }
     }
 }
 
@@ -201,9 +215,10 @@ TEST(PrintColors, SaveStoresEveryLabelAndLeavesPrintSettingsAlone) {
 }
 
 // Saved colours print in colour, and the Print question says so: the switch the dialog showed (on,
-// while its key was absent) is stored with them.
+// while its key was absent and a colour stored, as earlier versions left it) is stored with them.
 TEST(PrintColors, SaveStoresTheSwitchSoThePrintQuestionTellsTheTruth) {
     TestWorkspace tw;
+    tw.store.WriteSetting(kApp, "PrntColor", "Cmnts", "128");
     PrintColorsState s = OpenPrintColors(tw.store);
     ASSERT_TRUE(s.colorOn);
     DropSwatch(s, tw.session.printSettings, labelOf("Cd"), 4);
@@ -308,6 +323,7 @@ TEST(PrintColors, CloseQuestionOnlyAfterUnsavedDrops) {
 
 TEST(PrintColors, AStoreThatCannotBeWrittenIsReportedAndKeepsTheChanges) {
     TestWorkspace tw;
+    tw.store.WriteSetting(kApp, "StartUp", "ClrPrt", "1");
     PrintColorsState s = OpenPrintColors(tw.store);
     DropSwatch(s, tw.session.printSettings, labelOf("Cd"), 4);
     blockWrites(tw);

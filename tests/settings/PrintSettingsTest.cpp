@@ -83,16 +83,23 @@ TEST(SettingsSchema, ConversionsOfStoredTexts) {
     }
 }
 
-TEST(SettingsSchema, ReadersWhoseDefaultsDiffer) {
-    struct { const char* section; const char* key; const char* print; const char* dialog; } cases[] = {
-        {"Printer", "SubFuncHdr", "1", "0"}, {"Printer", "LMrgn", "0.8", "0"}, {"StartUp", "ClrPrt", "0", "1"},
-        {"startup", "autoupdat", "True", "True"}, {"PrntColor", "ObjHdr", "0", "0"},
+// A dialog shows what prints: wherever a key has both defaults, they are the same.
+TEST(SettingsSchema, DialogsDefaultToWhatPrints) {
+    int both = 0;
+    for (const SettingDef& d : SettingsSchema()) {
+        if (!d.printDefault || !d.dialogDefault) continue;
+        ++both;
+        EXPECT_STREQ(d.dialogDefault, d.printDefault) << d.section << "/" << d.key;
+    }
+    EXPECT_GT(both, 0);
+    struct { const char* section; const char* key; const char* print; } cases[] = {
+        {"Printer", "SubFuncHdr", "1"}, {"Printer", "LMrgn", "0.8"}, {"StartUp", "ClrPrt", "0"},
+        {"startup", "autoupdat", "True"}, {"PrntColor", "ObjHdr", "0"},
     };
     for (const auto& c : cases) {
         const SettingDef* d = FindSettingDef(c.section, c.key);
         ASSERT_NE(d, nullptr) << c.key;
         EXPECT_STREQ(d->printDefault, c.print) << c.key;
-        EXPECT_STREQ(d->dialogDefault, c.dialog) << c.key;
     }
     const SettingDef* saved = FindSettingDef("Default", "objHdrD");
     ASSERT_NE(saved, nullptr);

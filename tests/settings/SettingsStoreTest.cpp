@@ -1,4 +1,6 @@
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -265,4 +267,92 @@ TEST(SettingsStore, APipeInPlaceOfTheFileIsNeitherReadNorWritten) {
     EXPECT_FALSE(store.readable());
     EXPECT_EQ(store.readError(), "it is not a regular file");
     EXPECT_FALSE(store.WriteSetting(kApp, "Printer", "HdrLn1", "x"));
+}
+
+// A section header that cannot be read (no closing bracket, a name that is not text, a control
+// character) belongs to no section: a key written is added under its own section's header, never
+// below the broken one, and reads back, also in a fresh store; the broken lines stay where they are,
+// and writing again changes the key's line instead of adding one.
+TEST(SettingsStore, AKeyWrittenReadsBackWhateverHeaderTheFileHolds) {
+    const struct {
+        const char* name;
+        QByteArray broken;
+    } cases[] = {
+        {"no closing bracket", "[Bad"},
+        {"Latin-1 name", "[Z\xab]"},
+        {"control character", "[A\x01]"},
+    };
+    for (const auto& c : cases) {
+        for (const char* section : {"Printer", "Project"}) {
+            SCOPED_TRACE(std::string(c.name) + " / " + section);
+            TempDir dir;
+            const QByteArray before = "[Printer]\nHdrLn2=two\n" + c.broken + "\na=1\n";
+            dir.write("s.ini", before);
+            for (const char* text : {"first", "second"}) {
+                SettingsStore store(dir.file("s.ini"));
+                ASSERT_TRUE(store.WriteSetting(kApp, section, "HdrLn1", text));
+                EXPECT_EQ(SettingsStore(dir.file("s.ini")).Value(section, "HdrLn1"), text);
+            }
+            const QByteArray after = dir.read("s.ini");
+            // Every line of the file before is there, in its order, the broken header and the key
+            // below it included; one line more for the key (and a header and a blank for a new section).
+            QList<QByteArray> kept = after.split('\n');
+            for (const QByteArray& line : before.split('\n')) {
+                const qsizetype at = kept.indexOf(line);
+                ASSERT_GE(at, 0) << line.constData();
+                kept = kept.mid(at + 1);
+            }
+            EXPECT_EQ(after.count('\n'), before.count('\n') + (QLatin1String(section) == QLatin1String("Printer") ? 1 : 3));
+            // Under its own header: above the broken one for Printer, below a new [Project] at the end.
+            if (QLatin1String(section) == QLatin1String("Printer")) {
+                EXPECT_LT(after.indexOf("HdrLn1="), after.indexOf(c.broken));
+            } else {
+                EXPECT_TRUE(after.endsWith("\n[Project]\nHdrLn1=second\n")) << after.constData();
+            }
+            EXPECT_EQ(SettingsStore(dir.file("s.ini")).Value("Printer", "HdrLn2"), "two");
+        }
+    }
+}
+
+// A save of several keys replaces the file once: a kill or a full disk can leave it old or new,
+// never half saved. Counted by the renames into the folder.
+TEST(SettingsStore, SeveralKeysAreOneReplacementOfTheFile) {
+    TempDir dir;
+    SettingsStore store(dir.file("s.ini"));
+    ASSERT_TRUE(store.WriteSetting(kApp, "Printer", "HdrLn1", "old"));
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, QFile::encodeName(dir.path()).constData(), IN_MOVED_TO), 0);
+    QList<SettingsStore::Write> writes;
+    for (int i = 0; i < 19; ++i) writes.append({"PrntColor", QStringLiteral("K%1").arg(i), QString::number(i)});
+    writes.append({"StartUp", "ClrPrt", "1"});
+    ASSERT_TRUE(store.WriteSettings(kApp, writes));
+    char events[4096];
+    const ssize_t n = ::read(watch, events, sizeof events);
+    ::close(watch);
+    int renames = 0;
+    for (ssize_t at = 0; at < n;) {
+        const auto* e = reinterpret_cast<const inotify_event*>(events + at);
+        ++renames;
+        at += ssize_t(sizeof(inotify_event) + e->len);
+    }
+    EXPECT_EQ(renames, 1);
+    const SettingsStore reread(dir.file("s.ini"));
+    EXPECT_EQ(reread.ReadSection(kApp, "PrntColor").size(), 19);
+    EXPECT_EQ(reread.Value("StartUp", "ClrPrt"), "1");
+    EXPECT_EQ(reread.Value("Printer", "HdrLn1"), "old");
+}
+
+// A settings file the user made read-only is left as it is, also by a program that could replace it
+// (root, or the owner of its folder); the write says why it failed.
+TEST(SettingsStore, AReadOnlyFileIsLeftAlone) {
+    TempDir dir;
+    dir.write("s.ini", "[Printer]\nHdrLn1=kept\n");
+    ASSERT_TRUE(QFile::setPermissions(dir.file("s.ini"), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    SettingsStore store(dir.file("s.ini"));
+    EXPECT_FALSE(store.WriteSettings(kApp, {{"Printer", "HdrLn1", "new"}, {"Project", "LastProj1", "/p.vbp"}}));
+    EXPECT_EQ(store.writeError(), "it is read-only");
+    EXPECT_EQ(dir.read("s.ini"), "[Printer]\nHdrLn1=kept\n");
+    EXPECT_EQ(store.Value("Printer", "HdrLn1"), "kept");
+    EXPECT_FALSE(store.Value("Project", "LastProj1"));
 }

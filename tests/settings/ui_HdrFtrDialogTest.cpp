@@ -33,7 +33,8 @@ struct HdrFtrFixture : v32test::DialogFixture {
     }
 };
 
-const QList<Qt::CheckState> kOnOffOnOff = {Qt::Checked, Qt::Unchecked, Qt::Checked, Qt::Unchecked};
+// The switches printing uses while their keys are absent: Form/Module/Class, Sub/Func Name and Date on.
+const QList<Qt::CheckState> kPrintDefaults = {Qt::Checked, Qt::Checked, Qt::Checked, Qt::Unchecked};
 
 TEST(HdrFtrDialog, MakeUp) {
     HdrFtrFixture f;
@@ -69,10 +70,10 @@ TEST(HdrFtrDialog, MakeUp) {
     }
 }
 
-TEST(HdrFtrDialog, EmptyStoreShowsTheDialogsDefaults) {
+TEST(HdrFtrDialog, EmptyStoreShowsWhatPrintingUses) {
     HdrFtrFixture f;
     HdrFtrDialog dlg(f.store, f.io, nullptr);
-    EXPECT_EQ(HdrFtrFixture::switches(dlg), kOnOffOnOff);
+    EXPECT_EQ(HdrFtrFixture::switches(dlg), kPrintDefaults);
     EXPECT_EQ(HdrFtrFixture::lines(dlg), QStringList({"", "", "", ""}));
 }
 
@@ -101,7 +102,7 @@ TEST(HdrFtrDialog, SaveAndQuitWritesPrinterAndCloses) {
     EXPECT_EQ(f.stored("Printer", "HdrLn2"), "Second header");
     EXPECT_EQ(f.stored("Printer", "HdrLn1"), QString(""));  // an empty line is stored too
     EXPECT_EQ(f.stored("Printer", "FrmModHdr"), "1");
-    EXPECT_EQ(f.stored("Printer", "SubFuncHdr"), "0");
+    EXPECT_EQ(f.stored("Printer", "SubFuncHdr"), "1");
     EXPECT_EQ(f.stored("Printer", "PgNumFtr"), "1");
     EXPECT_FALSE(f.stored("Default", "HdrLn2D"));
     EXPECT_TRUE(f.io.messages.isEmpty());
@@ -116,7 +117,7 @@ TEST(HdrFtrDialog, ClearEmptiesTheLinesOnlyAndTheCloseBoxKeepsTheStore) {
     f.open(dlg);
     HdrFtrFixture::click(dlg, 3);
     EXPECT_EQ(HdrFtrFixture::lines(dlg), QStringList({"", "", "", ""}));
-    EXPECT_EQ(HdrFtrFixture::switches(dlg), kOnOffOnOff);
+    EXPECT_EQ(HdrFtrFixture::switches(dlg), kPrintDefaults);
     EXPECT_TRUE(dlg.isVisible());
     dlg.close();
     EXPECT_EQ(f.fileBytes(), before);
@@ -135,7 +136,7 @@ TEST(HdrFtrDialog, ShiftClickSetsDefaultsAndAPlainClickGetsThem) {
     EXPECT_TRUE(c.Toolbar1->shiftHeld());
     EXPECT_TRUE(dlg.isVisible());
     EXPECT_EQ(f.stored("Default", "HdrLn1D"), "Default header");
-    EXPECT_EQ(f.stored("Default", "SubFuncHdrD"), "1");
+    EXPECT_EQ(f.stored("Default", "SubFuncHdrD"), "0");
     EXPECT_EQ(f.stored("Default", "PgNumFtrD"), "0");
     EXPECT_FALSE(f.stored("Printer", "HdrLn1"));
 
@@ -147,7 +148,7 @@ TEST(HdrFtrDialog, ShiftClickSetsDefaultsAndAPlainClickGetsThem) {
     EXPECT_FALSE(c.Toolbar1->shiftHeld());
     EXPECT_EQ(HdrFtrFixture::lines(dlg), QStringList({"Default header", "", "", "Default footer"}));
     EXPECT_EQ(HdrFtrFixture::switches(dlg),
-              (QList<Qt::CheckState>{Qt::Checked, Qt::Checked, Qt::Checked, Qt::Unchecked}));
+              (QList<Qt::CheckState>{Qt::Checked, Qt::Unchecked, Qt::Checked, Qt::Unchecked}));
     EXPECT_FALSE(f.stored("Printer", "HdrLn1"));
 }
 
@@ -160,7 +161,7 @@ TEST(HdrFtrDialog, GetBeforeAnyDefaultsOnlyEmptiesTheLines) {
     HdrFtrFixture::click(dlg, 4);
     EXPECT_EQ(HdrFtrFixture::lines(dlg), QStringList({"", "", "", ""}));
     EXPECT_EQ(HdrFtrFixture::switches(dlg),
-              (QList<Qt::CheckState>{Qt::Checked, Qt::Unchecked, Qt::Checked, Qt::Checked}));
+              (QList<Qt::CheckState>{Qt::Checked, Qt::Checked, Qt::Checked, Qt::Checked}));
     EXPECT_EQ(f.stored("Printer", "HdrLn1"), "one");
 }
 

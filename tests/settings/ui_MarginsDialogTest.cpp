@@ -85,12 +85,16 @@ TEST(MarginsDialog, MakeUp) {
     }
 }
 
-TEST(MarginsDialog, OpensOnTheStoredTextsAndZeroForAbsentOnes) {
+TEST(MarginsDialog, OpensOnTheStoredTextsAndWhatPrintsForAbsentOnes) {
     MarginsFixture f;
     f.write("Printer", "LMrgn", ".5");
     f.write("Printer", "BMrgn", "abc");
     MarginsDialog dlg(f.store, f.io, nullptr, f.printArea());
     EXPECT_EQ(MarginsFixture::texts(dlg), QStringList({".5", "0", "0", "abc"}));
+    // An absent left margin prints as 0.8 inch, and shows so.
+    MarginsFixture empty;
+    MarginsDialog fresh(empty.store, empty.io, nullptr, empty.printArea());
+    EXPECT_EQ(MarginsFixture::texts(fresh), QStringList({"0.8", "0", "0", "0"}));
 }
 
 TEST(MarginsDialog, SaveAndQuitStoresTheTextsAsTyped) {
@@ -102,7 +106,7 @@ TEST(MarginsDialog, SaveAndQuitStoresTheTextsAsTyped) {
     EXPECT_TRUE(f.fileBytes().isEmpty());
     MarginsFixture::click(dlg, 2);
     EXPECT_FALSE(dlg.isVisible());
-    EXPECT_EQ(f.stored("Printer", "LMrgn"), "0");
+    EXPECT_EQ(f.stored("Printer", "LMrgn"), "0.8");
     EXPECT_EQ(f.stored("Printer", "TMrgn"), "0.25");
     EXPECT_EQ(f.stored("Printer", "RMrgn"), "0");
     EXPECT_EQ(f.stored("Printer", "BMrgn"), "0");

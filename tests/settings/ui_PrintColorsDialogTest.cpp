@@ -54,6 +54,8 @@ void clickButton(PrintColorsDialog& dlg, int number, Qt::KeyboardModifiers modif
 
 struct DialogFixture : ::testing::Test {
     TestWorkspace tw;
+    // Colour printing switched on, as the user does before dropping colours.
+    void switchOn() { tw.store.WriteSetting(kApp, "StartUp", "ClrPrt", "1"); }
     QString stored(const char* section, const char* key) {
         return tw.store.Value(QLatin1String(section), QLatin1String(key)).value_or(QStringLiteral("<absent>"));
     }
@@ -61,7 +63,9 @@ struct DialogFixture : ::testing::Test {
 
 using PrintColorsDialogTest = DialogFixture;
 
-TEST_F(PrintColorsDialogTest, EmptyStoreShowsColourOnAndBlackLabels) {
+// Printing is black and the Print question says "Color print is: OFF" on an empty store: so does
+// the dialog, and opening it writes nothing.
+TEST_F(PrintColorsDialogTest, EmptyStoreShowsColourOffAndBlackLabels) {
     PrintColorsDialog dlg(tw.store, tw.io, tw.session.printSettings, nullptr);
     EXPECT_EQ(dlg.objectName(), "frmPrtClr");
     EXPECT_EQ(dlg.windowTitle(), "Print Colors");
@@ -71,12 +75,12 @@ TEST_F(PrintColorsDialogTest, EmptyStoreShowsColourOnAndBlackLabels) {
     EXPECT_FALSE(dlg.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(dlg.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
 
-    EXPECT_TRUE(dlg.Check1()->isChecked());
-    EXPECT_EQ(dlg.Check1()->text(), "Color ON");
+    EXPECT_FALSE(dlg.Check1()->isChecked());
+    EXPECT_EQ(dlg.Check1()->text(), "Color OFF");
     for (int i = 0; i < kColorLabelCount; ++i) EXPECT_EQ(textColour(dlg.Label1(i)), QColor(Qt::black)) << i;
     for (int i = 0; i < kColorLineCount; ++i) EXPECT_EQ(dlg.Line2(i)->color(), QColor(Qt::black)) << i;
     for (int i = 0; i < kSwatchCount; ++i) {
-        EXPECT_TRUE(dlg.Picture1(i)->isEnabled()) << i;
+        EXPECT_FALSE(dlg.Picture1(i)->isEnabled()) << i;
         EXPECT_EQ(dlg.Picture1(i)->geometry(), TwipsRect(&dlg, 2415 + 210 * i, 105, 250, 250)) << i;
     }
 
@@ -102,13 +106,15 @@ TEST_F(PrintColorsDialogTest, EmptyStoreShowsColourOnAndBlackLabels) {
     EXPECT_TRUE(dlg.button(1)->isSeparator());
     for (int n = 2; n <= 5; ++n) {
         EXPECT_EQ(dlg.button(n)->toolTip(), tips[n - 2]);
-        EXPECT_TRUE(dlg.button(n)->isEnabled());
+        EXPECT_EQ(dlg.button(n)->isEnabled(), n == 5);
         EXPECT_FALSE(dlg.button(n)->icon().isNull());
     }
     EXPECT_TRUE(tw.store.ReadSection(kApp, "PrntColor").isEmpty());
+    EXPECT_FALSE(QFile::exists(tw.store.path()));
 }
 
 TEST_F(PrintColorsDialogTest, SwatchesArePaintedAndDragTheirColour) {
+    switchOn();
     PrintColorsDialog dlg(tw.store, tw.io, tw.session.printSettings, nullptr);
     const QImage shot = dlg.Picture1(4)->grab().toImage();
     EXPECT_EQ(shot.pixelColor(shot.rect().center()), QColor(255, 0, 0));
@@ -164,6 +170,7 @@ TEST_F(PrintColorsDialogTest, SwitchingOffGreysTheSwatchesAndStoresBlack) {
 }
 
 TEST_F(PrintColorsDialogTest, ShiftClickSetsDefaultsAndAPlainClickGetsThem) {
+    switchOn();
     PrintColorsDialog dlg(tw.store, tw.io, tw.session.printSettings, nullptr);
     dlg.show();
     std::unique_ptr<QMimeData> green(ColorSwatch::MakeMimeData(2));
@@ -188,6 +195,7 @@ TEST_F(PrintColorsDialogTest, ShiftClickSetsDefaultsAndAPlainClickGetsThem) {
 }
 
 TEST_F(PrintColorsDialogTest, SavedColoursShowWhenTheDialogOpensAgain) {
+    switchOn();
     {
         PrintColorsDialog dlg(tw.store, tw.io, tw.session.printSettings, nullptr);
         dlg.show();
@@ -204,6 +212,7 @@ TEST_F(PrintColorsDialogTest, SavedColoursShowWhenTheDialogOpensAgain) {
 }
 
 TEST_F(PrintColorsDialogTest, ExitAsksAboutUnsavedDropsAndNoClosesWithoutSaving) {
+    switchOn();
     auto* dlg = new PrintColorsDialog(tw.store, tw.io, tw.session.printSettings, nullptr);
     QPointer<PrintColorsDialog> alive(dlg);
     dlg->show();
@@ -229,6 +238,7 @@ TEST_F(PrintColorsDialogTest, ExitAsksAboutUnsavedDropsAndNoClosesWithoutSaving)
 }
 
 TEST_F(PrintColorsDialogTest, ASettingsFileThatCannotBeWrittenKeepsTheDialogOpen) {
+    switchOn();
     PrintColorsDialog dlg(tw.store, tw.io, tw.session.printSettings, nullptr);
     dlg.show();
     std::unique_ptr<QMimeData> red(ColorSwatch::MakeMimeData(4));

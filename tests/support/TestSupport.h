@@ -35,6 +35,7 @@ public:
     void SetBusy(bool b) override { busyChanges.push_back(b); }
     void ShowCancelPrint(bool show) override { cancelPrintShown.push_back(show); }
     void ShowStatus(int panel, const QString& text) override { (panel == 2 ? panel2 : panel1) = text; }
+    void ReportError(const QString& line) override { errors.append(line); }
 
     std::deque<v32::Answer> answers;     // consumed in order; when empty the default button is used
     QVector<v32::Message> messages;
@@ -45,6 +46,7 @@ public:
     std::function<void()> onEvents;      // runs each time events are let run (a click during a job)
     QString panel1;                      // the status panels as last shown
     QString panel2;
+    QStringList errors;                  // the lines for standard error
 };
 
 // A temporary folder to write fixtures into.

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QPageLayout>
 #include <QPushButton>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -29,7 +30,10 @@ namespace {
 // is a PDF file; the dialog itself disables two-sided printing then.
 class SetupOptionsFilter : public QObject {
 public:
-    explicit SetupOptionsFilter(QPrintDialog& dialog) : QObject(&dialog), dialog_(dialog) {
+    // startOnPdf: the stored choice is a PDF file, which the dialog would not select by itself when the
+    // system has a default printer.
+    SetupOptionsFilter(QPrintDialog& dialog, bool startOnPdf, const QPageLayout& layout)
+        : QObject(&dialog), dialog_(dialog), startOnPdf_(startOnPdf), layout_(layout) {
         dialog.installEventFilter(this);
         if (auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers")))
             connect(printers, &QComboBox::currentIndexChanged, this, [this] { followDestination(); });
@@ -39,15 +43,31 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == &dialog_ && event->type() == QEvent::Show) {
             hide(dialog_, {"gbPrintRange", "colorMode", "reverse"});
+            // "Print to File (PDF)" is the list's last entry.
+            if (auto* printers = dialog_.findChild<QComboBox*>(QStringLiteral("printers")); printers && startOnPdf_) {
+                printers->setCurrentIndex(printers->count() - 1);
+                keepStoredPage(*dialog_.printer());
+            }
+            startOnPdf_ = false;
             followDestination();
         } else if (watched == &dialog_ && event->type() == QEvent::ChildAdded) {
             // The Properties button's dialog is made when first asked for; it is trimmed as it shows.
             QObject* child = static_cast<QChildEvent*>(event)->child();
             if (child->isWidgetType()) child->installEventFilter(this);
         } else if (watched != &dialog_ && event->type() == QEvent::Show) {
+            propertiesShown_ = true;
             trimProperties(static_cast<QWidget*>(watched));
         }
         return false;
+    }
+
+public:
+    // The paper and orientation stored. The dialog takes a printer's own default paper whenever it
+    // points at one; unless the user opened Properties, where they are chosen, they stay as stored.
+    void keepStoredPage(QPrinter& printer) const {
+        if (propertiesShown_) return;
+        printer.setPageSize(layout_.pageSize());
+        printer.setPageOrientation(layout_.orientation());
     }
 
 private:
@@ -76,21 +96,32 @@ private:
     }
 
     QPrintDialog& dialog_;
+    bool startOnPdf_;
+    QPageLayout layout_;
+    bool propertiesShown_ = false;
 };
 }  // namespace
 
 bool ExecPrintSetupDialog(QPrinter& printer, const QString& offered, QWidget* mainWindow) {
+    // Read before the dialog is made: making it points the printer at the system's default printer.
+    const bool pdf = printer.outputFormat() == QPrinter::PdfFormat;
+    const QString pdfFile = printer.outputFileName();
+    const QPageLayout layout = printer.pageLayout();
     QPrintDialog dialog(&printer, mainWindow);
     dialog.setObjectName(QStringLiteral("PrintSetup"));
     dialog.setWindowTitle(QStringLiteral("Print Setup"));
     // No page range (a job always prints whole) and no collating (not kept).
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
-    new SetupOptionsFilter(dialog);
+    // It opens on what is stored: a PDF file stays the choice unless the user picks a printer, on the
+    // paper and orientation stored.
+    auto* options = new SetupOptionsFilter(dialog, pdf, layout);
     // Setup prints nothing: its button only takes the choice.
     if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
         if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
-    if (printer.outputFormat() == QPrinter::NativeFormat) OfferPdfFileName(dialog, offered);
-    return dialog.exec() == QDialog::Accepted;
+    OfferPdfFileName(dialog, pdf ? pdfFile : offered);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    options->keepStoredPage(printer);
+    return true;
 }
 
 }  // namespace v32

@@ -152,12 +152,16 @@ void HdrFtrDialog::ToolbarClick(int button) {
 }
 
 void HdrFtrDialog::saveAndQuit() {
-    if (!SaveHdrFtr(store_, values())) {
-        // Nothing is lost: the dialog stays open with what the user typed.
-        io_.Ask(NotSavedMessage(store_, kTitle));
-        return;
-    }
-    close();
+    // Nothing is lost when the save fails: the dialog stays open with what the user typed.
+    if (SaveChanges()) close();
+}
+
+bool HdrFtrDialog::HasUnsavedChanges() const { return values() != ReadHdrFtr(store_); }
+
+bool HdrFtrDialog::SaveChanges() {
+    if (SaveHdrFtr(store_, values())) return true;
+    io_.Ask(NotSavedMessage(store_, kTitle));
+    return false;
 }
 
 void HdrFtrDialog::setDefaults() {

@@ -45,6 +45,11 @@ public:
     HdrFtrValues values() const;
     void showValues(const HdrFtrValues& values);
 
+    // Whether Save would change the settings file: the fields differ from what it holds.
+    bool HasUnsavedChanges() const;
+    // Saves the fields without closing; false, after telling the user, when the file refused them.
+    bool SaveChanges();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 

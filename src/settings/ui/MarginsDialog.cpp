@@ -153,16 +153,22 @@ bool MarginsDialog::leavesRoom(int withoutBox) const {
 }
 
 void MarginsDialog::saveAndQuit() {
+    if (SaveChanges()) close();
+}
+
+bool MarginsDialog::HasUnsavedChanges() const { return texts() != ReadMargins(store_); }
+
+bool MarginsDialog::SaveChanges() {
     // The texts are stored as typed; only margins that leave no line on the page are refused here.
     if (!leavesRoom()) {
         refuse(0, MarginNoRoomMessage());
-        return;
+        return false;
     }
     if (!SaveMargins(store_, texts())) {
         io_.Ask(NotSavedMessage(store_, kSaveTitle));
-        return;
+        return false;
     }
-    close();
+    return true;
 }
 
 bool MarginsDialog::eventFilter(QObject* watched, QEvent* event) {

@@ -46,6 +46,12 @@ public:
     MarginTexts texts() const;
     void showTexts(const MarginTexts& texts);
 
+    // Whether Save would change the settings file: the boxes differ from what it holds.
+    bool HasUnsavedChanges() const;
+    // Saves the boxes without closing; false, after telling the user, when the margins leave no room
+    // on the page or the file refused them.
+    bool SaveChanges();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -265,6 +265,12 @@ void PrintColorsDialog::ToolbarClick(int button) {
     render();
 }
 
+bool PrintColorsDialog::SaveChanges() {
+    const bool saved = SaveColors(state_, store_, io_);
+    render();
+    return saved;
+}
+
 bool PrintColorsDialog::DropOnLabel(int label, const QMimeData* data) {
     const auto swatch = ColorSwatch::SwatchOfMime(data);
     if (!swatch || !state_.colorOn || label < 0 || label >= kColorLabelCount) return false;

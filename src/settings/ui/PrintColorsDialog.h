@@ -58,6 +58,10 @@ public:
     void OnActivate();
 
     const PrintColorsState& state() const { return state_; }
+    // Whether colours were dropped since the last Save (the close question's condition).
+    bool HasUnsavedChanges() const { return !state_.ChangesSaved; }
+    // Saves the colours without closing; false, after telling the user, when the file refused them.
+    bool SaveChanges();
 
     QCheckBox* Check1() const { return check1_; }
     ColorSwatch* Picture1(int swatch) const { return swatches_[swatch]; }
