@@ -207,7 +207,7 @@ TEST(PdfOutline, BookContentsNameThePagesOfThePdf) {
         EXPECT_EQ(outline.first(), (Bookmark{0, "Contents", 1}));
         EXPECT_EQ(outline.last(), (Bookmark{0, "Project File", pages}));
         EXPECT_EQ(outline[1], (Bookmark{0, "Class 1: CLSDATA.CLS", fileFirst["clsdata.cls"]}));
-        EXPECT_EQ(outline[4], (Bookmark{0, "Form 1 : FRMMAIN.FRM", fileFirst["frmmain.frm"]}));
+        EXPECT_EQ(outline[4], (Bookmark{0, "Form 1: FRMMAIN.FRM", fileFirst["frmmain.frm"]}));
         EXPECT_EQ(outline[6], (Bookmark{1, "Private Function Total", contents[5].second}));
         EXPECT_EQ(outline[8], (Bookmark{0, "Module 1: MODUTIL.BAS", fileFirst["modutil.bas"]}));
 

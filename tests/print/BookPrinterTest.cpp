@@ -59,7 +59,7 @@ struct Book {
 
     Book(const RecordingSurface& s, double rightMargin) : pages(s.pages()), right(11520 - rightMargin) {
         for (const RecordedPage& p : pages) {
-            if (header(p) != "Index") break;
+            if (header(p) != "Contents") break;
             ++contentsPages;
             // One contents line per y: its first item, and a number ending at the right margin.
             QMap<double, QList<RecordedItem>> byY;
@@ -152,7 +152,7 @@ void writeShop(BookFixture& f, int longBody) {
 }
 
 const QMap<QString, QString> kShopHeadings{{"Class 1:   DATA.CLS", "data.cls"},
-                                           {"Form 1  :   MAIN.FRM", "main.frm"},
+                                           {"Form 1:   MAIN.FRM", "main.frm"},
                                            {"Module 1:   UTIL.BAS", "util.bas"}};
 }  // namespace
 
@@ -283,13 +283,13 @@ TEST(BookPrinter, OutlineMirrorsTheContents) {
         }
     }
     EXPECT_EQ(titles, (QStringList{"0 Contents", "0 Class 1: DATA.CLS", "1 Declarations", "1 Public Property Get Name",
-                                   "0 Form 1 : MAIN.FRM", "1 Declarations", "1 Private Function Total",
+                                   "0 Form 1: MAIN.FRM", "1 Declarations", "1 Private Function Total",
                                    "1 Private Sub cmdGo_Click", "1 Private Sub Form_Load", "0 Module 1: UTIL.BAS",
                                    "1 Declarations", "1 Public Function Add", "1 Property Get Count", "1 Sub Indented",
                                    "1 Sub Zed", "0 Project File"}));
     // Each file's entry and its children at the pages the contents give.
     const OutlineList& outline = f.surface.Outline();
-    EXPECT_EQ(outline[4].page + 1, book.pageOf(kEight + "Form 1  :   MAIN.FRM").toInt());
+    EXPECT_EQ(outline[4].page + 1, book.pageOf(kEight + "Form 1:   MAIN.FRM").toInt());
     EXPECT_EQ(outline[7].page + 1, book.pageOf(kTen + "Private Sub cmdGo_Click ()").toInt());
     EXPECT_EQ(outline[13].page + 1, book.pageOf(kTen + "  Sub Indented ()").toInt());
 }
@@ -363,7 +363,7 @@ TEST(BookPrinter, QuestionsAreAskedOnce) {
         EXPECT_EQ(r.discarded, answer == Answer::No);
         if (answer == Answer::Yes) {
             const Book book(f.surface, f.ps().RMrgn);
-            EXPECT_EQ(checkContents(book, {{"Form 1  :   ODD.FRM", "odd.frm"}, {"Module 1:   M.BAS", "m.bas"}}), 6);
+            EXPECT_EQ(checkContents(book, {{"Form 1:   ODD.FRM", "odd.frm"}, {"Module 1:   M.BAS", "m.bas"}}), 6);
         }
     }
 }

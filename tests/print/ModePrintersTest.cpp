@@ -129,16 +129,19 @@ TEST(IndexPrinter, PageFullWhenAHeadingIsDue) {
     EXPECT_EQ(r.PageCount, 2);
 }
 
-TEST(IndexPrinter, PageFullRightAfterAHeadingOfAFileWithProcedures) {
+// A heading never stands alone at a page's foot: one that fits but leaves no room for the empty line
+// under it and its file's first line goes on to the next page, as a heading due on a full page does.
+TEST(IndexPrinter, HeadingWithoutRoomForItsFirstLineGoesOnToTheNextPage) {
     ModeFixture f;
     f.openProject({"Module=a.bas"}, {{"a.bas", module({"Sub A ()", "End Sub"})}});
-    // Full from 14256 - 12700 = 1556: the heading fits at 1152, the first header found breaks the page.
+    // Full from 14256 - 12700 = 1556: the heading would fit at 1152, the line under it would not.
     f.ps().BMrgn = 12700;
     ChooseJobKind(f.session, JobKind::Index);
     f.print(JobKind::Index);
     const QList<RecordedPage>& pages = f.surface.pages();
     ASSERT_GE(pages.size(), 2);
     EXPECT_EQ(words(pages[0]).last(), "05-Dec-2026");
+    EXPECT_FALSE(words(pages[0]).contains(kEight + "Module 1:   A.BAS"));
     EXPECT_FALSE(words(pages[0]).contains(kTen + "Declarations"));
     EXPECT_EQ(words(pages[1]).mid(1, 3),
               (QStringList{"[ " + f.project.toUpper() + " (continued) ]", kEight + "Module 1:   A.BAS (continued)",

@@ -208,19 +208,23 @@ TEST(PageBreak, ContinuedProcedureShowsTheMarkThenAnEmptyLine) {
     EXPECT_EQ(r.PageCount, 2);
 }
 
-TEST(PageBreak, ContinuationMarkTooWideIsWrappedWithoutAnEmptyLine) {
+// A mark too wide for the room is shortened as a header line is, to one line with the empty line
+// under it: broken over lines, a mark in a large font could fill its page.
+TEST(PageBreak, ContinuationMarkTooWideIsShortenedToOneLine) {
     PrintFixture f;
-    // The header fits the room (87 characters of 108 twips in 10368) but the mark does not.
+    // The header fits the room (87 characters of 108 twips in 10368, 96 in all) but the mark does not.
     const QByteArray header = "Sub " + QByteArray(80, 'A') + " ()";
     f.open(1, "modLong.bas", longModule(80, header.constData()));
     f.select({QString::fromLatin1(header)});
     f.print();
     const QList<RecordedPage>& pages = f.surface.pages();
     ASSERT_EQ(pages.size(), 2);
-    const QStringList w = words(pages[1]);
-    EXPECT_TRUE(w.contains(" \u00BB"));
-    EXPECT_TRUE(w.contains("(continued)"));
-    EXPECT_EQ(find(pages[1], "    x = 71").y, find(pages[1], "]").y + 216);
+    const QString mark = "[ " + QString::fromLatin1(header.left(79)) + "\u2026 (continued) ]";
+    ASSERT_EQ(mark.size(), 96);
+    const RecordedItem shown = find(pages[1], mark);
+    ASSERT_EQ(shown.text, mark) << qPrintable(words(pages[1]).join('|'));
+    EXPECT_FALSE(words(pages[1]).contains(" \u00BB"));
+    EXPECT_EQ(find(pages[1], "    x = 71").y, shown.y + 2 * 216);
 }
 
 TEST(ContinuousJob, ProceduresFollowEachOtherUnderOneHeader) {

@@ -3,6 +3,8 @@
 #include <QChildEvent>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QPrintDialog>
@@ -79,7 +81,27 @@ private:
 };
 }  // namespace
 
-bool ExecPrintSetupDialog(QPrinter& printer, const QString& offered, QWidget* mainWindow) {
+namespace {
+// The program's own layout choice, a tab of the dialog: one page a sheet, or two side by side. (The
+// system's own pages-per-sheet is hidden above: only a CUPS printer would follow it.)
+QComboBox* addPagesPerSheet(QPrintDialog& dialog, int pagesPerSheet) {
+    auto* tab = new QWidget;
+    tab->setObjectName(QStringLiteral("pagesPerSheetTab"));
+    tab->setWindowTitle(QStringLiteral("Layout"));
+    auto* form = new QFormLayout(tab);
+    auto* pages = new QComboBox(tab);
+    pages->setObjectName(QStringLiteral("pagesPerSheet"));
+    pages->addItems({QStringLiteral("1"), QStringLiteral("2")});
+    pages->setCurrentIndex(pagesPerSheet == 2 ? 1 : 0);
+    auto* label = new QLabel(QStringLiteral("&Pages per sheet:"), tab);
+    label->setBuddy(pages);
+    form->addRow(label, pages);
+    dialog.setOptionTabs({tab});
+    return pages;
+}
+}  // namespace
+
+bool ExecPrintSetupDialog(QPrinter& printer, const QString& offered, QWidget* mainWindow, int* pagesPerSheet) {
     QPrintDialog dialog(&printer, mainWindow);
     dialog.setObjectName(QStringLiteral("PrintSetup"));
     dialog.setWindowTitle(QStringLiteral("Print Setup"));
@@ -90,7 +112,10 @@ bool ExecPrintSetupDialog(QPrinter& printer, const QString& offered, QWidget* ma
     if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
         if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
     if (printer.outputFormat() == QPrinter::NativeFormat) OfferPdfFileName(dialog, offered);
-    return dialog.exec() == QDialog::Accepted;
+    QComboBox* pages = pagesPerSheet ? addPagesPerSheet(dialog, *pagesPerSheet) : nullptr;
+    if (dialog.exec() != QDialog::Accepted) return false;
+    if (pages) *pagesPerSheet = pages->currentIndex() == 1 ? 2 : 1;
+    return true;
 }
 
 }  // namespace v32
