@@ -491,8 +491,6 @@ double textLineHeight(PrintJob& job, bool escapes, bool numbered) {
 }
 }  // namespace
 
-double CodeLineHeight(PrintJob& job) { return qMax(heightIn(job, SetCodeStyle), heightIn(job, SetCmntStyle)); }
-
 double CodeLineHeight(PrintJob& job, const QString& sourceLine, int number) {
     QList<QPair<qsizetype, qsizetype>> escapes;
     const QString line = WithVisibleControls(sourceLine, &escapes);

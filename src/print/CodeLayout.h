@@ -75,8 +75,6 @@ void WrapLine(PrintJob& job, const QString& text);
 // The 1-based position where the line's comment part begins, or 0: the first apostrophe outside a
 // string literal (with the blank before it, when there is one), or Rem where a statement begins.
 int CmntStart(const QString& line);
-// The most a code line's first printed line can take: the taller of the code and comment fonts.
-double CodeLineHeight(PrintJob& job);
 // The height the first printed line of this code line takes, measured in the fonts it uses: the code
 // font for its code part and its number, the comment font for its comment part and for the escapes
 // of characters no font shows. The font and colour in force stay.

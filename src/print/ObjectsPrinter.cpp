@@ -50,12 +50,11 @@ void PrtObjects(PrintJob& job) {
     QString line;
     BlankTail blanks;
     while (job.input.ReadLine(line)) {
-        const double height = TextLineHeight(job, line, 0);
-        if (blanks.Ends(job, line, height)) break;
+        if (blanks.Ends(job, line, [&] { return TextLineHeight(job, line, 0); })) break;
         // A block's first line goes on with the line after it, never alone at the page's foot.
         if (opensBlock(line))
             PeekNext(job, [&](const QString& next, int) {
-                MakeRoom(job, TextLineHeight(job, next, 0), height);
+                MakeRoom(job, TextLineHeight(job, next, 0), TextLineHeight(job, line, 0));
                 return true;
             });
         PrtTextLine(job, line);

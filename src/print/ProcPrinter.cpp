@@ -136,8 +136,10 @@ bool HasRoom(const PrintJob& job, double height, double above) {
     return !full && y + height <= BodyBottom(job);
 }
 
-bool BlankTail::Ends(PrintJob& job, const QString& line, double height) {
-    if (!isBlank(line) || HasRoom(job, height)) return false;
+bool IsBlankLine(const QString& line) { return isBlank(line); }
+
+bool BlankTail::endsAt(PrintJob& job, double height) {
+    if (HasRoom(job, height)) return false;
     SourceFile& in = job.input;
     const qsizetype pos = in.Pos();
     if (pos <= textAt_) return false;
@@ -286,7 +288,7 @@ void PrtProcedure(PrintJob& job, const QString& first, int lineNo) {
     while (more) {
         SetCodeStyle(job);
         const int number = job.input.LineNumber();
-        if (blanks.Ends(job, line, CodeLineHeight(job, line, number))) break;
+        if (blanks.Ends(job, line, [&] { return CodeLineHeight(job, line, number); })) break;
         PrtCodeLine(job, line, number);
         job.BodyTop = s.CurrentY;
         if (!job.LetEventsRun()) break;
@@ -358,7 +360,7 @@ void PrtDeclarations(PrintJob& job, const QString& first, int lineNo) {
         if (IsProcHeader(line)) break;
         s.CurrentX = p.LMrgn;
         const int number = job.input.LineNumber();
-        if (blanks.Ends(job, line, CodeLineHeight(job, line, number))) break;
+        if (blanks.Ends(job, line, [&] { return CodeLineHeight(job, line, number); })) break;
         PrtCodeLine(job, line, number);
         job.BodyTop = s.CurrentY;
         if (!job.LetEventsRun()) break;

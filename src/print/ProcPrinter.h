@@ -43,6 +43,8 @@ void PeekNext(PrintJob& job, Look look) {
 // this page: there is room for it, or nothing has been printed on this page's body yet, or the block
 // does not go on to a new page (no job.BreakPage).
 bool HasRoom(const PrintJob& job, double height, double above = 0);
+// Nothing but spaces and tabs.
+bool IsBlankLine(const QString& line);
 // Blank lines at a block's end never start a page: a blank line that has no room left on its page,
 // with nothing but blank lines after it up to the block's end, ends the block there.
 class BlankTail {
@@ -50,10 +52,16 @@ public:
     // endsBlock: a line that ends the block without belonging to it (the header after the
     // declarations); null when only the file's end does.
     explicit BlankTail(bool (*endsBlock)(const QString&) = nullptr) : ends_(endsBlock) {}
-    // line, of the given height, was read last from job.input: true when the block ends before it.
-    bool Ends(PrintJob& job, const QString& line, double height);
+    // line was read last from job.input, height() gives its height: true when the block ends before it.
+    template <typename Height>
+    bool Ends(PrintJob& job, const QString& line, Height height) {
+        return IsBlankLine(line) && endsAt(job, height());
+    }
 
 private:
+    // A blank line of this height is next: whether it has no room and nothing but blank lines follows.
+    bool endsAt(PrintJob& job, double height);
+
     bool (*ends_)(const QString&);
     qsizetype textAt_ = -1;  // where the next line with text begins, once looked for
 };

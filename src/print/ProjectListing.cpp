@@ -33,7 +33,7 @@ void PrtProjFile(PrintJob& job) {
     QString next;
     BlankTail blanks;
     while (job.input.ReadLine(next)) {
-        if (blanks.Ends(job, next, TextLineHeight(job, next, 0))) break;
+        if (blanks.Ends(job, next, [&] { return TextLineHeight(job, next, 0); })) break;
         PrtTextLine(job, next);
         line = next;  // the last line printed, for the break before the next one
         job.BodyTop = s.CurrentY;

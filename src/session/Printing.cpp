@@ -33,7 +33,15 @@ JobResult RunJob(Session& s, const JobChoice& choice, PrinterSurface& surface, c
         refused.errorMessage = kPaperTooSmall;
         surface.AbortDoc();
         surface.EndDoc();
-        if (!options.preview) ShowPrintError(s.io, kPaperTooSmall);
+        if (!options.preview) {
+            ShowPrintError(s.io, kPaperTooSmall);
+        } else {
+            s.io.Ask({.text = QStringLiteral("There is nothing to preview: ") + kPaperTooSmall,
+                      .title = QStringLiteral("Print Preview"),
+                      .buttons = Buttons::OK,
+                      .icon = Icon::Exclamation,
+                      .defaultAnswer = Answer::OK});
+        }
         return refused;
     }
     JobRequest request;

@@ -248,7 +248,8 @@ TEST(CliPages, ProjectNamesThatSpellPdfSyntax) {
         const CliRun r = runCli({"--settings", dir.file("s.ini"), "print", project, "--mode", "code", "--file", "m.bas",
                                  "--all", "--output", pdf});
         ASSERT_EQ(r.exitCode, 0) << qPrintable(r.err);
-        EXPECT_EQ(QpdfCheck(pdf), QString());
+        const QString check = QpdfCheck(pdf);
+        EXPECT_TRUE(check.isEmpty()) << qPrintable(check);
         EXPECT_EQ(pdfInfo(pdf, "Title"), name + " - code");
         EXPECT_TRUE(pdfInfo(pdf, "Producer").startsWith("Qt ")) << qPrintable(pdfInfo(pdf, "Producer"));
     }
