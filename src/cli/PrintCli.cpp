@@ -137,10 +137,8 @@ std::optional<CliFailure> RunPrint(Session& s, CliIo& io, const QStringList& arg
     const QString output = absolutePath(a.output);
     int pagesPerSheet = 1;
     SurfaceOpener open = [&](JobKind jobKind, QString* error) -> std::unique_ptr<PrinterSurface> {
-        // Paper, pages a sheet and title as Print Setup gives them; the destination is the command line's.
-        JobTarget target = ResolveJobTarget(s.store, s.ws, jobKind);
-        if (a.twoUp) target.page.pagesPerSheet = 2;
-        pagesPerSheet = target.page.pagesPerSheet;
+        // Pages a sheet as Print Setup keeps them, unless the command line asks for two.
+        pagesPerSheet = a.twoUp ? 2 : LoadPrintSetup(s.store).pagesPerSheet;
         if (record) {
             // Checked before the job, as a PDF is: a job must not fail only at its end.
             QString why;
@@ -153,6 +151,10 @@ std::optional<CliFailure> RunPrint(Session& s, CliIo& io, const QStringList& arg
             surface->SetTwoSided(a.duplex);
             return surface;
         }
+        // Paper and title as Print Setup gives them; the destination is the command line's. (A record
+        // asks nothing of the printers: its page is fixed.)
+        JobTarget target = ResolveJobTarget(s.store, s.ws, jobKind);
+        target.page.pagesPerSheet = pagesPerSheet;
         target.printer = a.printer;
         target.pdfPath = output;
         target.pdfInProject = false;  // the user named it
