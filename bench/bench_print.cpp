@@ -9,7 +9,9 @@
 // Ours prints inside this process, as the program does once it is running; the pair is one shell
 // pipeline, `enscript -M Letter -p - FILES | ps2pdf - OUT`, given all the workload's files at once,
 // on our paper (Letter). The two sides take turns, three runs each, and the best run of each counts.
-// Growth: the module shape at 250, 1,000 and 4,000 procedures, time per page (best of three). Memory:
+// Growth: the module shape at 250, 1,000 and 4,000 procedures, time per page (best of three). Two
+// pages a sheet: the single module printed page per procedure one and two pages a sheet, turn about,
+// and the ratio of their times. Memory:
 // the peak resident memory of `varnel32-cli print` writing a PDF and a JSON record of 100, 1,000 and
 // 10,000 pages (one-page procedures), measured by the kernel for the child process.
 //
@@ -151,8 +153,9 @@ struct Opened {
     }
 };
 
-// Ours: every procedure of every module, one PDF per module, as the Print command makes them.
-Run ours(const Project& project, bool continuous) {
+// Ours: every procedure of every module, one PDF per module, as the Print command makes them; two
+// pages a sheet when pagesPerSheet is 2.
+Run ours(const Project& project, bool continuous, int pagesPerSheet = 1) {
     QTemporaryDir out;
     QElapsedTimer timer;
     timer.start();
@@ -165,8 +168,10 @@ Run ours(const Project& project, bool continuous) {
         v32::FileListClick(o.session, 0, i);
         v32::SelectAll(o.session);
         QString error;
+        v32::PageSetup page = letter();
+        page.pagesPerSheet = pagesPerSheet;
         auto surface =
-            v32::PainterSurface::ForPdf(out.filePath(QStringLiteral("out%1.pdf").arg(i)), letter(), "bench", &error);
+            v32::PainterSurface::ForPdf(out.filePath(QStringLiteral("out%1.pdf").arg(i)), page, "bench", &error);
         if (!surface) return {};
         const v32::JobResult r = v32::RunJob(o.session, {v32::JobKind::Code, continuous}, *surface);
         run.pages += r.pages;
@@ -236,6 +241,7 @@ struct Row {
 std::map<int, std::pair<QString, Row>> gWorkloads;  // by workload number
 std::map<int, double> gGrowth;                      // procedures -> seconds per page
 std::map<int, std::pair<double, double>> gMemory;   // pages -> PDF and JSON peak MB
+std::pair<Run, Run> gTwoUp;                         // one page a sheet, two
 QString gPairNote;
 
 void sideBySide(benchmark::State& state, int number, const QString& name, const Project& project, bool continuous) {
@@ -282,6 +288,23 @@ void BM_ProjectOf50Modules(benchmark::State& state) {
     sideBySide(state, 3, QStringLiteral("50 modules of 1,000 lines, every procedure"), project, false);
 }
 BENCHMARK(BM_ProjectOf50Modules)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+// Two pages a sheet against one: the same module, page per procedure, turn about (aim: at most 1.2
+// times the time of one a sheet).
+void BM_TwoPagesASheet(benchmark::State& state) {
+    const Project project({bigModule(1000)});
+    Run one, two;
+    for (auto _ : state)
+        for (int i = 0; i < kRuns; ++i) {
+            one = best(one, ours(project, false, 1));
+            two = best(two, ours(project, false, 2));
+        }
+    if (one.pages <= 0 || two.pages != one.pages) state.SkipWithError("printing failed");
+    state.counters["pages"] = two.pages;
+    state.counters["ratio"] = two.seconds / one.seconds;
+    gTwoUp = {one, two};
+}
+BENCHMARK(BM_TwoPagesASheet)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 // Time per page as the module grows.
 void BM_Growth(benchmark::State& state) {
@@ -369,6 +392,11 @@ void printTable() {
         if (gGrowth.size() > 1)
             std::printf("  (largest / smallest: %.2f)", gGrowth.rbegin()->second / gGrowth.begin()->second);
         std::printf("\n");
+    }
+    if (gTwoUp.first.pages > 0) {
+        const auto& [one, two] = gTwoUp;
+        std::printf("\nTwo pages a sheet, %d pages to PDF: one a sheet %.2f s, two a sheet %.2f s (ratio %.2f, aim 1.2)\n",
+                    two.pages, one.seconds, two.seconds, two.seconds / one.seconds);
     }
     if (!gMemory.empty()) {
         std::printf("\nPeak memory of varnel32-cli print (MB):");

@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   fonts-liberation2 fontconfig
   poppler-utils
-  libqpdf-dev
+  libqpdf-dev qpdf
   shared-mime-info
   xvfb xauth
   cups cups-ipp-utils printer-driver-cups-pdf

@@ -1,7 +1,7 @@
 // The code line layout on the recording surface: the first four bytes set the left and right margins
 // and the code and comment font sizes, the rest is one source line (any bytes). Whatever the line and
 // the measures, it prints without end, every visible character of it comes out once and in order
-// (the continuation marks aside), nothing starts left of the margin, nothing ends past the right one
+// (the continuation marks aside; a character no font shows as its escape), nothing starts left of the margin, nothing ends past the right one
 // when the room holds a dozen characters, and the position ends below the line at the left edge.
 #include "FuzzEntry.h"
 #include "FuzzSupport.h"
@@ -9,6 +9,7 @@
 #include "print/PrintJob.h"
 #include "print/PrintStyles.h"
 #include "print/RecordingSurface.h"
+#include "common/HiddenCharacters.h"
 #include "common/SourceReader.h"
 
 using namespace v32;
@@ -60,6 +61,6 @@ V32_FUZZ_ENTRY(code_line) {
             V32_CHECK(it.y >= 1000 && it.y < surface.CurrentY, "an item lies outside the line's rows");
             printed += it.text;
         }
-    V32_CHECK(visible(printed) == visible(line), "characters were lost, added or reordered");
+    V32_CHECK(visible(printed) == visible(WithVisibleControls(line)), "characters were lost, added or reordered");
     return {};
 }

@@ -15,10 +15,13 @@ namespace v32 {
 
 bool RunPrintSetup(Session& s, QWidget* mainWindow) {
     QPrinter printer(QPrinter::HighResolution);
-    PrepareCurrentJobPrinter(printer, s);
+    PrepareSetupPrinter(printer, s);
     const QString offered = OfferedPdfPath(s);
-    if (!ExecPrintSetupDialog(printer, offered, mainWindow)) return false;
-    return StorePrintSetupChoice(s, ChoiceOf(printer), offered);
+    int pagesPerSheet = CurrentPagesPerSheet(s);
+    if (!ExecPrintSetupDialog(printer, offered, mainWindow, &pagesPerSheet)) return false;
+    PrinterChoice choice = ChoiceOf(printer);
+    choice.pagesPerSheet = pagesPerSheet;
+    return StorePrintSetupChoice(s, choice, offered);
 }
 
 void RunPrintPreview(Session& s, QWidget* mainWindow) {
@@ -29,8 +32,9 @@ void RunPrintPreview(Session& s, QWidget* mainWindow) {
     // The job runs here, before the dialog waits for the user, so that the Cancel Print window can
     // still be clicked while it is built.
     JobResult shown;
-    QObject::connect(&dialog, &PrintPreviewDialog::paintRequested, &dialog, [&s, &shown](QPrinter* device) {
-        const std::unique_ptr<PainterSurface> surface = PainterSurface::OnPrinter(*device);
+    const int pagesPerSheet = CurrentPagesPerSheet(s);
+    QObject::connect(&dialog, &PrintPreviewDialog::paintRequested, &dialog, [&s, &shown, pagesPerSheet](QPrinter* device) {
+        const std::unique_ptr<PainterSurface> surface = PainterSurface::OnPrinter(*device, pagesPerSheet);
         shown = RunCurrentJob(s, *surface, JobOptions{.preview = true});
     });
     dialog.UpdatePages();
@@ -50,7 +54,8 @@ void RunPrintPreview(Session& s, QWidget* mainWindow) {
 
     // Print... was confirmed in the printer dialog: the same job, delivered there.
     QString error;
-    const std::unique_ptr<PrinterSurface> surface = OpenDialogPrinterSurface(printer, printer.docName(), &error);
+    const std::unique_ptr<PrinterSurface> surface =
+        OpenDialogPrinterSurface(printer, printer.docName(), &error, pagesPerSheet);
     if (!surface) {
         ShowPrintError(s.io, error);
         return;

@@ -23,12 +23,13 @@ namespace v32 {
 namespace {
 const char* kShape =
     "PROJECT --mode code|index|project|objects|book|changes [--file FILE] [--entry ENTRY]... [--all] [--continuous] "
-    "[--line-numbers] [--bold-keywords] (--output OUT.pdf | --output OUT.json | --printer NAME)";
+    "[--line-numbers] [--bold-keywords] [--two-up] [--duplex] (--output OUT.pdf | --output OUT.json | --printer NAME)";
 
 struct PrintArgs {
     QString project, mode, file, output, printer;
     QStringList entries;
     bool all = false, continuous = false, lineNumbers = false, boldKeywords = false;
+    bool twoUp = false, duplex = false;
 };
 
 std::optional<CliFailure> usage(const QString& why) {
@@ -76,6 +77,10 @@ std::optional<CliFailure> parse(const QStringList& args, PrintArgs& a) {
             a.lineNumbers = true;
         } else if (arg == QLatin1String("--bold-keywords")) {
             a.boldKeywords = true;
+        } else if (arg == QLatin1String("--two-up")) {
+            a.twoUp = true;
+        } else if (arg == QLatin1String("--duplex")) {
+            a.duplex = true;
         } else if (arg.startsWith(QLatin1String("--"))) {
             return usage(QStringLiteral("unknown option %1").arg(arg));
         } else if (a.project.isEmpty()) {
@@ -130,7 +135,10 @@ std::optional<CliFailure> RunPrint(Session& s, CliIo& io, const QStringList& arg
 
     const bool record = suffixOf(a.output) == QLatin1String("json");
     const QString output = absolutePath(a.output);
+    int pagesPerSheet = 1;
     SurfaceOpener open = [&](JobKind jobKind, QString* error) -> std::unique_ptr<PrinterSurface> {
+        // Pages a sheet as Print Setup keeps them, unless the command line asks for two.
+        pagesPerSheet = a.twoUp ? 2 : LoadPrintSetup(s.store).pagesPerSheet;
         if (record) {
             // Checked before the job, as a PDF is: a job must not fail only at its end.
             QString why;
@@ -138,13 +146,22 @@ std::optional<CliFailure> RunPrint(Session& s, CliIo& io, const QStringList& arg
                 *error = QStringLiteral("%1 cannot be written: %2").arg(DisplayName(output), why);
                 return nullptr;
             }
-            return std::make_unique<RecordingSurface>(output);
+            auto surface = std::make_unique<RecordingSurface>(output);
+            surface->SetPagesPerSheet(pagesPerSheet);
+            surface->SetTwoSided(a.duplex);
+            return surface;
         }
-        // Paper and title as Print Setup gives them; the destination is the command line's.
+        // Paper and title as Print Setup gives them; the destination is the command line's. (A record
+        // asks nothing of the printers: its page is fixed.)
         JobTarget target = ResolveJobTarget(s.store, s.ws, jobKind);
+        target.page.pagesPerSheet = pagesPerSheet;
         target.printer = a.printer;
         target.pdfPath = output;
         target.pdfInProject = false;  // the user named it
+        // Print Setup's sides are a printer's; a PDF is bound two-sided only when asked, and then
+        // always at the side, turned over the edge that keeps the binding there.
+        if (a.duplex) target.page.duplex = target.page.landscape ? Duplex::ShortSide : Duplex::LongSide;
+        else if (target.printer.isEmpty()) target.page.duplex = Duplex::None;
         return OpenTargetSurface(target, error);
     };
 
@@ -167,6 +184,7 @@ std::optional<CliFailure> RunPrint(Session& s, CliIo& io, const QStringList& arg
     out.insert("output", r.job.output);
     out.insert("pages", r.job.pages);
     out.insert("PageCount", r.job.PageCount);
+    if (pagesPerSheet > 1) out.insert("sheets", r.job.sheets);
     // Nothing changed: nothing was asked or printed, and that is no failure.
     if (nothingChanged) return std::nullopt;
     // One line on standard error, with the reason the Print Error box gives.

@@ -11,8 +11,8 @@ namespace v32 {
 struct Session;
 class CliIo;
 
-// print PROJECT --mode MODE [--file FILE] [--entry ENTRY]... [--all] [--continuous]
-//       (--output OUT.pdf | --output OUT.json | --printer NAME)
+// print PROJECT --mode MODE [--file FILE] [--entry ENTRY]... [--all] [--continuous] [--line-numbers]
+//       [--bold-keywords] [--two-up] [--duplex] (--output OUT.pdf | --output OUT.json | --printer NAME)
 std::optional<CliFailure> RunPrint(Session& s, CliIo& io, const QStringList& args, QJsonObject& out);
 
 }  // namespace v32

@@ -6,6 +6,8 @@
 // that draws nothing (with the real surface's metrics), which tells where each part begins; then the
 // contents are laid out the same way until the number of their pages stays the same (wider page
 // numbers may need more lines); then both are printed, page for page as they were laid out.
+#include <tuple>
+
 #include "common/SourceReader.h"
 #include "common/UserIo.h"
 #include "model/Workspace.h"
@@ -24,7 +26,7 @@ namespace {
 // One file of the book, in the contents' order.
 struct BookFile {
     QString entry;  // the project entry
-    QString label;  // its heading's label: "Form 1  :"
+    QString label;  // its heading's label: "Form 1:"
     enum class State { Read, Missing, Unreadable } state = State::Read;
     bool description = false;   // a form or control: its description comes first
     bool declarations = false;  // the file has a declarations section
@@ -34,6 +36,9 @@ struct BookFile {
     int page = 0;
     int declarationsPage = 0;
     QList<int> headerPages;  // one for each header of groups, in their order
+    // Where on those pages the declarations and each header's text begin, for the outline.
+    int declarationsTop = 0;
+    QList<int> headerTops;
 };
 
 struct Book {
@@ -81,7 +86,7 @@ Book readBook(PrintJob& job) {
     for (const QString& entry : IndexFileOrder(job.ws)) {
         BookFile f;
         f.entry = entry;
-        f.label = IndexHeadingLabel(entry, counters);
+        f.label = ContentsHeadingLabel(entry, counters);
         const QString onDisk = resolver.ResolveFile(entry);
         SourceFile file;
         if (onDisk.isEmpty()) {
@@ -116,19 +121,30 @@ void endPart(PrinterSurface& s) {
     if (s.PageStarted()) s.NewPage();
 }
 
-// The pages on which the code job's entries began, from the outline entries it added from `from` on:
-// the n-th entry's name is looked for after the (n-1)-th one found; 0 for one not found.
-QList<int> entryPages(const PrinterSurface& s, qsizetype from, const QStringList& entries) {
+// Bound two-sided, a file begins on a front (an odd page): the back before it stays blank, a page of
+// the book like any other.
+void startOnFront(PrintJob& job) {
+    PrinterSurface& s = job.s;
+    if (!s.TwoSided() || s.Page() % 2 == 1) return;
+    s.KeepPage();
+    s.NewPage();
+    job.CountPage();
+}
+
+// The pages on which the code job's entries began, and where on them, from the outline entries it
+// added from `from` on: the n-th entry's name is looked for after the (n-1)-th one found; page 0 for
+// one not found.
+QList<QPair<int, int>> entryPages(const PrinterSurface& s, qsizetype from, const QStringList& entries) {
     const OutlineList& outline = s.Outline();
-    QList<int> pages;
+    QList<QPair<int, int>> pages;
     for (const QString& entry : entries) {
         const QString name = OutlineName(entry);
-        int page = 0;
+        QPair<int, int> page{0, 0};
         for (auto k = outline.iteratorAt(from); k != outline.end(); ++k) {
             if (k.level() != 1) continue;
             const OutlineEntry e = *k;
             if (e.title == name) {
-                page = e.page + 1;
+                page = {e.page + 1, e.top};
                 from = k.index() + 1;
                 break;
             }
@@ -144,6 +160,7 @@ void printBody(PrintJob& job, Book& book, bool measure) {
     for (BookFile& f : book.files) {
         if (f.state == BookFile::State::Missing) continue;
         if (job.Cancelled()) return;
+        startOnFront(job);
         job.file = f.entry.toLower();
         const int first = s.Page();
         const qsizetype outlined = s.Outline().size();
@@ -161,13 +178,19 @@ void printBody(PrintJob& job, Book& book, bool measure) {
         }
         if (measure) {
             f.page = s.Page() > first || s.PageStarted() ? first : 0;
-            QList<int> pages = entryPages(s, outlined, entries);
-            if (f.declarations) f.declarationsPage = pages.takeFirst();
-            f.headerPages = pages;
+            QList<QPair<int, int>> pages = entryPages(s, outlined, entries);
+            if (f.declarations) std::tie(f.declarationsPage, f.declarationsTop) = pages.takeFirst();
+            f.headerPages.clear();
+            f.headerTops.clear();
+            for (const auto& [page, top] : std::as_const(pages)) {
+                f.headerPages << page;
+                f.headerTops << top;
+            }
         }
         endPart(s);
     }
     if (job.Cancelled()) return;
+    startOnFront(job);
     if (measure) book.projectPage = s.Page();
     job.kind = JobKind::Project;
     PrtProjFile(job);
@@ -177,7 +200,7 @@ void printBody(PrintJob& job, Book& book, bool measure) {
 
 // The contents, naming the body's pages as they come after `offset` pages of contents.
 void printContents(PrintJob& job, const Book& book, int offset) {
-    job.kind = JobKind::Index;
+    job.kind = JobKind::Book;
     StartIndex(job);
     for (qsizetype n = 0; n < book.files.size(); ++n) {
         const BookFile& f = book.files.at(n);
@@ -210,17 +233,17 @@ struct PassJob : PrintJob {
 // The outline of the book: the contents, each file with its entries, and the project file.
 OutlineList bookOutline(const Book& book, int offset) {
     OutlineList outline{{0, QStringLiteral("Contents"), 0}};
-    auto add = [&](int level, const QString& title, int page) {
-        if (page > 0) outline.append({level, title, page + offset - 1});
+    auto add = [&](int level, const QString& title, int page, int top = 0) {
+        if (page > 0) outline.append({level, title, page + offset - 1, top});
     };
     for (const BookFile& f : book.files) {
         if (f.page == 0) continue;
         add(0, IndexOutlineTitle(f.label, f.entry), f.page);
-        if (f.declarations) add(1, QStringLiteral("Declarations"), f.declarationsPage);
+        if (f.declarations) add(1, QStringLiteral("Declarations"), f.declarationsPage, f.declarationsTop);
         qsizetype n = 0;
         for (const EntryList* group : f.groups.InOrder())
             for (const QString& header : *group) {
-                if (n < f.headerPages.size()) add(1, OutlineName(TrimBlanks(header)), f.headerPages.at(n));
+                if (n < f.headerPages.size()) add(1, OutlineName(TrimBlanks(header)), f.headerPages.at(n), f.headerTops.at(n));
                 ++n;
             }
     }
@@ -247,11 +270,14 @@ void PrtBook(PrintJob& job) {
     // Contents laid out with the page numbers they would show after a given number of their own
     // pages, from one on, until that number holds. More contents pages only widen the numbers, so the
     // count only grows, and stops.
+    // Bound two-sided, the body begins on a front: contents of an odd number of pages are followed by
+    // a blank back, which the page numbers count.
+    auto bodyOffset = [&job](int pages) { return job.s.TwoSided() ? pages + pages % 2 : pages; };
     int contentsPages = 1;
     while (!job.Cancelled()) {
         MeasuringSurface contentsSurface(job.s);
         PassJob contents(job, io, settings, contentsSurface);
-        printContents(contents, book, contentsPages);
+        printContents(contents, book, bodyOffset(contentsPages));
         if (contentsSurface.Page() <= contentsPages) break;
         contentsPages = contentsSurface.Page();
     }
@@ -259,12 +285,12 @@ void PrtBook(PrintJob& job) {
 
     io.layingOut = false;
     PassJob out(job, io, settings, job.s);
-    printContents(out, book, contentsPages);
+    printContents(out, book, bodyOffset(contentsPages));
     endPart(job.s);
     printBody(out, book, false);
     job.PageCount = out.PageCount;
     job.unreadable = out.unreadable;
-    job.s.SetOutline(bookOutline(book, contentsPages));
+    job.s.SetOutline(bookOutline(book, bodyOffset(contentsPages)));
 }
 
 }  // namespace v32

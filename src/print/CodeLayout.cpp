@@ -1,9 +1,11 @@
 #include "print/CodeLayout.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QSet>
 
+#include "common/HiddenCharacters.h"
 #include "settings/PrintSettings.h"
 #include "print/PrintStyles.h"
 #include "print/ProcPrinter.h"
@@ -28,26 +30,58 @@ bool lastOnLine(const QString& text, qsizetype i) {
     return true;
 }
 
-// The width of text (no tab in it) standing at position at of the line printing: its keywords
-// (job.boldSpans) measured in bold, as printRun prints them.
+// Puts a span's style into force while it lives: bold for a keyword, the comment style for an escape.
+// The font and colour before come back when it goes.
+class SpanStyle {
+public:
+    SpanStyle(PrintJob& job, const StyledSpan& span) : s_(job.s), font_(job.s.Font()), colour_(job.s.ForeColor()) {
+        if (span.escape) SetCmntStyle(job);
+        else s_.SetFontBold(true);
+    }
+    ~SpanStyle() {
+        s_.SetFont(font_);
+        s_.SetForeColor(colour_);
+    }
+    SpanStyle(const SpanStyle&) = delete;
+    SpanStyle& operator=(const SpanStyle&) = delete;
+
+private:
+    PrinterSurface& s_;
+    const FontStyle font_;
+    const quint32 colour_;
+};
+
+// Calls plain(from, to) and styled(from, to, span) for the stretches of [at, end) of the line
+// printing, in order: those outside its spans (job.spans) and those inside one.
+template <typename Plain, typename Styled>
+void forEachStretch(const PrintJob& job, qsizetype at, qsizetype end, Plain plain, Styled styled) {
+    qsizetype pos = at;
+    if (job.spans) {
+        for (const StyledSpan& span : *job.spans) {
+            if (span.to <= pos) continue;
+            if (span.from >= end) break;
+            const qsizetype start = qMax(span.from, pos), stop = qMin(span.to, end);
+            if (start > pos) plain(pos, start);
+            styled(start, stop, span);
+            pos = stop;
+        }
+    }
+    if (pos < end) plain(pos, end);
+}
+
+// The width of text (no tab in it) standing at position at of the line printing: its spans measured
+// in their styles, as printRun prints them.
 double runWidth(PrintJob& job, QStringView text, qsizetype at) {
     PrinterSurface& s = job.s;
-    if (!job.boldSpans) return s.TextWidth(text.toString());
-    const qsizetype end = at + text.size();
-    const bool bold = s.Font().bold;
+    if (!job.spans) return s.TextWidth(text.toString());
     double width = 0;
-    qsizetype pos = at;
-    for (const auto& [from, to] : *job.boldSpans) {
-        if (to <= pos) continue;
-        if (from >= end) break;
-        const qsizetype start = qMax(from, pos), stop = qMin(to, end);
-        if (start > pos) width += s.TextWidth(text.mid(pos - at, start - pos).toString());
-        s.SetFontBold(true);
-        width += s.TextWidth(text.mid(start - at, stop - start).toString());
-        s.SetFontBold(bold);
-        pos = stop;
-    }
-    if (pos < end) width += s.TextWidth(text.mid(pos - at).toString());
+    auto piece = [&](qsizetype from, qsizetype to) { return text.mid(from - at, to - from).toString(); };
+    forEachStretch(
+        job, at, at + text.size(), [&](qsizetype from, qsizetype to) { width += s.TextWidth(piece(from, to)); },
+        [&](qsizetype from, qsizetype to, const StyledSpan& span) {
+            const SpanStyle style(job, span);
+            width += s.TextWidth(piece(from, to));
+        });
     return width;
 }
 
@@ -80,28 +114,20 @@ const QSet<QString>& keywords() {
     return words;
 }
 
-// Prints text[at, at + length) from the current position, its keywords (job.boldSpans) in bold.
+// Prints text[at, at + length) from the current position, its spans (job.spans) in their styles.
 void printRun(PrintJob& job, const QString& text, qsizetype at, qsizetype length) {
     PrinterSurface& s = job.s;
     if (length <= 0) return;
-    if (!job.boldSpans) {
+    if (!job.spans) {
         s.PrintOpen(text.mid(at, length));
         return;
     }
-    const qsizetype end = at + length;
-    const bool bold = s.Font().bold;
-    qsizetype pos = at;
-    for (const auto& [from, to] : *job.boldSpans) {
-        if (to <= pos) continue;
-        if (from >= end) break;
-        const qsizetype start = qMax(from, pos), stop = qMin(to, end);
-        if (start > pos) s.PrintOpen(text.mid(pos, start - pos));
-        s.SetFontBold(true);
-        s.PrintOpen(text.mid(start, stop - start));
-        s.SetFontBold(bold);
-        pos = stop;
-    }
-    if (pos < end) s.PrintOpen(text.mid(pos, end - pos));
+    forEachStretch(
+        job, at, at + length, [&](qsizetype from, qsizetype to) { s.PrintOpen(text.mid(from, to - from)); },
+        [&](qsizetype from, qsizetype to, const StyledSpan& span) {
+            const SpanStyle style(job, span);
+            s.PrintOpen(text.mid(from, to - from));
+        });
 }
 
 // A line's number in the gutter, right-aligned before the gap that parts it from the code, in the
@@ -127,21 +153,25 @@ public:
     NumberedLine(const NumberedLine&) = delete;
     NumberedLine& operator=(const NumberedLine&) = delete;
 
-    // Prints the number at the height of the line about to print; its text goes on after the gutter.
-    void Print() {
+    // Prints the number on the line about to print, on the baseline of the font its text begins in
+    // (lineFont); its text goes on after the gutter.
+    void Print(const FontStyle& lineFont) {
         if (number_ <= 0) return;
         PrinterSurface& s = job_.s;
         const FontStyle font = s.Font();
         const quint32 colour = s.ForeColor();
+        s.SetFont(lineFont);
+        const double lineAscent = s.Ascent();
         SetCodeStyle(job_);
         const QString text = QString::number(number_);
         const double gap = kGutterGap * s.TextWidth(QStringLiteral("0"));
         s.CurrentX = job_.ps().LMrgn + job_.gutter - gap - s.TextWidth(text);
-        s.PrintOpen(text);
+        s.PrintOpenLowered(text, lineAscent - s.Ascent());
         s.SetFont(font);
         s.SetForeColor(colour);
         s.CurrentX = TextLeft(job_);
     }
+    bool Numbered() const { return number_ > 0; }
 
 private:
     PrintJob& job_;
@@ -162,22 +192,78 @@ double LineRoom(const PrintJob& job) { return job.s.ScaleWidth() - (TextLeft(job
 QList<QPair<qsizetype, qsizetype>> KeywordSpans(const QString& code) {
     QList<QPair<qsizetype, qsizetype>> spans;
     const qsizetype n = code.size();
+    bool statementStart = true;  // only blanks since the line began, a label, a colon, Then or Else
+    bool firstToken = true;      // a line number may stand before the first statement
+    QString previous;            // the word before this one, in lower case, with only blanks between
+    // Where the next identifier after position from begins and ends, blanks skipped; empty when
+    // something else comes first.
+    auto nextWord = [&](qsizetype from) -> QPair<qsizetype, qsizetype> {
+        while (from < n && (code.at(from) == QLatin1Char(' ') || code.at(from) == QLatin1Char('\t'))) ++from;
+        qsizetype end = from;
+        while (end < n && isIdentifierChar(code.at(end))) ++end;
+        return {from, end};
+    };
+    auto nextIsHash = [&](qsizetype from) {
+        const qsizetype at = nextWord(from).first;
+        return at < n && code.at(at) == QLatin1Char('#');
+    };
     for (qsizetype i = 0; i < n;) {
         const QChar c = code.at(i);
-        if (c == QLatin1Char('"')) {
-            // A doubled quote closes the literal and opens it again: the same as reading on.
-            const qsizetype close = code.indexOf(QLatin1Char('"'), i + 1);
-            i = close < 0 ? n : close + 1;
+        if (c == QLatin1Char(' ') || c == QLatin1Char('\t')) {
+            ++i;
+            continue;
+        }
+        if (c == QLatin1Char(':') && !(i + 1 < n && code.at(i + 1) == QLatin1Char('='))) {
+            statementStart = true;  // statements separated by a colon, or a label's end (":=" names an argument)
+            firstToken = false;
+            previous.clear();
+            ++i;
             continue;
         }
         if (!isIdentifierChar(c)) {
-            ++i;
+            if (c == QLatin1Char('"')) {
+                // A doubled quote closes the literal and opens it again: the same as reading on.
+                const qsizetype close = code.indexOf(QLatin1Char('"'), i + 1);
+                i = close < 0 ? n : close + 1;
+            } else {
+                ++i;
+            }
+            statementStart = firstToken = false;
+            previous.clear();
             continue;
         }
         qsizetype end = i;
         while (end < n && isIdentifierChar(code.at(end))) ++end;
+        const QString word = code.mid(i, end - i).toLower();
         const bool member = i > 0 && code.at(i - 1) == QLatin1Char('.');
-        if (c.isLetter() && !member && keywords().contains(code.mid(i, end - i).toLower())) spans.append({i, end});
+        if (c.isLetter() && !member) {
+            if (keywords().contains(word)) {
+                spans.append({i, end});
+            } else if (word == QLatin1String("error")) {
+                if (previous == QLatin1String("on")) spans.append({i, end});
+            } else if (statementStart) {
+                // The statements whose keyword is a word often used as a name: bold where they begin a
+                // statement, the file statements only in their file form.
+                if (word == QLatin1String("open") || word == QLatin1String("close") || word == QLatin1String("load") ||
+                    word == QLatin1String("unload")) {
+                    spans.append({i, end});
+                } else if ((word == QLatin1String("print") || word == QLatin1String("put")) && nextIsHash(end)) {
+                    spans.append({i, end});
+                } else if (word == QLatin1String("line")) {
+                    const auto [from, to] = nextWord(end);
+                    if (code.mid(from, to - from).compare(QLatin1String("input"), Qt::CaseInsensitive) == 0) {
+                        spans.append({i, end});
+                        spans.append({from, to});
+                        end = to;
+                    }
+                }
+            }
+        }
+        bool number = true;
+        for (qsizetype k = i; k < end; ++k) number = number && code.at(k).isDigit();
+        statementStart = (firstToken && number) || word == QLatin1String("then") || word == QLatin1String("else");
+        firstToken = false;
+        previous = member ? QString() : word;
         i = end;
     }
     return spans;
@@ -353,26 +439,88 @@ int CmntStart(const QString& line) {
     return 0;
 }
 
-double CodeLineHeight(PrintJob& job) {
+namespace {
+// The height of a line in the font set style puts into force; the font and colour in force stay.
+double heightIn(PrintJob& job, void (*style)(PrintJob&)) {
     PrinterSurface& s = job.s;
     const FontStyle before = s.Font();
     const quint32 colour = s.ForeColor();
-    SetCodeStyle(job);
-    const double code = s.TextHeight(QString());
-    SetCmntStyle(job);
-    const double comment = s.TextHeight(QString());
+    style(job);
+    const double h = s.TextHeight(QString());
     s.SetFont(before);
     s.SetForeColor(colour);
-    return qMax(code, comment);
+    return h;
 }
 
-void PrtCodeLine(PrintJob& job, const QString& line, int number) {
+
+// The escapes of a line as spans, escapes side by side in one; those of its first `size` characters
+// only when size >= 0.
+QList<StyledSpan> escapeSpans(const QList<QPair<qsizetype, qsizetype>>& escapes, qsizetype size = -1) {
+    QList<StyledSpan> out;
+    for (const auto& [from, to] : escapes) {
+        if (size >= 0 && to > size) break;
+        if (!out.isEmpty() && out.last().to == from) out.last().to = to;
+        else out.append({from, to, true});
+    }
+    return out;
+}
+
+// The spans of a code part: its keywords and its escapes, in order (they never overlap: an escape is
+// no part of a word).
+QList<StyledSpan> codePartSpans(const QList<QPair<qsizetype, qsizetype>>& keywords,
+                                const QList<QPair<qsizetype, qsizetype>>& escapes, qsizetype size) {
+    QList<StyledSpan> out = escapeSpans(escapes, size);
+    for (const auto& [from, to] : keywords) out.append({from, to, false});
+    std::sort(out.begin(), out.end(), [](const StyledSpan& a, const StyledSpan& b) { return a.from < b.from; });
+    return out;
+}
+
+// Clears job.spans when the line that set them is done.
+struct SpanScope {
+    PrintJob& job;
+    ~SpanScope() { job.spans = nullptr; }
+};
+
+// The height the first printed line of a text takes: its own font, the comment font where it shows
+// an escape, the code font where it carries a number.
+double textLineHeight(PrintJob& job, bool escapes, bool numbered) {
+    double h = job.s.TextHeight(QString());
+    if (escapes) h = qMax(h, heightIn(job, SetCmntStyle));
+    if (numbered) h = qMax(h, heightIn(job, SetCodeStyle));
+    return h;
+}
+}  // namespace
+
+double CodeLineHeight(PrintJob& job, const QString& sourceLine, int number) {
+    QList<QPair<qsizetype, qsizetype>> escapes;
+    const QString line = WithVisibleControls(sourceLine, &escapes);
+    const int k = CmntStart(line);
+    const double code = heightIn(job, SetCodeStyle);
+    const double comment = heightIn(job, SetCmntStyle);
+    double h = k == 0 ? code : k == 1 ? comment : qMax(code, comment);
+    if (!escapes.isEmpty()) h = qMax(h, comment);
+    if (number > 0 && job.ps().PrntLineNumbers) h = qMax(h, code);
+    return h;
+}
+
+double TextLineHeight(PrintJob& job, const QString& text, int number) {
+    bool escapes = false;
+    for (QChar c : text) escapes = escapes || IsHiddenCharacter(c);
+    return textLineHeight(job, escapes, number > 0 && job.ps().PrntLineNumbers);
+}
+
+void PrtCodeLine(PrintJob& job, const QString& sourceLine, int number) {
     PrinterSurface& s = job.s;
     NumberedLine numbered(job, number);
+    QList<QPair<qsizetype, qsizetype>> escapes;
+    const QString line = WithVisibleControls(sourceLine, &escapes);
     const double left = TextLeft(job);
     const double right = rightLimit(job);
     auto pastRight = [right](double end) { return end > right; };
     s.CurrentX = left;
+    const SpanScope spanScope{job};
+    const QList<StyledSpan> lineEscapes = escapeSpans(escapes);
+    job.spans = lineEscapes.isEmpty() ? nullptr : &lineEscapes;
     // Too wide for the page in the caller's style: broken in that style, the comment in its own.
     const bool tooWide = EndPast(job, left, line, pastRight);
     if (!tooWide) {
@@ -380,17 +528,15 @@ void PrtCodeLine(PrintJob& job, const QString& line, int number) {
         s.SetFontItalic(false);
     }
     const int k = CmntStart(line);
-    const QList<QPair<qsizetype, qsizetype>> spans =
-        job.ps().PrntBoldKeywords ? KeywordSpans(k == 0 ? line : line.left(k - 1)) : QList<QPair<qsizetype, qsizetype>>();
-    // Only the code part's keywords: the comment part prints plain.
-    struct BoldScope {
-        PrintJob& job;
-        ~BoldScope() { job.boldSpans = nullptr; }
-    } boldScope{job};
-    job.boldSpans = spans.isEmpty() ? nullptr : &spans;
+    // The code part's keywords and escapes; the comment part prints in its own style throughout.
+    const qsizetype codeSize = k == 0 ? line.size() : k - 1;
+    const QList<StyledSpan> spans = codePartSpans(
+        job.ps().PrntBoldKeywords ? KeywordSpans(line.left(codeSize)) : QList<QPair<qsizetype, qsizetype>>(), escapes,
+        codeSize);
+    job.spans = spans.isEmpty() ? nullptr : &spans;
     if (k == 0) {
-        MakeRoom(job, s.TextHeight(QString()));
-        numbered.Print();
+        MakeRoom(job, textLineHeight(job, !escapes.isEmpty(), numbered.Numbered()));
+        numbered.Print(s.Font());
         if (EndPast(job, left, line, pastRight)) WrapLine(job, line);
         else PrintTabbed(job, line);
         s.PrintLine();
@@ -412,33 +558,41 @@ void PrtCodeLine(PrintJob& job, const QString& line, int number) {
 
     SetCmntStyle(job);
     const double commentHeight = s.TextHeight(QString());
+    const FontStyle cmntFont = s.Font();
     mark = qMax(mark, s.TextWidth(kMarkEnd));
     const bool commentWraps = tooWide || EndPast(job, left, line, pastRight) || codePast ||
                               EndPast(job, codeEnd, comment, pastRight, k - 1);
     s.SetFont(codeFont);
     s.SetForeColor(codeColour);
 
-    MakeRoom(job, code.isEmpty() ? commentHeight : qMax(codeHeight, commentHeight));
-    numbered.Print();
+    double height = code.isEmpty() ? commentHeight : qMax(codeHeight, commentHeight);
+    if (numbered.Numbered()) height = qMax(height, heightIn(job, SetCodeStyle));
+    MakeRoom(job, height);
+    numbered.Print(code.isEmpty() ? cmntFont : codeFont);
     if (!code.isEmpty()) {
         if (!codePast && codeEnd + (commentWraps ? mark : 0) <= right) PrintTabbed(job, code);
         else WrapLine(job, code, WrapOptions{indent, mark, commentHeight});
     }
-    job.boldSpans = nullptr;
+    job.spans = nullptr;
     SetCmntStyle(job);
     if (commentWraps) WrapLine(job, comment, WrapOptions{indent, 0, 0});
     else PrintTabbed(job, comment);
     s.PrintLine();
 }
 
-void PrtTextLine(PrintJob& job, const QString& text, int number) {
+void PrtTextLine(PrintJob& job, const QString& sourceText, int number) {
     PrinterSurface& s = job.s;
     NumberedLine numbered(job, number);
+    QList<QPair<qsizetype, qsizetype>> escapes;
+    const QString text = WithVisibleControls(sourceText, &escapes);
+    const SpanScope spanScope{job};
+    const QList<StyledSpan> spans = escapeSpans(escapes);
+    job.spans = spans.isEmpty() ? nullptr : &spans;
     const double left = TextLeft(job);
     const double right = rightLimit(job);
     s.CurrentX = left;
-    MakeRoom(job, s.TextHeight(QString()));
-    numbered.Print();
+    MakeRoom(job, textLineHeight(job, !escapes.isEmpty(), numbered.Numbered()));
+    numbered.Print(s.Font());
     if (EndPast(job, left, text, [right](double end) { return end > right; })) WrapLine(job, text);
     else PrintTabbed(job, text);
     s.PrintLine();

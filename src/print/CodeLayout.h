@@ -75,11 +75,15 @@ void WrapLine(PrintJob& job, const QString& text);
 // The 1-based position where the line's comment part begins, or 0: the first apostrophe outside a
 // string literal (with the blank before it, when there is one), or Rem where a statement begins.
 int CmntStart(const QString& line);
-// The most a code line's first printed line can take: the taller of the code and comment fonts.
-double CodeLineHeight(PrintJob& job);
+// The height the first printed line of this code line takes, measured in the fonts it uses: the code
+// font for its code part and its number, the comment font for its comment part and for the escapes
+// of characters no font shows. The font and colour in force stay.
+double CodeLineHeight(PrintJob& job, const QString& line, int number);
+// The same for a text PrtTextLine prints in the style in force.
+double TextLineHeight(PrintJob& job, const QString& text, int number);
 // Prints line from the left margin and ends it. The caller has put the Code style into force.
 // number: the line's number in its source file, printed in the gutter when the job numbers lines;
-// 0 for none.
+// 0 for none. Characters no font shows print as their escapes, in the comment style.
 void PrtCodeLine(PrintJob& job, const QString& line, int number = 0);
 // Prints text from the left margin as one body line in the style in force, unaltered, broken only
 // when it is too wide for the page, and ends it; number as for PrtCodeLine.

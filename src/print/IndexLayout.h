@@ -26,6 +26,8 @@ struct IndexCounters {
 // "Form 1  :", "Module 1:", "Class 1:", "Control 1:"; every kind the entry names counts, the last gives
 // the label. A control counts as a control only, as the project reader counts it.
 QString IndexHeadingLabel(const QString& entry, IndexCounters& n);
+// The label as the book's contents print it, every kind spaced alike: "Form 1:".
+QString ContentsHeadingLabel(const QString& entry, IndexCounters& n);
 // A heading as the outline names it: "Form 1 : MAIN.FRM".
 QString IndexOutlineTitle(const QString& label, const QString& entry);
 

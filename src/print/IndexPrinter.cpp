@@ -47,6 +47,12 @@ QString IndexHeadingLabel(const QString& entry, IndexCounters& n) {
     return label;
 }
 
+QString ContentsHeadingLabel(const QString& entry, IndexCounters& n) {
+    QString label = IndexHeadingLabel(entry, n);
+    if (label.endsWith(QLatin1String("  :"))) label = label.chopped(3) + QLatin1Char(':');
+    return label;
+}
+
 QString IndexOutlineTitle(const QString& label, const QString& entry) {
     return (label + QLatin1Char(' ') + EntryTail(entry).toUpper()).simplified();
 }
@@ -76,7 +82,13 @@ void PrtIndexHeading(PrintJob& job, const QString& label, const QString& entry, 
     job.BreakPage = [&job, projectName, label, entry] { PageBreak(job, projectName, label, entry, true); };
     const double headingHeight = s.TextHeight(QString());
     const QString outlined = IndexOutlineTitle(label, entry);
-    const bool noRoom = PageFull(job) || s.CurrentY + headingHeight > BodyBottom(job);
+    // A heading never stands alone at a page's foot: the empty line under it and the first line of
+    // its file (in the code style) come with it.
+    codeStyle(job);
+    const double firstLineHeight = s.TextHeight(QString());
+    headingStyle();
+    const bool noRoom = PageFull(job) || s.CurrentY + headingHeight > BodyBottom(job) ||
+                        !HasRoom(job, firstLineHeight, 2 * headingHeight);
     if (noRoom && !numbered) {
         breakNow(job);
         s.AddOutline(0, outlined);
@@ -108,8 +120,9 @@ void PrtIndexEntries(PrintJob& job, const IndexGroups& groups, const std::functi
 
 void EndIndexFile(PrintJob& job, bool last) {
     job.BodyTop = job.s.CurrentY;
-    // No break after the last file: nothing follows to go on the next page.
-    if (PageFull(job) && !last) breakNow(job);
+    // No break after the last file: nothing follows to go on the next page. The file is done: the
+    // new page names no heading of it.
+    if (PageFull(job) && !last) PageBreak(job, job.ws.lblProject.toUpper(), QString(), QString(), true);
     job.s.PrintLine();
 }
 
@@ -181,7 +194,8 @@ void PrtIndex(PrintJob& job) {
                     groups.Add(line, kind);
                     s.CurrentX = p.LMrgn;
                     job.BodyTop = s.CurrentY;
-                    if (PageFull(job)) {
+                    // A page that holds nothing yet but its mark and the heading continued goes on as it is.
+                    if (PageFull(job) && s.CurrentY > job.PageTop) {
                         breakNow(job);
                         codeStyle(job);
                         job.BodyTop = s.CurrentY;

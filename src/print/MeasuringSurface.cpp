@@ -10,6 +10,8 @@ bool sameFont(const FontStyle& a, const FontStyle& b) {
 
 MeasuringSurface::MeasuringSurface(PrinterSurface& metrics) : metrics_(metrics), before_(metrics.Font()) {
     SetFont(before_);
+    // Laid out as it will be printed: a book bound two-sided keeps its blank backs.
+    SetTwoSided(metrics.TwoSided());
 }
 
 MeasuringSurface::~MeasuringSurface() {
@@ -24,6 +26,8 @@ PrinterSurface& MeasuringSurface::metricsInFont() {
 double MeasuringSurface::TextWidth(const QString& text) { return metricsInFont().TextWidth(text); }
 
 double MeasuringSurface::TextHeight(const QString& text) { return metricsInFont().TextHeight(text); }
+
+double MeasuringSurface::Ascent() { return metricsInFont().Ascent(); }
 
 void MeasuringSurface::DrawText(double, double, const QString&) {
     if (!PageStarted()) ++pagesOut_;

@@ -15,6 +15,7 @@ public:
     double ScaleHeight() const override { return metrics_.ScaleHeight(); }
     double TextWidth(const QString& text) override;
     double TextHeight(const QString& text) override;
+    double Ascent() override;
 
     bool EndDoc() override { return true; }
     void AbortDoc() override {}
@@ -24,6 +25,7 @@ public:
 protected:
     void DrawText(double x, double y, const QString& text) override;
     void DrawLine(double x1, double y1, double x2, double y2) override;
+    void PageKept() override { ++pagesOut_; }
 
 private:
     // Puts this surface's font into force on the other one.

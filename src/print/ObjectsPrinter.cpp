@@ -17,6 +17,16 @@ QStringView afterLeadingBlanks(const QString& line) {
     while (i < line.size() && line.at(i) == QLatin1Char(' ')) ++i;
     return QStringView(line).mid(i);
 }
+
+// A line that opens a block of the description: "Begin VB.Form frmMain", "BeginProperty Font".
+bool opensBlock(const QString& line) {
+    const QStringView text = afterLeadingBlanks(line);
+    if (!text.startsWith(QLatin1String("Begin"), Qt::CaseInsensitive)) return false;
+    const QStringView rest = text.mid(5);
+    return rest.isEmpty() || rest.at(0) == QLatin1Char(' ') || rest.at(0) == QLatin1Char('\t') ||
+           rest.compare(QLatin1String("Property"), Qt::CaseInsensitive) == 0 ||
+           rest.startsWith(QLatin1String("Property "), Qt::CaseInsensitive);
+}
 }  // namespace
 
 void PrtObjects(PrintJob& job) {
@@ -38,7 +48,15 @@ void PrtObjects(PrintJob& job) {
     // holding only the continuation mark.
     job.BreakPage = [&job, title] { PageBreak(job, title, QString(), QString(), true); };
     QString line;
+    BlankTail blanks;
     while (job.input.ReadLine(line)) {
+        if (blanks.Ends(job, line, [&] { return TextLineHeight(job, line, 0); })) break;
+        // A block's first line goes on with the line after it, never alone at the page's foot.
+        if (opensBlock(line))
+            PeekNext(job, [&](const QString& next, int) {
+                MakeRoom(job, TextLineHeight(job, next, 0), TextLineHeight(job, line, 0));
+                return true;
+            });
         PrtTextLine(job, line);
         if (StartsWithEnd(line)) break;  // the column-one End closes the description
         if (StartsWithEnd(afterLeadingBlanks(line))) s.PrintLine();

@@ -17,9 +17,10 @@ const QString kEllipsis = QStringLiteral("\u2026");
 
 bool isBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
 
-// text cut to what fits in room from the left margin, ending in "…"; whole when it fits. The full
-// text stays in the settings.
-QString shortened(PrintJob& job, const QString& text, double room) {
+}  // namespace
+
+// A header or footer text too long for its room is shortened there; the full text stays in the settings.
+QString ShortenedToRoom(PrintJob& job, const QString& text, double room) {
     const double left = job.ps().LMrgn;
     auto tooWide = [&](double end) { return !(end - left <= room); };
     if (!EndPast(job, left, text, tooWide)) return text;
@@ -33,6 +34,7 @@ QString shortened(PrintJob& job, const QString& text, double room) {
     return cut(LargestFitting(text.size() - 1, [&](qsizetype n) { return !tooWide(TextEnd(job, left, cut(n))); }));
 }
 
+namespace {
 // An item wider than the whole line keeps its end after "…": a path is known by its file name. Its
 // tabs print as blanks (a right-aligned item has no tab stops to keep).
 QString keepingEnd(PrintJob& job, QStringView item, double room) {
@@ -59,7 +61,7 @@ void printFrameLine(PrintJob& job, const QString& text, std::optional<QStringVie
     const double right = s.ScaleWidth() - job.ps().RMrgn;
     s.CurrentX = left;
     if (!item) {
-        PrintTabbed(job, shortened(job, text, right - left));
+        PrintTabbed(job, ShortenedToRoom(job, text, right - left));
         s.PrintLine();
         return;
     }
@@ -67,7 +69,7 @@ void printFrameLine(PrintJob& job, const QString& text, std::optional<QStringVie
     const double itemX = right - s.TextWidth(shownItem);
     QString shownText = text;
     if (EndPast(job, left, text, [itemX](double end) { return end > itemX; }))
-        shownText = shortened(job, text, itemX - left - (shownItem.isEmpty() ? 0 : s.TextWidth(QStringLiteral(" "))));
+        shownText = ShortenedToRoom(job, text, itemX - left - (shownItem.isEmpty() ? 0 : s.TextWidth(QStringLiteral(" "))));
     PrintTabbed(job, shownText);
     s.CurrentX = itemX;
     s.PrintLine(shownItem);
@@ -122,8 +124,9 @@ void PrtHeader(PrintJob& job) {
     switch (job.kind) {
     case JobKind::Project: name = ws.lblProject.toLower(); colour = p.PrjHdr; break;
     case JobKind::Objects: name = job.file; colour = p.ObjHdr; break;
-    case JobKind::Index:
-    case JobKind::Book: name = QStringLiteral("Index"); colour = p.IdxHdr; break;
+    case JobKind::Index: name = QStringLiteral("Index"); colour = p.IdxHdr; break;
+    // The book's own pages are its contents; its other parts print under their own kinds.
+    case JobKind::Book: name = QStringLiteral("Contents"); colour = p.IdxHdr; break;
     case JobKind::Changes: name = ws.lblProject.toLower(); colour = p.Hdr1; break;
     case JobKind::Code:
         name = job.file;
@@ -161,8 +164,9 @@ void PrtFooter(PrintJob& job) {
     s.CurrentY = s.ScaleHeight() - 3 * h - p.BMrgn;
     s.CurrentX = p.LMrgn;
     s.SetForeColor(0);
-    // This rule ignores the right margin and runs to the edge of the printable area.
-    s.Line(p.LMrgn, s.CurrentY, s.ScaleWidth(), s.CurrentY);
+    // This rule ignores the right margin and runs to the edge of the printable area (where the
+    // margins swap on a back, the edge lies where the page's shift does not move it).
+    s.Line(p.LMrgn, s.CurrentY, s.ScaleWidth() - s.PageShift(), s.CurrentY);
     s.SetForeColor(ElemColor(job, QStringLiteral("Footer")));
     s.PrintLine();
 

@@ -17,6 +17,10 @@ void PrtFooter(PrintJob& job);
 // procedure style and titleColor, and an empty line under it.
 void StartListing(PrintJob& job, const QString& title, quint32 titleColor);
 
+// text cut to what fits in room from the left margin in the font in force, ending in "…" (blanks
+// before it left out); text itself when it fits.
+QString ShortenedToRoom(PrintJob& job, const QString& text, double room);
+
 // "05-Dec-2026": two-digit day, the month's abbreviated name in the system's language, the year.
 QString MediumDate(const QDate& date);
 

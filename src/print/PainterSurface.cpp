@@ -19,6 +19,9 @@ namespace v32 {
 namespace {
 constexpr double kTwipsPerInch = 1440;
 constexpr int kPagesBetweenTrims = 4096;
+// Two pages a sheet: the room between them, and the rule drawn there (in pixels of a 600-dpi device).
+constexpr double kSheetGapInches = 0.25;
+constexpr double kSheetRuleWidth = 3;
 // The printable area is the page less a quarter inch on every side, as on a typical printer.
 const QMarginsF kQuarterInch(18, 18, 18, 18);  // points
 
@@ -28,6 +31,18 @@ QColor toQColor(quint32 c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), 
 QPageLayout PageLayoutFor(const PageSetup& setup) {
     return QPageLayout(setup.paper, setup.landscape ? QPageLayout::Landscape : QPageLayout::Portrait, kQuarterInch,
                        QPageLayout::Point);
+}
+
+QPageLayout SheetLayoutFor(const PageSetup& setup) {
+    if (setup.pagesPerSheet != 2) return PageLayoutFor(setup);
+    PageSetup sheet = setup;
+    sheet.landscape = !setup.landscape;
+    sheet.pagesPerSheet = 1;
+    return PageLayoutFor(sheet);
+}
+
+bool BindsAtTheSide(Duplex duplex, bool landscape) {
+    return duplex != Duplex::None && (duplex == Duplex::LongSide) != landscape;
 }
 
 int PrinterDuplexMode(Duplex duplex) {
@@ -52,9 +67,11 @@ void ApplyPageSetup(QPrinter& printer, const PageSetup& setup) {
     printer.setFullPage(false);
     // Paper, orientation and margins one by one: a printer's driver refuses a whole layout whose
     // margins are narrower than its paper's unprintable edge, and would keep its own paper. The
-    // margins are then a quarter inch, or the edge where that is wider.
-    printer.setPageSize(setup.paper);
-    printer.setPageOrientation(setup.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    // margins are then a quarter inch, or the edge where that is wider. Two pages a sheet turn the
+    // sheet sideways.
+    const QPageLayout sheet = SheetLayoutFor(setup);
+    printer.setPageSize(sheet.pageSize());
+    printer.setPageOrientation(sheet.orientation());
     QPageLayout layout = printer.pageLayout();
     layout.setUnits(QPageLayout::Point);
     const QMarginsF edge = layout.minimumMargins();
@@ -76,9 +93,12 @@ std::unique_ptr<PainterSurface> PainterSurface::ForPdf(const QString& path, cons
     }
     s->pdf_ = std::make_unique<QPdfWriter>(s->file_.get());
     s->pdf_->setCreator(QStringLiteral("Varnel 32"));
-    s->pdf_->setTitle(title);
+    // The title goes into the properties only when the file is finished, as a hexadecimal string:
+    // the writer's own string would carry any name into text that is read back (PdfFinish.h).
     s->title_ = title;
-    s->pdf_->setPageLayout(PageLayoutFor(setup));
+    s->pdf_->setPageLayout(SheetLayoutFor(setup));
+    s->SetPagesPerSheet(setup.pagesPerSheet);
+    s->SetTwoSided(BindsAtTheSide(setup.duplex, setup.landscape));
     s->destination_ = DisplayName(path);
     s->setUp(s->pdf_.get());
     return s;
@@ -107,22 +127,29 @@ std::unique_ptr<PainterSurface> PainterSurface::ForPrinter(const QString& printe
     s->printer_->setDocName(title);
     ApplyPageSetup(*s->printer_, setup);
     const QPageLayout taken = s->printer_->pageLayout();
-    if (!taken.pageSize().isEquivalentTo(setup.paper) ||
-        (taken.orientation() == QPageLayout::Landscape) != setup.landscape) {
+    const QPageLayout wanted = SheetLayoutFor(setup);
+    if (!taken.pageSize().isEquivalentTo(setup.paper) || taken.orientation() != wanted.orientation()) {
         if (error)
             *error = QStringLiteral("The printer %1 does not take %2 paper in %3: choose another paper in Print Setup.")
                          .arg(printerName, setup.paper.name(),
                               setup.landscape ? QStringLiteral("landscape") : QStringLiteral("portrait"));
         return nullptr;
     }
+    s->SetPagesPerSheet(setup.pagesPerSheet);
+    s->SetTwoSided(BindsAtTheSide(setup.duplex, setup.landscape));
     s->destination_ = printerName;
     s->setUp(s->printer_);
     return s;
 }
 
-std::unique_ptr<PainterSurface> PainterSurface::OnPrinter(QPrinter& printer) {
+std::unique_ptr<PainterSurface> PainterSurface::OnPrinter(QPrinter& printer, int pagesPerSheet) {
     std::unique_ptr<PainterSurface> s(new PainterSurface);
     s->printer_ = &printer;
+    s->SetPagesPerSheet(pagesPerSheet);
+    // The pages lie across the sheet when two share it.
+    const bool sheetLandscape = printer.pageLayout().orientation() == QPageLayout::Landscape;
+    s->SetTwoSided(BindsAtTheSide(DuplexOfPrinterMode(printer.duplex()),
+                                  s->PagesPerSheet() == 2 ? !sheetLandscape : sheetLandscape));
     s->destination_ =
         printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : printer.printerName();
     s->setUp(&printer);
@@ -142,8 +169,21 @@ void PainterSurface::setUp(QPagedPaintDevice* device) {
     device_ = device;
     dpiX_ = device->logicalDpiX() > 0 ? device->logicalDpiX() : 1200;
     dpiY_ = device->logicalDpiY() > 0 ? device->logicalDpiY() : 1200;
-    scaleWidth_ = device->width() * kTwipsPerInch / dpiX_;
-    scaleHeight_ = device->height() * kTwipsPerInch / dpiY_;
+    sheet_ = QSizeF(device->width(), device->height());
+    const QPageLayout layout = device->pageLayout();
+    paintPoints_ = layout.paintRect(QPageLayout::Point);
+    sheetHeightPoints_ = layout.fullRect(QPageLayout::Point).height();
+    if (PagesPerSheet() == 2) {
+        // Each page is the sheet's printable area turned upright again, as large as fits in half the
+        // sheet: it is laid out as it would be alone on the paper, and drawn smaller.
+        scaleWidth_ = sheet_.height() * kTwipsPerInch / dpiY_;
+        scaleHeight_ = sheet_.width() * kTwipsPerInch / dpiX_;
+        const double half = (sheet_.width() - kSheetGapInches * dpiX_) / 2;
+        scale_ = qMin(half / (scaleWidth_ * dpiX_ / kTwipsPerInch), sheet_.height() / (scaleHeight_ * dpiY_ / kTwipsPerInch));
+    } else {
+        scaleWidth_ = sheet_.width() * kTwipsPerInch / dpiX_;
+        scaleHeight_ = sheet_.height() * kTwipsPerInch / dpiY_;
+    }
     FontChanged();
 }
 
@@ -185,6 +225,8 @@ double PainterSurface::TextWidth(const QString& text) {
 
 double PainterSurface::TextHeight(const QString&) { return font().lineHeight; }
 
+double PainterSurface::Ascent() { return font().ascent * kTwipsPerInch / dpiY_; }
+
 bool PainterSurface::ensurePage() {
     if (failed_ || ended_) return false;
     if (!painter_.isActive()) {
@@ -197,16 +239,54 @@ bool PainterSurface::ensurePage() {
         painterFont_ = nullptr;
         penSet_ = false;
         pagesOut_ = 1;
+        placePage(0);
     } else if (newPageDue_) {
-        device_->newPage();
+        // Two pages a sheet: the second goes on the sheet of the first.
+        const int side = pagesOut_ % PagesPerSheet();
+        if (side == 0) device_->newPage();
         ++pagesOut_;
         // Qt's writer grows its table of objects by doubling it; the blocks it leaves behind stay
         // in the heap with the page buffers (see KeepPageBuffers) until they are given back.
         if (pagesOut_ % kPagesBetweenTrims == 0) GiveBackFreeMemory();
+        placePage(side);
     }
     newPageDue_ = false;
     drawnOnPage_ = true;
     return true;
+}
+
+QTransform PainterSurface::placeOf(int side) const {
+    const double gap = kSheetGapInches * dpiX_;
+    const double half = (sheet_.width() - gap) / 2;
+    const double width = scaleWidth_ * dpiX_ / kTwipsPerInch * scale_;
+    const double height = scaleHeight_ * dpiY_ / kTwipsPerInch * scale_;
+    return QTransform(scale_, 0, 0, scale_, side * (half + gap) + (half - width) / 2, (sheet_.height() - height) / 2);
+}
+
+void PainterSurface::placePage(int side) {
+    if (PagesPerSheet() != 2) return;
+    painter_.resetTransform();
+    if (side == 1) {
+        // A thin rule between the two pages, as tall as they are.
+        const double top = placeOf(0).dy();
+        const double bottom = top + scaleHeight_ * dpiY_ / kTwipsPerInch * scale_;
+        painter_.setPen(QPen(Qt::black, kSheetRuleWidth * dpiX_ / 600.0, Qt::SolidLine, Qt::FlatCap));
+        painter_.drawLine(QPointF(sheet_.width() / 2, top), QPointF(sheet_.width() / 2, bottom));
+        penSet_ = false;
+    }
+    painter_.setTransform(placeOf(side));
+}
+
+PainterSurface::OutlineSpot PainterSurface::destinationOf(int page, int top) const {
+    const int perSheet = PagesPerSheet();
+    QPointF at(0, top * dpiY_ / kTwipsPerInch);
+    double left = 0;  // alone on the paper: its left edge
+    if (perSheet == 2) {
+        const QTransform place = placeOf(page % 2);
+        at = place.map(at);
+        left = paintPoints_.left() + place.dx() * 72 / dpiX_;
+    }
+    return {page / perSheet, left, sheetHeightPoints_ - (paintPoints_.top() + at.y() * 72 / dpiY_)};
 }
 
 int PainterSurface::NextDrawnPage() const {
@@ -278,7 +358,12 @@ bool PainterSurface::EndDoc() {
         pdf_.reset();
         QString why;
         auto append = [this](const QByteArray& bytes) { return file_->Append(bytes); };
-        if (!file_->FlushToTemp() || !FinishPdf(file_->TempPath(), {title_, Subject(), Outline()}, append, &why)) {
+        auto destination = [this](int page, int top) {
+            const OutlineSpot d = destinationOf(page, top);
+            return PdfDestination{d.sheet, d.left, d.top};
+        };
+        if (!file_->FlushToTemp() ||
+            !FinishPdf(file_->TempPath(), {title_, Subject(), Outline(), destination}, append, &why)) {
             error_ = QStringLiteral("the file could not be written completely: ") +
                      (why.isEmpty() ? file_->ErrorText() : why);
             file_->Discard();

@@ -14,6 +14,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QTransform>
 #include <QString>
 
 #include "common/ReplacingFile.h"
@@ -35,15 +36,22 @@ struct PageSetup {
     QPageSize paper = QPageSize(QPageSize::A4);
     bool landscape = false;
     int copies = 1;                 // printers only
-    Duplex duplex = Duplex::None;   // printers only
+    Duplex duplex = Duplex::None;   // a printer's sides; for a PDF, margins that swap on even pages
+    int pagesPerSheet = 1;          // 2: two pages side by side on the paper turned sideways
 };
 // The printer's own setting for a duplex choice, and back.
 int PrinterDuplexMode(Duplex duplex);
 Duplex DuplexOfPrinterMode(int mode);
 // Gives a printer the page layout, copies and sides of a setup.
 void ApplyPageSetup(QPrinter& printer, const PageSetup& setup);
-// The page layout every document gets: the paper and orientation, less a quarter inch on every side.
+// The page layout every page gets: the paper and orientation, less a quarter inch on every side.
 QPageLayout PageLayoutFor(const PageSetup& setup);
+// The layout of the sheet the device prints on: the page's, or, two pages a sheet, the paper turned.
+QPageLayout SheetLayoutFor(const PageSetup& setup);
+// Whether pages printed on both sides of the paper are bound at their side, so that the margins swap
+// on the backs: turned over the long edge of an upright page, or the short edge of one lying sideways.
+// Turned the other way the binding is at the top, where the margins stay as they are.
+bool BindsAtTheSide(Duplex duplex, bool landscape);
 
 class PainterSurface : public PrinterSurface {
 public:
@@ -56,14 +64,16 @@ public:
     static std::unique_ptr<PainterSurface> ForPrinter(const QString& printerName, const PageSetup& setup,
                                                       const QString& title, QString* error);
     // A printer set up by someone else, which the surface neither owns nor changes: the one a print
-    // preview hands out to be drawn on, or one the system's printer dialog has chosen.
-    static std::unique_ptr<PainterSurface> OnPrinter(QPrinter& printer);
+    // preview hands out to be drawn on, or one the system's printer dialog has chosen. Two pages a
+    // sheet when pagesPerSheet is 2: the printer's paper is then the sheet.
+    static std::unique_ptr<PainterSurface> OnPrinter(QPrinter& printer, int pagesPerSheet = 1);
     ~PainterSurface() override;
 
     double ScaleWidth() const override { return scaleWidth_; }
     double ScaleHeight() const override { return scaleHeight_; }
     double TextWidth(const QString& text) override;
     double TextHeight(const QString& text) override;
+    double Ascent() override;
 
     bool EndDoc() override;
     void AbortDoc() override { aborted_ = true; }
@@ -76,6 +86,7 @@ protected:
     void DrawText(double x, double y, const QString& text) override;
     void DrawLine(double x1, double y1, double x2, double y2) override;
     void PageEnded() override;
+    void PageKept() override { ensurePage(); }
     int NextDrawnPage() const override;
 
 private:
@@ -100,6 +111,16 @@ private:
     PainterSurface() = default;
     void setUp(QPagedPaintDevice* device);
     bool ensurePage();
+    // Two pages a sheet: where page side (0 left, 1 right) lies on the sheet, in device pixels.
+    QTransform placeOf(int side) const;
+    // Two pages a sheet: draws the rule between the two pages of a sheet and puts page side in place.
+    void placePage(int side);
+    // Where an outline entry on page `page` (0-based), top twips down its printable area, takes the reader.
+    struct OutlineSpot {
+        int sheet;
+        double left, top;  // PDF points from the sheet's bottom left
+    };
+    OutlineSpot destinationOf(int page, int top) const;
     CachedFont& font();
     // Gives the painter the pen for text (width < 0) or for a line of width device pixels.
     void setPen(quint32 colour, double width);
@@ -116,6 +137,10 @@ private:
 
     double dpiX_ = 1200, dpiY_ = 1200;
     double scaleWidth_ = 0, scaleHeight_ = 0;
+    QSizeF sheet_;                  // the device's printable area, device pixels
+    QRectF paintPoints_;            // the same on the sheet, in points from its top left
+    double sheetHeightPoints_ = 0;  // the whole sheet's height, in points
+    double scale_ = 1;              // two pages a sheet: each page's size on the sheet
     std::vector<std::unique_ptr<CachedFont>> fonts_;
     CachedFont* current_ = nullptr;     // the font in force; null after a change until next used
     const CachedFont* painterFont_ = nullptr;  // the font the painter holds

@@ -209,6 +209,9 @@ private:
 
 QByteArray ref(qint64 n) { return QByteArray::number(n) + " 0 R"; }
 
+// A PDF number: two decimals are finer than any screen.
+QByteArray number(double v) { return QByteArray::number(qRound64(v * 100) / 100.0, 'f', 2); }
+
 }  // namespace
 
 QString PdfCreator() { return QStringLiteral("Varnel 32 ") + QStringLiteral(VARNEL32_VERSION_TEXT); }
@@ -243,10 +246,12 @@ bool FinishPdf(const QString& path, const PdfDetails& details, const std::functi
         }
         w.object(info, infoDict + ">>");
 
-        // The outline: a parent's items linked to each other, every one open. An entry below the top
-        // level hangs under the top-level entry before it (on the top level itself when there is
+        // The outline: a parent's items linked to each other, every one open unless the outline is
+        // long (a book of a thousand procedures would open as a wall of entries). An entry below the
+        // top level hangs under the top-level entry before it (on the top level itself when there is
         // none), so a parent's items stand together right after it and every link follows from
-        // where the top-level entries are: nothing is kept for each entry.
+        // where the top-level entries are: nothing is kept for each entry. Each points at the top of
+        // the line its text starts on.
         qint64 outlineRoot = 0;
         if (!details.outline.isEmpty()) {
             const qint64 pagesObject = PdfReader::ref(PdfReader::key(catalog, "/Pages"));
@@ -257,11 +262,14 @@ bool FinishPdf(const QString& path, const PdfDetails& details, const std::functi
                 std::vector<qsizetype> tops;
                 for (auto it = outline.begin(); it != outline.end(); ++it)
                     if (tops.empty() || it.level() == 0) tops.push_back(it.index());
+                const bool closed = n > kOpenOutlineEntries;
                 outlineRoot = next;
                 const qint64 first = next + 1;  // entry i is object first + i
                 next += 1 + n;
+                // The entries a reader shows at first: all of them, or the top level.
+                const qsizetype shown = closed ? qsizetype(tops.size()) : n;
                 w.object(outlineRoot, "<<\n/Type /Outlines\n/First " + ref(first + tops.front()) + "\n/Last " +
-                                          ref(first + tops.back()) + "\n/Count " + QByteArray::number(n) + "\n>>");
+                                          ref(first + tops.back()) + "\n/Count " + QByteArray::number(shown) + "\n>>");
                 size_t top = 0;  // tops[top] is entry i, or the parent of entry i
                 auto entry = outline.begin();
                 for (qsizetype i = 0; i < n; ++i, ++entry) {
@@ -270,15 +278,20 @@ bool FinishPdf(const QString& path, const PdfDetails& details, const std::functi
                     // Entries tops[top] + 1 up to this end are the items under tops[top].
                     const qsizetype end = top + 1 < tops.size() ? tops[top + 1] : n;
                     const OutlineEntry e = *entry;
-                    const size_t page = size_t(qBound(qsizetype(0), qsizetype(e.page), qsizetype(pages.size()) - 1));
+                    const PdfDestination to = details.destination ? details.destination(e.page, e.top)
+                                                                  : PdfDestination{e.page, 0, 0};
+                    const size_t page = size_t(qBound(qsizetype(0), qsizetype(to.page), qsizetype(pages.size()) - 1));
+                    const QByteArray place = details.destination ? " /XYZ " + number(to.left) + ' ' + number(to.top) + " null"
+                                                                 : QByteArray(" /Fit");
                     QByteArray d = "<<\n/Title " + pdfText(e.title) + "\n/Parent " +
-                                   ref(isTop ? outlineRoot : first + tops[top]) + "\n/Dest [" + ref(pages[page]) + " /Fit]\n";
+                                   ref(isTop ? outlineRoot : first + tops[top]) + "\n/Dest [" + ref(pages[page]) + place + "]\n";
                     if (isTop) {
                         if (top > 0) d += "/Prev " + ref(first + tops[top - 1]) + "\n";
                         if (top + 1 < tops.size()) d += "/Next " + ref(first + tops[top + 1]) + "\n";
+                        // A closed entry counts its items as a negative number.
                         if (end > i + 1)
                             d += "/First " + ref(first + i + 1) + "\n/Last " + ref(first + end - 1) + "\n/Count " +
-                                 QByteArray::number(end - i - 1) + "\n";
+                                 QByteArray::number(closed ? i + 1 - end : end - i - 1) + "\n";
                     } else {
                         if (i - 1 > tops[top]) d += "/Prev " + ref(first + i - 1) + "\n";
                         if (i + 1 < end) d += "/Next " + ref(first + i + 1) + "\n";

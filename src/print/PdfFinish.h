@@ -12,11 +12,25 @@
 
 namespace v32 {
 
+// Where an outline entry takes the reader: a page of the file (0-based) and the point of it, in the
+// PDF's units (points from the page's bottom left), that comes to the window's top left.
+struct PdfDestination {
+    int page = 0;
+    double left = 0;
+    double top = 0;
+};
+
 struct PdfDetails {
     QString title;
     QString subject;  // empty: none
     const OutlineList& outline;
+    // Where an entry on a page of the document (0-based, as the outline counts them) lands, `top`
+    // twips below the top of its printable area.
+    std::function<PdfDestination(int page, int top)> destination;
 };
+
+// Outlines of more entries than this open with their files' entries closed.
+constexpr qsizetype kOpenOutlineEntries = 50;
 
 // "Varnel 32 <version>", the creator every PDF names.
 QString PdfCreator();

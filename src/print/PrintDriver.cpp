@@ -139,6 +139,7 @@ JobResult finishJob(PrintJob& job, const JobOptions& options) {
     result.failed = !delivered;
     if (delivered && !result.discarded && s.Delivered()) {
         result.pages = s.PagesOutput();
+        result.sheets = s.SheetsOutput();
         result.output = s.Destination();
     }
 
@@ -164,6 +165,8 @@ QString PrintedOutputOf(const QString& text) {
 JobResult PrtJob(Workspace& ws, UserIo& io, const PrintSettings& settings, const JobRequest& request, PrinterSurface& surface,
                  const JobOptions& options) {
     PrintJob job(ws, io, settings, request, surface);
+    // Bound two-sided, the margins swap on the backs: the wider one stays at the binding.
+    surface.SetEvenPageShift(surface.TwoSided() ? settings.RMrgn - settings.LMrgn : 0);
     startJob(job);
     job.PageCount = 0;
     // The document's properties and, for the project file and a description, its one outline entry.

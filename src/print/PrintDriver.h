@@ -16,6 +16,7 @@ struct JobResult {
     bool discarded = false;  // cancelled, or the user declined a file: nothing came out
     bool failed = false;     // the document could not be delivered (Error() of the surface)
     int pages = 0;           // pages in the document
+    int sheets = 0;          // the sheets they take: fewer when two pages share a sheet
     int PageCount = 0;       // the job's count, as the status bar showed it
     QString output;          // where it went: a file or a printer; "" when nothing came out
     QString error;           // why the document could not be delivered, when it failed, in one line

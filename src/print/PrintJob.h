@@ -20,6 +20,13 @@ struct Workspace;
 struct PrintSettings;
 class UserIo;
 
+// A stretch [from, to) of a text printing in a style of its own: a keyword in bold, or the escape
+// that shows a character no font shows (common/HiddenCharacters.h), in the comment style.
+struct StyledSpan {
+    qsizetype from = 0, to = 0;
+    bool escape = false;
+};
+
 // What one job prints: its kind and, for code, its entries.
 struct JobRequest {
     JobKind kind = JobKind::Code;
@@ -59,8 +66,9 @@ struct PrintJob {
     // While a numbered source line prints: the gutter's width, by which its text starts right of the
     // left margin; 0 otherwise (headers, footers, marks and other jobs' lines start at the margin).
     double gutter = 0;
-    // While the code part of a line prints with keywords bold: where they lie in the text printed.
-    const QList<QPair<qsizetype, qsizetype>>* boldSpans = nullptr;
+    // While a line prints: the stretches of the text printing in a style of their own, in order
+    // (keywords in bold, escapes of characters no font shows in the comment style); null for none.
+    const QList<StyledSpan>* spans = nullptr;
     QDate date;           // the date in the footer
     struct {
         QString entry;                 // the entry the header last named

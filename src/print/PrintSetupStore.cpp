@@ -53,13 +53,14 @@ PrintSetup SetupFromChoice(const PrinterChoice& choice, const QString& offeredPd
     // A PDF file is written once, on one side of each page: copies and sides are a printer's.
     setup.copies = choice.pdf ? 1 : qBound(1, choice.copies, 999);
     setup.duplex = choice.pdf ? Duplex::None : choice.duplex;
+    setup.pagesPerSheet = choice.pagesPerSheet == 2 ? 2 : 1;
     return setup;
 }
 
 PrintSetupTexts PrintSetupTextsOf(const PrintSetup& setup) {
     return {setup.destination, setup.pdfFile, paperText(setup.paper),
             setup.landscape ? QStringLiteral("Landscape") : QStringLiteral("Portrait"), QString::number(setup.copies),
-            DuplexText(setup.duplex)};
+            DuplexText(setup.duplex), QString::number(setup.pagesPerSheet)};
 }
 
 bool SavePrintSetup(SettingsStore& store, const PrintSetup& setup) {
@@ -69,7 +70,8 @@ bool SavePrintSetup(SettingsStore& store, const PrintSetup& setup) {
                                                            {"PaperSize", &t.PaperSize},
                                                            {"Orientation", &t.Orientation},
                                                            {"Copies", &t.Copies},
-                                                           {"Duplex", &t.Duplex}};
+                                                           {"Duplex", &t.Duplex},
+                                                           {"PagesPerSheet", &t.PagesPerSheet}};
     QList<SettingsStore::Write> writes;
     for (const auto& [key, value] : keys) writes.append({kSection, QLatin1String(key), *value});
     return store.WriteSettings(kAppName, writes);

@@ -22,6 +22,7 @@ struct PrinterChoice {
     bool landscape = false;
     int copies = 1;
     Duplex duplex = Duplex::None;
+    int pagesPerSheet = 1;  // Print Setup's own choice, not the printer's
 };
 PrinterChoice ChoiceOf(const QPrinter& printer);
 
@@ -31,9 +32,9 @@ PrinterChoice ChoiceOf(const QPrinter& printer);
 PrintSetup SetupFromChoice(const PrinterChoice& choice, const QString& offeredPdf);
 
 // The texts of section PrintSetup, in key order: Destination, PdfFile, PaperSize, Orientation,
-// Copies, Duplex.
+// Copies, Duplex, PagesPerSheet.
 struct PrintSetupTexts {
-    QString Destination, PdfFile, PaperSize, Orientation, Copies, Duplex;
+    QString Destination, PdfFile, PaperSize, Orientation, Copies, Duplex, PagesPerSheet;
 };
 PrintSetupTexts PrintSetupTextsOf(const PrintSetup& setup);
 // Writes the setup; false when the store could not be written.

@@ -96,6 +96,7 @@ PrintSetup LoadPrintSetup(const SettingsStore& store) {
     const int copies = read("Copies").trimmed().toInt(&ok);
     setup.copies = ok && copies >= 1 && copies <= 999 ? copies : 1;
     setup.duplex = DuplexByText(read("Duplex"));
+    setup.pagesPerSheet = read("PagesPerSheet").trimmed() == QLatin1String("2") ? 2 : 1;
     return setup;
 }
 
@@ -125,7 +126,7 @@ JobTarget ResolveJobTarget(const SettingsStore& store, const Workspace& ws, JobK
     const PrintSetup setup = LoadPrintSetup(store);
     JobTarget target;
     target.page = PageSetup{setup.paper.isValid() ? setup.paper : SystemPaperSize(), setup.landscape, setup.copies,
-                            setup.duplex};
+                            setup.duplex, setup.pagesPerSheet};
     target.title = QFileInfo(ws.project.ProjPath).fileName() + QStringLiteral(" - ") + JobKindName(kind);
     target.pdfTitle = QFileInfo(ws.project.ProjPath).completeBaseName() + QStringLiteral(" - ") + JobKindName(kind);
     const bool pdf = setup.destination.compare(QLatin1String("PDF"), Qt::CaseInsensitive) == 0;
@@ -159,11 +160,15 @@ void PreparePrinter(QPrinter& printer, const JobTarget& target) {
     ApplyPageSetup(printer, target.page);
 }
 
-std::unique_ptr<PrinterSurface> OpenDialogPrinterSurface(QPrinter& printer, const QString& title, QString* error) {
-    if (printer.outputFormat() == QPrinter::NativeFormat) return PainterSurface::OnPrinter(printer);
+std::unique_ptr<PrinterSurface> OpenDialogPrinterSurface(QPrinter& printer, const QString& title, QString* error,
+                                                         int pagesPerSheet) {
+    if (printer.outputFormat() == QPrinter::NativeFormat) return PainterSurface::OnPrinter(printer, pagesPerSheet);
     const QString path = printer.outputFileName();
     const QPageLayout layout = printer.pageLayout();
-    const PageSetup page{layout.pageSize(), layout.orientation() == QPageLayout::Landscape, 1};
+    // Two pages a sheet: the pages stand across the sheet.
+    const bool sheetLandscape = layout.orientation() == QPageLayout::Landscape;
+    const PageSetup page{layout.pageSize(), pagesPerSheet == 2 ? !sheetLandscape : sheetLandscape, 1, Duplex::None,
+                         pagesPerSheet};
     return PainterSurface::ForPdf(path, page, title, error);
 }
 

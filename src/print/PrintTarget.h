@@ -37,6 +37,7 @@ struct PrintSetup {
     bool landscape = false;
     int copies = 1;
     Duplex duplex = Duplex::None;
+    int pagesPerSheet = 1;  // 1 or 2
 };
 PrintSetup LoadPrintSetup(const SettingsStore& store);
 // "None", "LongSide" or "ShortSide" as stored; any other text is None.
@@ -61,7 +62,8 @@ struct JobTarget {
 JobTarget ResolveJobTarget(const SettingsStore& store, const Workspace& ws, JobKind kind);
 
 // Opens the surface for a target: its printer, else its PDF file; null with *error set when it cannot
-// be opened.
+// be opened. The surface prints as many pages a sheet as the target's page setup says, and binds
+// them two-sided when its sides are bound at the side.
 std::unique_ptr<PrinterSurface> OpenTargetSurface(const JobTarget& target, QString* error);
 // Opens the surface a job of this kind prints on; null with *error set when it cannot be opened.
 std::unique_ptr<PrinterSurface> OpenJobSurface(const SettingsStore& store, const Workspace& ws, JobKind kind,
@@ -73,6 +75,8 @@ void PreparePrinter(QPrinter& printer, const JobTarget& target);
 // The surface for a printer the system's printer dialog has set up: a PDF file is written to a
 // temporary file and renamed into place like every other, a printer gets the job as the dialog left
 // it (copies, duplex, ...). Null with *error set when it cannot be opened.
-std::unique_ptr<PrinterSurface> OpenDialogPrinterSurface(QPrinter& printer, const QString& title, QString* error);
+// pagesPerSheet: 2 when the printer's paper is the sheet of two pages.
+std::unique_ptr<PrinterSurface> OpenDialogPrinterSurface(QPrinter& printer, const QString& title, QString* error,
+                                                         int pagesPerSheet = 1);
 
 }  // namespace v32

@@ -8,6 +8,7 @@ void OutlineList::append(const OutlineEntry& entry) {
     if (count_ % kMarkEvery == 0) marks_.push_back(qsizetype(bytes_.size()));
     compact::PutNumber(bytes_, quint32(entry.level));
     compact::PutNumber(bytes_, quint32(entry.page));
+    compact::PutNumber(bytes_, quint32(entry.top));
     compact::PutText(bytes_, entry.title);
     ++count_;
 }
@@ -24,6 +25,7 @@ OutlineEntry OutlineList::const_iterator::operator*() const {
     OutlineEntry e;
     e.level = int(quint32(compact::TakeNumber(list_->bytes_, at)));
     e.page = int(quint32(compact::TakeNumber(list_->bytes_, at)));
+    e.top = int(quint32(compact::TakeNumber(list_->bytes_, at)));
     e.title = compact::TextOf(list_->bytes_, compact::SpanAt(list_->bytes_, at));
     return e;
 }
@@ -34,6 +36,7 @@ int OutlineList::const_iterator::level() const {
 }
 
 OutlineList::const_iterator& OutlineList::const_iterator::operator++() {
+    compact::TakeNumber(list_->bytes_, at_);
     compact::TakeNumber(list_->bytes_, at_);
     compact::TakeNumber(list_->bytes_, at_);
     at_ = compact::SpanAt(list_->bytes_, at_).end();
@@ -74,16 +77,19 @@ void PrinterSurface::SetFont(const FontStyle& font) {
 }
 
 void PrinterSurface::Line(double x1, double y1, double x2, double y2) {
-    DrawLine(x1, y1, x2, y2);
+    const double dx = PageShift();
+    DrawLine(x1 + dx, y1, x2 + dx, y2);
     pageStarted_ = true;
     CurrentX = x2;
     CurrentY = y2;
 }
 
-void PrinterSurface::Print(const QString& text, bool endLine) {
+void PrinterSurface::Print(const QString& text, bool endLine) { print(text, endLine, 0); }
+
+void PrinterSurface::print(const QString& text, bool endLine, double down) {
     const double height = TextHeight(text);
     if (!text.isEmpty()) {
-        DrawText(CurrentX, CurrentY, text);
+        DrawText(CurrentX + PageShift(), CurrentY + down, text);
         pageStarted_ = true;
         // A line is known by where it stands: text printed anywhere else begins another one.
         if (openLineY_ != CurrentY) {
@@ -99,6 +105,12 @@ void PrinterSurface::Print(const QString& text, bool endLine) {
     } else if (!text.isEmpty()) {
         CurrentX += TextWidth(text);
     }
+}
+
+void PrinterSurface::KeepPage() {
+    if (pageStarted_) return;
+    PageKept();
+    pageStarted_ = true;
 }
 
 void PrinterSurface::NewPage() {

@@ -14,15 +14,16 @@
 namespace v32 {
 
 // One bookmark of a document's outline: the page (0-based, among the pages that come out) on which
-// the next drawing lands when it is added.
+// the next drawing lands when it is added, and where on it: the top of the line its text starts on.
 struct OutlineEntry {
     int level = 0;  // 0: a file or the job's one entry; 1: an entry under it
     QString title;
     int page = 0;
+    int top = 0;    // twips below the top of the printable area
 };
 
 // An outline as a surface keeps it while the job runs: every entry one after another in one store,
-// its level, its page and its title (common/CompactText.h: a byte a character when every character
+// its level, its page, its place on the page and its title (common/CompactText.h: a byte a character when every character
 // of the title fits in Latin-1), so a module of a million procedures keeps some 16 bytes for each of
 // its bookmarks (a list of entries kept five times as much). Entries come back by value; reading
 // them in order (the iterator) is the quick way.
@@ -94,6 +95,8 @@ public:
     // Measures in the current font; TextHeight is one line's height, also for an empty text.
     virtual double TextWidth(const QString& text) = 0;
     virtual double TextHeight(const QString& text) = 0;
+    // How far the current font's baseline lies below the top of its line.
+    virtual double Ascent() = 0;
 
     void SetFontName(const QString& name);
     void SetFontSize(int points);
@@ -117,14 +120,34 @@ public:
     // past the text.
     void Print(const QString& text, bool endLine);
     void PrintOpen(const QString& text) { Print(text, false); }
+    // PrintOpen, with the text drawn `down` lower than the line it belongs to: a text in a smaller font
+    // set on the baseline of the line's larger one.
+    void PrintOpenLowered(const QString& text, double down) { print(text, false, down); }
     void PrintLine(const QString& text = QString()) { Print(text, true); }
 
     // Finishes the page; the position is (0, 0) on the next one. A page with nothing drawn on it is
-    // never emitted.
+    // never emitted, unless KeepPage asked for it.
     void NewPage();
+    // The current page comes out even when nothing is drawn on it: the blank back of a sheet.
+    void KeepPage();
     int Page() const { return page_; }
     // Something has been drawn on the page since it began.
     bool PageStarted() const { return pageStarted_; }
+
+    // Two-sided printing bound at the side: odd pages are fronts with the binding at their left,
+    // even pages backs with it at their right. Set by whoever opens the surface; off by default.
+    void SetTwoSided(bool on) { twoSided_ = on; }
+    bool TwoSided() const { return twoSided_; }
+    // Everything drawn on an even page moves right by dx twips (left when negative): with dx the
+    // right margin less the left one, the margins swap there and the wider one stays at the binding.
+    void SetEvenPageShift(double dx) { evenShift_ = dx; }
+    // The shift of the current page.
+    double PageShift() const { return page_ % 2 == 0 ? evenShift_ : 0; }
+    // Pages printed on each sheet of paper: 1, or 2 side by side on the sheet turned sideways.
+    void SetPagesPerSheet(int pages) { pagesPerSheet_ = pages == 2 ? 2 : 1; }
+    int PagesPerSheet() const { return pagesPerSheet_; }
+    // Sheets the pages that have come out take.
+    int SheetsOutput() const { return (PagesOutput() + pagesPerSheet_ - 1) / pagesPerSheet_; }
 
     // Sends the document to its destination. False when it could not be delivered; Error() says why.
     virtual bool EndDoc() = 0;
@@ -141,9 +164,9 @@ public:
     virtual QString Error() const { return QString(); }
 
     // The document's outline, for surfaces that keep one (a PDF); the page is where the next drawing
-    // lands. Subject: what the document describes, for its properties.
+    // lands, at the current position's height. Subject: what the document describes, for its properties.
     void AddOutline(int level, const QString& title) {
-        if (KeepsOutline()) outline_.append({level, title, NextDrawnPage()});
+        if (KeepsOutline()) outline_.append({level, title, NextDrawnPage(), int(qBound(0.0, CurrentY, 1e9))});
     }
     const OutlineList& Outline() const { return outline_; }
     // Puts an outline laid out beforehand in place of the one added so far.
@@ -161,13 +184,20 @@ protected:
     virtual void DrawText(double x, double y, const QString& text) = 0;
     virtual void DrawLine(double x1, double y1, double x2, double y2) = 0;
     virtual void PageEnded() {}
+    // KeepPage on a page with nothing drawn on it yet.
+    virtual void PageKept() = 0;
 
 private:
+    void print(const QString& text, bool endLine, double down);
+
     FontStyle font_;
     quint32 foreColor_ = 0;
     int drawWidth_ = 1;
     int page_ = 1;
     bool pageStarted_ = false;
+    bool twoSided_ = false;
+    double evenShift_ = 0;
+    int pagesPerSheet_ = 1;
     OutlineList outline_;
     QString subject_;
     // The line begun at openLineY_ and not yet ended, and the tallest font printed on it so far.

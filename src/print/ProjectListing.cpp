@@ -31,7 +31,9 @@ void PrtProjFile(PrintJob& job) {
     QString line;
     job.BreakPage = [&job, &line, title] { PageBreak(job, title, QString(), QString(), !IsProcEnd(line)); };
     QString next;
+    BlankTail blanks;
     while (job.input.ReadLine(next)) {
+        if (blanks.Ends(job, next, [&] { return TextLineHeight(job, next, 0); })) break;
         PrtTextLine(job, next);
         line = next;  // the last line printed, for the break before the next one
         job.BodyTop = s.CurrentY;

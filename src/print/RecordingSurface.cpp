@@ -27,6 +27,8 @@ double RecordingSurface::TextWidth(const QString& text) { return double(text.siz
 
 double RecordingSurface::TextHeight(const QString&) { return double(Font().size) * 24; }
 
+double RecordingSurface::Ascent() { return double(Font().size) * 18; }
+
 RecordedPage& RecordingSurface::currentPage() {
     if (pages_.isEmpty() || pages_.last().number != Page()) {
         // A page is finished once drawing goes on on a later one.
@@ -97,7 +99,9 @@ QJsonObject RecordingSurface::PageToJson(const RecordedPage& page) {
 QJsonObject RecordingSurface::ToJson() const {
     QJsonArray pages;
     for (const RecordedPage& page : pages_) pages.append(PageToJson(page));
-    return QJsonObject{{"surface", "record"}, {"width", kWidth}, {"height", kHeight}, {"pages", pages}};
+    QJsonObject record{{"surface", "record"}, {"width", kWidth}, {"height", kHeight}, {"pages", pages}};
+    if (PagesPerSheet() > 1) record.insert("sheets", SheetsOutput());
+    return record;
 }
 
 bool RecordingSurface::EndDoc() {
@@ -111,7 +115,10 @@ bool RecordingSurface::EndDoc() {
         writeOut();
         // A record without pages is still written: it says that nothing was drawn.
         if (!file_) write(QByteArray());
-        if (!write(tail_) || !file_->Commit()) {
+        // The fields after the pages, in the order a JSON writer puts them: "sheets" before "surface".
+        const QByteArray tail =
+            PagesPerSheet() > 1 ? "],\"sheets\":" + QByteArray::number(SheetsOutput()) + ',' + tail_.mid(2) : tail_;
+        if (!write(tail) || !file_->Commit()) {
             error_ = QStringLiteral("the file could not be written: ") + file_->ErrorText();
             file_.reset();
             return false;

@@ -1,7 +1,8 @@
 #pragma once
 // A printer with fixed, simple metrics that keeps every item drawn, so that layout rules can be
 // checked exactly: Letter paper less 1/4 inch a side (11520 x 15120 twips); a character is
-// FontSize x 12 twips wide and a line FontSize x 24 twips high, whatever the font.
+// FontSize x 12 twips wide and a line FontSize x 24 twips high, its baseline FontSize x 18 twips
+// below its top, whatever the font.
 #include <memory>
 
 #include <QJsonObject>
@@ -45,6 +46,8 @@ public:
     double ScaleHeight() const override { return kHeight; }
     double TextWidth(const QString& text) override;
     double TextHeight(const QString& text) override;
+    // FontSize x 18 twips: nine tenths of the font's size, as in the usual faces.
+    double Ascent() override;
 
     bool EndDoc() override;
     void AbortDoc() override { aborted_ = true; }
@@ -57,6 +60,7 @@ public:
     // Every page of an in-memory record; a record written to a file keeps only the page being drawn.
     const QList<RecordedPage>& pages() const { return pages_; }
     bool aborted() const { return aborted_; }
+    // The record: its pages, and the sheets they take when two are printed on each.
     QJsonObject ToJson() const;
     static QJsonObject PageToJson(const RecordedPage& page);
 
@@ -65,6 +69,7 @@ protected:
     bool KeepsOutline() const override { return path_.isEmpty(); }
     void DrawText(double x, double y, const QString& text) override;
     void DrawLine(double x1, double y1, double x2, double y2) override;
+    void PageKept() override { currentPage(); }
 
 private:
     RecordedPage& currentPage();

@@ -4,6 +4,7 @@
 #include "scan/FrmDescTracker.h"
 #include "scan/ProcRecognition.h"
 #include "scan/SelectedFile.h"
+#include "common/HiddenCharacters.h"
 #include "common/SourceReader.h"
 
 namespace v32 {
@@ -39,7 +40,7 @@ CodeView ShowDecl(Workspace& ws, UserIo& io) {
     while (file.ReadLine(line)) {
         if (IsProcHeader(line)) break;
         v.text += kCrLf;
-        v.text += line;
+        v.text += WithVisibleControls(line);
         ++v.LineCount;
     }
     setLinesText(v);
@@ -60,11 +61,11 @@ CodeView ShowProc(Workspace& ws, const QString& entry) {
                                             "Click the file in its list to list its procedures again."));
 
     CodeView v;
-    v.text = entry;
+    v.text = WithVisibleControls(entry);
     v.LineCount = 1;
     while (file.ReadLine(line)) {
         v.text += kCrLf;
-        v.text += line;
+        v.text += WithVisibleControls(line);
         ++v.LineCount;
         if (line.startsWith(endLine)) break;
     }

@@ -4,6 +4,7 @@
 #include "print/ModePrinters.h"
 #include "print/PrintConfirmation.h"
 #include "print/PrintSetupStore.h"
+#include "print/PainterSurface.h"
 #include "print/PrintTarget.h"
 #include "session/Session.h"
 #include "settings/SettingsCheck.h"
@@ -17,7 +18,32 @@ EntryList chosenEntries(const Session& s) { return s.ws.pages[s.ws.CurList].lstP
 
 }  // namespace
 
+namespace {
+const QString kPaperTooSmall =
+    QStringLiteral("the paper is too small for the header, a line of text and the footer.");
+}  // namespace
+
 JobResult RunJob(Session& s, const JobChoice& choice, PrinterSurface& surface, const JobOptions& options) {
+    // A paper that holds no line even at the default margins and sizes would come out as pages
+    // without any text: the job is refused, as margins that leave no room are.
+    if (!LeavesRoom(s.printSettings, {surface.ScaleWidth(), surface.ScaleHeight()})) {
+        JobResult refused;
+        refused.failed = true;
+        refused.error = kPaperTooSmall;
+        refused.errorMessage = kPaperTooSmall;
+        surface.AbortDoc();
+        surface.EndDoc();
+        if (!options.preview) {
+            ShowPrintError(s.io, kPaperTooSmall);
+        } else {
+            s.io.Ask({.text = QStringLiteral("There is nothing to preview: ") + kPaperTooSmall,
+                      .title = QStringLiteral("Print Preview"),
+                      .buttons = Buttons::OK,
+                      .icon = Icon::Exclamation,
+                      .defaultAnswer = Answer::OK});
+        }
+        return refused;
+    }
     JobRequest request;
     request.kind = choice.kind;
     request.continuous =
@@ -103,9 +129,33 @@ void PrepareCurrentJobPrinter(QPrinter& printer, const Session& s) {
     PreparePrinter(printer, ResolveJobTarget(s.store, s.ws, CurrentJobChoice(s).kind));
 }
 
+void PrepareSetupPrinter(QPrinter& printer, const Session& s) {
+    JobTarget target = ResolveJobTarget(s.store, s.ws, CurrentJobChoice(s).kind);
+    target.page.pagesPerSheet = 1;
+    PreparePrinter(printer, target);
+}
+
+int CurrentPagesPerSheet(const Session& s) { return LoadPrintSetup(s.store).pagesPerSheet; }
+
 QString OfferedPdfPath(const Session& s) { return DefaultPdfPath(s.ws, CurrentJobChoice(s).kind); }
 
 bool StorePrintSetupChoice(Session& s, const PrinterChoice& choice, const QString& offeredPdf) {
+    // A paper on which no line fits is refused, as margins that leave no room are: nothing is stored.
+    const QPageSize paper = choice.paper.isValid() ? choice.paper : SystemPaperSize();
+    const QRectF area = PageLayoutFor(PageSetup{paper, choice.landscape}).paintRect(QPageLayout::Point);
+    PrintSettings fitted;
+    LoadPrintSettings(s.store, fitted);
+    FitToPage(fitted, {area.width() * 20, area.height() * 20});
+    if (!LeavesRoom(fitted, {area.width() * 20, area.height() * 20})) {
+        s.io.Ask({.text = QStringLiteral("The paper %1 is too small for the header, a line of text and the footer: "
+                                         "the print setup was not saved.")
+                              .arg(paper.name()),
+                  .title = QStringLiteral("Print Setup"),
+                  .buttons = Buttons::OK,
+                  .icon = Icon::Exclamation,
+                  .defaultAnswer = Answer::OK});
+        return false;
+    }
     if (SavePrintSetup(s.store, SetupFromChoice(choice, offeredPdf))) return true;
     s.io.Ask({.text = QStringLiteral("The print setup could not be saved: the settings file ") + s.store.path() +
                       QStringLiteral(" cannot be written."),

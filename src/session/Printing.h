@@ -62,8 +62,12 @@ void ShowPrintError(UserIo& io, const QString& why);
 // Cancel Print, and Exit during a job: the job stops at its next printed line and is discarded.
 void CancelPrint(Session& s);
 
-// The printer Print Setup and Print Preview start from: the one the current job would go to.
+// The printer Print Preview starts from: the one the current job would go to, its paper the sheet.
 void PrepareCurrentJobPrinter(QPrinter& printer, const Session& s);
+// The printer Print Setup starts from: the same, its paper as a page of the job stands on it.
+void PrepareSetupPrinter(QPrinter& printer, const Session& s);
+// The pages the current job prints on each sheet, as Print Setup keeps it: 1 or 2.
+int CurrentPagesPerSheet(const Session& s);
 // The PDF file the printer dialog offers for the job the Print command would start now.
 QString OfferedPdfPath(const Session& s);
 // After the printer dialog's OK: stores the choice, and says so when the settings file cannot be

@@ -17,6 +17,7 @@ constexpr double kLineTwipsPerPoint = 24;
 constexpr double kCharTwipsPerPoint = 12;
 constexpr int kHeaderLines = 3;  // two header lines and the empty line under the rule
 constexpr int kFooterLines = 3;  // the rule's line and two footer lines
+constexpr int kMarkLines = 2;    // a page that goes on with a block: its continuation mark and the empty line under it
 
 const QString kPrinter = QStringLiteral("Printer");
 
@@ -24,7 +25,8 @@ double bodySize(const PrintSettings& ps) { return std::max({ps.ProcedureSz, ps.C
 
 double heightNeeded(const PrintSettings& ps) {
     return ps.TMrgn + ps.BMrgn +
-           kLineTwipsPerPoint * (kHeaderLines * double(ps.HeaderSz) + bodySize(ps) + kFooterLines * double(ps.FooterSz));
+           kLineTwipsPerPoint * (kHeaderLines * double(ps.HeaderSz) + kMarkLines * double(ps.ProcedureSz) + bodySize(ps) +
+                                 kFooterLines * double(ps.FooterSz));
 }
 
 double widthNeeded(const PrintSettings& ps) { return ps.LMrgn + ps.RMrgn + kCharTwipsPerPoint * bodySize(ps); }
@@ -45,7 +47,7 @@ const Part kParts[] = {
     {"RMrgn", &PrintSettings::RMrgn, nullptr, 0, 1},
     {"HeaderSz", nullptr, &PrintSettings::HeaderSz, kHeaderLines * kLineTwipsPerPoint, 0},
     {"FooterSz", nullptr, &PrintSettings::FooterSz, kFooterLines * kLineTwipsPerPoint, 0},
-    {"ProcedureSz", nullptr, &PrintSettings::ProcedureSz, kLineTwipsPerPoint, kCharTwipsPerPoint},
+    {"ProcedureSz", nullptr, &PrintSettings::ProcedureSz, (kMarkLines + 1) * kLineTwipsPerPoint, kCharTwipsPerPoint},
     {"CodeSz", nullptr, &PrintSettings::CodeSz, kLineTwipsPerPoint, kCharTwipsPerPoint},
     {"CmntSz", nullptr, &PrintSettings::CmntSz, kLineTwipsPerPoint, kCharTwipsPerPoint},
 };

@@ -17,10 +17,12 @@ struct PrintArea {
     double height = 0;
 };
 
-// Whether a page of area holds the header (three lines of the header font), one line of body text
-// (the largest of the procedure, code and comment fonts) and the footer (three lines of the footer
-// font) between the top and bottom margins, and one character of body text between the left and right
-// margins. Measured as the recording surface measures: a line is 24 twips a point, a character 12.
+// Whether a page of area holds the header (three lines of the header font), the continuation mark of
+// a block that goes on from the page before with the empty line under it (two lines of the procedure
+// font), one line of body text (the largest of the procedure, code and comment fonts) and the footer
+// (three lines of the footer font) between the top and bottom margins, and one character of body text
+// between the left and right margins. Measured as the recording surface measures: a line is 24 twips
+// a point, a character 12.
 bool LeavesRoom(const PrintSettings& ps, const PrintArea& area);
 // Until the settings leave room, replaces the margin or font size that takes the most room beyond
 // its default by that default. Returns the keys replaced, in order.

@@ -86,6 +86,8 @@ constexpr auto kSchema = std::to_array<SettingDef>({
     {"PrintSetup", "Orientation", K::Text, "Portrait", "Portrait"},
     {"PrintSetup", "Copies", K::Text, "1", "1"},
     {"PrintSetup", "Duplex", K::Text, "None", "None"},
+    // PagesPerSheet "2" prints two pages side by side on each sheet; anything else one.
+    {"PrintSetup", "PagesPerSheet", K::Text, "1", "1"},
     // Window: the main window's size when it is not maximized, in twips below the menu bar, and
     // whether it is maximized. Absent: the designed size.
     {"Window", "Width", K::Text, "", ""},

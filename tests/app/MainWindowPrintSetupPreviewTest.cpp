@@ -300,6 +300,38 @@ TEST_F(PrintSetupPreviewTest, PrintSetupCancelStoresNothingAndOkStoresTheChoice)
     EXPECT_FALSE(QFileInfo::exists(own));
 }
 
+// "Pages per sheet" is Print Setup's own: it opens on the stored choice, with the paper standing as
+// a page stands on it (not turned for the sheet), and OK stores what was chosen, Cancel nothing.
+TEST_F(PrintSetupPreviewTest, PagesPerSheetOpensOnTheStoredChoiceAndOkStoresIt) {
+    store("PrintSetup", "Destination", QStringLiteral("PDF"));
+    store("PrintSetup", "PagesPerSheet", QStringLiteral("2"));
+    MainWindow w(settingsPath());
+    openAndSelect(w);
+    struct Step {
+        int choose;  // the index to choose: 0 is "1", 1 is "2"
+        bool ok;
+        const char* stored;
+    } steps[] = {{0, false, "2"}, {0, true, "1"}, {1, true, "2"}};
+    for (const Step& step : steps) {
+        QString shownChoice;
+        bool upright = false;
+        whenShown<QPrintDialog>(&w, [&](QPrintDialog* d) {
+            auto* pages = d->findChild<QComboBox*>(QStringLiteral("pagesPerSheet"));
+            ASSERT_NE(pages, nullptr);
+            shownChoice = pages->currentText();
+            upright = d->printer()->pageLayout().orientation() == QPageLayout::Portrait;
+            pages->setCurrentIndex(step.choose);
+            step.ok ? d->accept() : d->reject();
+        });
+        const QString before = stored("PagesPerSheet");
+        w.Dispatch(Command::PrintSetup);
+        EXPECT_EQ(shownChoice, before);
+        EXPECT_TRUE(upright);
+        EXPECT_EQ(stored("PagesPerSheet"), QLatin1String(step.stored));
+        EXPECT_EQ(stored("Orientation"), step.ok ? QStringLiteral("Portrait") : QStringLiteral("<absent>"));
+    }
+}
+
 namespace {
 
 // Print Setup offers only what it keeps: with a PDF file as the output, copies are disabled (and

@@ -207,7 +207,7 @@ TEST(PdfOutline, BookContentsNameThePagesOfThePdf) {
         EXPECT_EQ(outline.first(), (Bookmark{0, "Contents", 1}));
         EXPECT_EQ(outline.last(), (Bookmark{0, "Project File", pages}));
         EXPECT_EQ(outline[1], (Bookmark{0, "Class 1: CLSDATA.CLS", fileFirst["clsdata.cls"]}));
-        EXPECT_EQ(outline[4], (Bookmark{0, "Form 1 : FRMMAIN.FRM", fileFirst["frmmain.frm"]}));
+        EXPECT_EQ(outline[4], (Bookmark{0, "Form 1: FRMMAIN.FRM", fileFirst["frmmain.frm"]}));
         EXPECT_EQ(outline[6], (Bookmark{1, "Private Function Total", contents[5].second}));
         EXPECT_EQ(outline[8], (Bookmark{0, "Module 1: MODUTIL.BAS", fileFirst["modutil.bas"]}));
 
@@ -247,4 +247,108 @@ TEST(PdfOutline, ChangesPacketHasItsFirstPageThenEachFileWithItsChangedEntries) 
     EXPECT_TRUE(pageText(pdf, 2).contains("Total = a + 1"));
     EXPECT_TRUE(pageText(pdf, 3).contains("Total 1"));
     EXPECT_TRUE(pageText(pdf, 4).contains("Counter = 0"));
+}
+
+namespace {
+// Each outline entry's destination: its page (1-based) and the height it brings to the window's top,
+// in points from the page's bottom; with the entry's /Count.
+struct Destination {
+    QString title;
+    int page;
+    QString kind;  // "/XYZ", "/Fit", ...
+    double top;
+    int count;
+};
+void destinations(std::vector<QPDFOutlineObjectHelper> items, const std::vector<QPDFPageObjectHelper>& pages,
+                  QList<Destination>& out) {
+    for (QPDFOutlineObjectHelper& item : items) {
+        QPDFObjectHandle dest = item.getDest();
+        int page = 0;
+        for (size_t i = 0; i < pages.size(); ++i)
+            if (pages[i].getObjectHandle().getObjGen() == item.getDestPage().getObjGen()) page = int(i) + 1;
+        const QString kind = dest.isArray() && dest.getArrayNItems() > 1 ? QString::fromStdString(dest.getArrayItem(1).getName()) : "";
+        const double top = kind == "/XYZ" && dest.getArrayNItems() > 3 ? dest.getArrayItem(3).getNumericValue() : -1;
+        out.append({QString::fromStdString(item.getTitle()), page, kind, top, item.getCount()});
+        destinations(item.getKids(), pages, out);
+    }
+}
+QList<Destination> destinationsOf(const QString& pdf, int* rootCount = nullptr) {
+    QPDF q;
+    q.processFile(QFile::encodeName(pdf).constData());
+    QPDFOutlineDocumentHelper outlines(q);
+    QList<Destination> out;
+    destinations(outlines.getTopLevelOutlines(), QPDFPageDocumentHelper(q).getAllPages(), out);
+    if (rootCount) *rootCount = int(q.getRoot().getKey("/Outlines").getKey("/Count").getIntValue());
+    return out;
+}
+// The top of the first line on a page that begins with the words `start`, in points from the page's
+// bottom (pdftotext -bbox gives word boxes from the page's top); -1 when there is none.
+double lineTop(const QString& pdf, int page, const QStringList& start) {
+    const QString xml = ProgramOutput("pdftotext", {"-bbox", "-f", QString::number(page), "-l", QString::number(page), pdf, "-"});
+    static const QRegularExpression kPage(QStringLiteral("<page width=\"[\\d.]+\" height=\"([\\d.]+)\">"));
+    static const QRegularExpression kWord(QStringLiteral("<word xMin=\"[\\d.]+\" yMin=\"([\\d.]+)\"[^>]*>([^<]*)</word>"));
+    const double height = kPage.match(xml).captured(1).toDouble();
+    QList<QPair<double, QString>> words;
+    for (auto it = kWord.globalMatch(xml); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        words.append({m.captured(1).toDouble(), m.captured(2)});
+    }
+    for (qsizetype i = 0; i + start.size() <= words.size(); ++i) {
+        bool all = true;
+        for (qsizetype k = 0; k < start.size() && all; ++k) all = words[i + k].second == start[k];
+        if (all) return height - words[i].first;
+    }
+    return -1;
+}
+}  // namespace
+
+// Each entry opens its page at the line its text starts on, not at the page's top: in a continuous job
+// the three blocks share a page, each at its own height.
+TEST(PdfOutline, EntriesPointAtTheLineTheirTextStartsOn) {
+    Fixture f;
+    const QString pdf = f.dir.file("code.pdf");
+    const CliRun r = runCli(f.base() << "print" << f.project << "--mode" << "code" << "--file" << "frmmain.frm"
+                                     << "--all" << "--continuous" << "--output" << pdf);
+    ASSERT_EQ(r.exitCode, 0) << qPrintable(r.err);
+    const QList<Destination> outline = destinationsOf(pdf);
+    ASSERT_EQ(outline.size(), 4);
+    const QList<QStringList> firstWords{{"(declarations)"}, {"Private", "Function", "Total"}, {"Private", "Sub", "cmdGo_Click"}};
+    for (qsizetype i = 1; i < outline.size(); ++i) {
+        const Destination& d = outline[i];
+        EXPECT_EQ(d.kind, "/XYZ") << qPrintable(d.title);
+        EXPECT_EQ(d.page, 1);
+        const double top = lineTop(pdf, 1, firstWords[i - 1]);
+        ASSERT_GT(top, 0) << qPrintable(d.title);
+        EXPECT_NEAR(d.top, top, 1.0) << qPrintable(d.title);
+    }
+    // The file's entry: where its first block begins.
+    EXPECT_EQ(outline[0].kind, "/XYZ");
+    EXPECT_EQ(outline[0].top, outline[1].top);
+}
+
+// An outline of more than fifty entries opens with its files' entries closed; a short one open.
+TEST(PdfOutline, LongOutlinesOpenClosed) {
+    for (const int procedures : {3, 60}) {
+        SCOPED_TRACE(procedures);
+        Fixture f;
+        QStringList code{"Attribute VB_Name = \"Many\""};
+        for (int i = 0; i < procedures; ++i) code << QStringLiteral("Sub P%1 ()").arg(i) << "End Sub";
+        f.dir.write("modutil.bas", (code.join("\r\n") + "\r\n").toLatin1());
+        const QString pdf = f.dir.file("code.pdf");
+        ASSERT_EQ(runCli(f.base() << "print" << f.project << "--mode" << "code" << "--file" << "modutil.bas" << "--all"
+                                  << "--continuous" << "--output" << pdf)
+                      .exitCode,
+                  0);
+        int root = 0;
+        const QList<Destination> outline = destinationsOf(pdf, &root);
+        ASSERT_EQ(outline.size(), 1 + 1 + procedures);  // the file, its declarations, its procedures
+        const int children = procedures + 1;
+        if (outline.size() > 50) {
+            EXPECT_EQ(outline[0].count, -children);
+            EXPECT_EQ(root, 1);
+        } else {
+            EXPECT_EQ(outline[0].count, children);
+            EXPECT_EQ(root, outline.size());
+        }
+    }
 }

@@ -55,11 +55,13 @@ struct Book {
     QList<ContentsLine> contents;
     int contentsPages = 0;
 
-    double right;  // where right-aligned items end
+    double right;      // where right-aligned items end
+    double evenShift;  // bound two-sided: how far everything on a back moves
 
-    Book(const RecordingSurface& s, double rightMargin) : pages(s.pages()), right(11520 - rightMargin) {
+    Book(const RecordingSurface& s, double rightMargin, double evenShift = 0)
+        : pages(s.pages()), right(11520 - rightMargin), evenShift(evenShift) {
         for (const RecordedPage& p : pages) {
-            if (header(p) != "Index") break;
+            if (header(p) != "Contents") break;
             ++contentsPages;
             // One contents line per y: its first item, and a number ending at the right margin.
             QMap<double, QList<RecordedItem>> byY;
@@ -71,15 +73,16 @@ struct Book {
                 QString number;
                 bool ok = false;
                 row.last().text.toInt(&ok);
-                if (row.size() > 1 && ok && endX(row.last()) == right) number = row.last().text;
+                if (row.size() > 1 && ok && endX(row.last()) == rightOf(p)) number = row.last().text;
                 contents.append({first, number});
             }
         }
     }
+    double rightOf(const RecordedPage& p) const { return p.number % 2 == 0 ? right + evenShift : right; }
     // The right-aligned name in the first header line.
     QString header(const RecordedPage& p) const {
         for (const RecordedItem& it : p.items)
-            if (it.kind == RecordedItem::Text && it.y == 0 && endX(it) == right) return it.text;
+            if (it.kind == RecordedItem::Text && it.y == 0 && endX(it) == rightOf(p)) return it.text;
         return {};
     }
     const RecordedPage* page(int number) const {
@@ -152,7 +155,7 @@ void writeShop(BookFixture& f, int longBody) {
 }
 
 const QMap<QString, QString> kShopHeadings{{"Class 1:   DATA.CLS", "data.cls"},
-                                           {"Form 1  :   MAIN.FRM", "main.frm"},
+                                           {"Form 1:   MAIN.FRM", "main.frm"},
                                            {"Module 1:   UTIL.BAS", "util.bas"}};
 }  // namespace
 
@@ -283,15 +286,59 @@ TEST(BookPrinter, OutlineMirrorsTheContents) {
         }
     }
     EXPECT_EQ(titles, (QStringList{"0 Contents", "0 Class 1: DATA.CLS", "1 Declarations", "1 Public Property Get Name",
-                                   "0 Form 1 : MAIN.FRM", "1 Declarations", "1 Private Function Total",
+                                   "0 Form 1: MAIN.FRM", "1 Declarations", "1 Private Function Total",
                                    "1 Private Sub cmdGo_Click", "1 Private Sub Form_Load", "0 Module 1: UTIL.BAS",
                                    "1 Declarations", "1 Public Function Add", "1 Property Get Count", "1 Sub Indented",
                                    "1 Sub Zed", "0 Project File"}));
     // Each file's entry and its children at the pages the contents give.
     const OutlineList& outline = f.surface.Outline();
-    EXPECT_EQ(outline[4].page + 1, book.pageOf(kEight + "Form 1  :   MAIN.FRM").toInt());
+    EXPECT_EQ(outline[4].page + 1, book.pageOf(kEight + "Form 1:   MAIN.FRM").toInt());
     EXPECT_EQ(outline[7].page + 1, book.pageOf(kTen + "Private Sub cmdGo_Click ()").toInt());
     EXPECT_EQ(outline[13].page + 1, book.pageOf(kTen + "  Sub Indented ()").toInt());
+}
+
+// Bound two-sided, each file and the project file begin on a front, an odd page: a back before one
+// stays blank, a page of the book that the contents count; the body begins on a front after contents
+// of one page. On the backs the margins swap: the wide one is at the binding, on the right.
+TEST(BookPrinter, TwoSidedBookBeginsEachFileOnAFront) {
+    for (const bool continuous : {false, true}) {
+        SCOPED_TRACE(continuous ? "continuous" : "a page per procedure");
+        BookFixture f;
+        writeShop(f, 150);
+        f.surface.SetTwoSided(true);
+        const JobResult r = f.printBook(continuous);
+        const double shift = f.ps().RMrgn - f.ps().LMrgn;
+        const Book book(f.surface, f.ps().RMrgn, shift);
+        EXPECT_EQ(book.contentsPages, 1);
+        EXPECT_EQ(checkContents(book, kShopHeadings), 3 + 5 + 6);
+        int blank = 0;
+        for (qsizetype i = 0; i < book.pages.size(); ++i) {
+            const RecordedPage& p = book.pages[i];
+            EXPECT_EQ(p.number, i + 1);
+            if (p.items.isEmpty()) {
+                // A blank back, before a front where a file begins.
+                ++blank;
+                EXPECT_EQ(p.number % 2, 0);
+                ASSERT_LT(i + 1, book.pages.size());
+                EXPECT_FALSE(book.pages[i + 1].items.isEmpty());
+                continue;
+            }
+            EXPECT_TRUE(words(p).contains(QStringLiteral("Page %1").arg(p.number))) << "page " << p.number;
+            // Every text of a page begins inside its own margins.
+            for (const RecordedItem& it : p.items) {
+                if (it.kind == RecordedItem::Text) {
+                    EXPECT_GE(it.x, p.number % 2 == 0 ? f.ps().RMrgn : f.ps().LMrgn);
+                }
+            }
+        }
+        EXPECT_GE(blank, 1);
+        EXPECT_EQ(book.pages[1].items.size(), 0) << "the body begins on a front";
+        for (const char* file : {"main.frm", "util.bas", "data.cls"}) EXPECT_EQ(book.firstOf(file) % 2, 1) << file;
+        EXPECT_EQ(r.PageCount, book.pages.size());
+        EXPECT_EQ(r.pages, book.pages.size());
+        EXPECT_EQ(book.pages.last().number % 2, 1);
+        EXPECT_TRUE(words(book.pages.last()).contains("Project File"));
+    }
 }
 
 // Files that cannot be read print as a code job prints one: a page with the header and footer; the
@@ -363,7 +410,7 @@ TEST(BookPrinter, QuestionsAreAskedOnce) {
         EXPECT_EQ(r.discarded, answer == Answer::No);
         if (answer == Answer::Yes) {
             const Book book(f.surface, f.ps().RMrgn);
-            EXPECT_EQ(checkContents(book, {{"Form 1  :   ODD.FRM", "odd.frm"}, {"Module 1:   M.BAS", "m.bas"}}), 6);
+            EXPECT_EQ(checkContents(book, {{"Form 1:   ODD.FRM", "odd.frm"}, {"Module 1:   M.BAS", "m.bas"}}), 6);
         }
     }
 }

@@ -339,6 +339,56 @@ TEST(PrtCodeLine, LineAdvancesByTheTallestFontOnIt) {
     EXPECT_EQ(ys[2], ys[1] + 8 * 24);
 }
 
+// Characters no font shows print as the escape of their byte in the comment style (its font and
+// colour), wherever they stand, and are measured there in that font: what follows them starts where
+// the escape ends, and the line takes the comment font's height.
+TEST(PrtCodeLine, CharactersNoFontShowsPrintAsTheirEscapesInTheCommentStyle) {
+    struct Piece {
+        QString text;
+        bool comment;  // in the comment style
+    };
+    struct Case {
+        const char* name;
+        QString line;
+        QList<Piece> pieces;  // every text item, in order
+        int lineSize;         // the font size the line advances by
+    } cases[] = {
+        {"in a string", "s = \"\x1b[0m\"", {{"s = \"", false}, {"<1B>", true}, {"[0m\"", false}}, 12},
+        {"side by side", "t = \"\u0081\u008d\"", {{"t = \"", false}, {"<81><8D>", true}, {"\"", false}}, 12},
+        {"in the comment part", "x = 1 ' \x7f", {{"x = 1", false}, {" ' <7F>", true}}, 12},
+        {"nothing to show", "x = 1", {{"x = 1", false}}, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LayoutFixture f;
+        f.ps().CmntSz = 12;
+        f.ps().Cmnts = 0x0000FF;
+        SetCodeStyle(f.job);
+        PrtCodeLine(f.job, c.line);
+        const QList<RecordedItem>& items = f.page().items;
+        ASSERT_EQ(items.size(), c.pieces.size());
+        double x = kLeft;
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            EXPECT_EQ(items[i].text, c.pieces[i].text);
+            EXPECT_EQ(items[i].x, x) << qPrintable(items[i].text);
+            EXPECT_EQ(items[i].font.name, c.pieces[i].comment ? "Courier New" : "Arial");
+            EXPECT_EQ(items[i].color, c.pieces[i].comment ? 0x0000FFu : 0u);
+            x = endX(items[i]);
+        }
+        EXPECT_EQ(f.surface.CurrentY, 1000 + c.lineSize * 24);
+    }
+
+    // A line of nothing but such characters, wider than the room, is broken inside the margin.
+    LayoutFixture f(20);
+    PrtCodeLine(f.job, QString(40, QChar(0x1b)));
+    QString printed;
+    for (const RecordedItem& it : f.page().items) {
+        EXPECT_LE(endX(it), kLeft + 20 * kChar) << qPrintable(it.text);
+        if (!it.text.contains(QChar(0x00BB))) printed += it.text;
+    }
+    EXPECT_EQ(printed, QString("<1B>").repeated(40));
+}
+
 TEST(TabStops, TheSameOnFittingAndWrappedLines) {
     // Stops every ten widths of "0" in the font of the text before the tab, from the left margin.
     struct Case {

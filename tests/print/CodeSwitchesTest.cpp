@@ -149,3 +149,63 @@ TEST(CodeSwitches, KeywordSpansLeaveStringsAndMembersAlone) {
         EXPECT_EQ(found, c.keywords) << c.code;
     }
 }
+
+// Statements whose keyword is a word also used as a name are bold where they begin a statement (at the
+// line's start, after a label, a line number, a colon, Then or Else), the file statements only in their
+// file form, and Error only after On; a member of that name, or the word elsewhere, stays plain.
+TEST(CodeSwitches, KeywordsOfStatementsBoldWhereTheStatementBegins) {
+    struct Case {
+        const char* code;
+        QStringList keywords;
+    } cases[] = {
+        {"On Error GoTo Fail", {"On", "Error", "GoTo"}},
+        {"On Error Resume Next", {"On", "Error", "Resume", "Next"}},
+        {"Err.Raise 5: Error 5", {}},
+        {"Open \"C:\\a.txt\" For Input As #1", {"Open", "For", "As"}},
+        {"Line Input #1, s: Close #1", {"Line", "Input", "Close"}},
+        {"Print #1, s; Put #2, , r: Get #2, , r", {"Print", "Get"}},
+        {"Put #2, , r", {"Put"}},
+        {"Debug.Print s: rs.Open q: rs.Close", {}},
+        {"Print s: Line (0, 0)-(9, 9)", {}},
+        {"If Loaded Then Unload Me Else Load frmMain", {"If", "Then", "Unload", "Me", "Else", "Load"}},
+        {"Fail: Close", {"Close"}},
+        {"10 Open f For Binary As #2", {"Open", "For", "As"}},
+        {"Call Load(f): x = Close", {"Call"}},
+        {"With rs: .Open: End With", {"With", "End", "With"}},
+    };
+    for (const Case& c : cases) {
+        const QString code = QString::fromLatin1(c.code);
+        QStringList found;
+        for (const auto& [from, to] : KeywordSpans(code)) found << code.mid(from, to - from);
+        EXPECT_EQ(found, c.keywords) << c.code;
+    }
+}
+
+// A number stands on the baseline of the text beside it (the recording surface puts it FontSize x 18
+// twips below the top of its line): a 9-point procedure header's number 18 twips lower than the line's
+// top, a 12-point comment line's 72; on a code line, in the code font like the number, at the same
+// height.
+TEST(CodeSwitches, NumbersStandOnTheBaselineOfTheirLine) {
+    PrintFixture f;
+    f.ps().PrntLineNumbers = true;
+    f.ps().CmntSz = 12;
+    f.ps().PrntContinuous = true;
+    f.open(1, "modNum.bas", kModule);
+    f.select({"(declarations)", "Sub One ()"});
+    f.printContinuous();
+    const RecordedPage& page = f.surface.pages().first();
+    struct Case {
+        const char* number;
+        const char* text;  // the line's first text
+        double lower;      // the number's y less the text's
+    } cases[] = {
+        {"4", "Sub One ()", (9 - 8) * 18},
+        {"5", "    Dim x As Long", 0},
+        {"3", "' Sets things up", (12 - 8) * 18},
+    };
+    for (const Case& c : cases) {
+        const RecordedItem number = find(page, c.number);
+        ASSERT_EQ(number.text, c.number);
+        EXPECT_EQ(number.y - yOf(page, c.text), c.lower) << c.text;
+    }
+}

@@ -177,11 +177,15 @@ TEST(EndsInTime, HeaderAndFooterLinesOf100000CharactersInEveryMode) {
 // One source line of 10 MB, in a procedure's body and as a procedure's first line, page by page
 // and continuous: all of its text comes out in order, broken into lines that each end inside the
 // right margin; the continuation mark on every page after the first names only the start of a first
-// line that long.
+// line that long, on one line.
 TEST(EndsInTime, ASourceLineOf10Megabytes) {
     const QByteArray word = QByteArray(10 << 20, 'a');
     const QByteArray body = "    s = \"" + word + "\"";
     const QByteArray first = "Sub " + word + " ()";
+    // The mark on every page after the first is one line (9-point procedure font, 108 twips a character,
+    // from the 0.8-inch left margin): as much of the first line as fits before "… (continued) ]".
+    const qsizetype markRoom = qsizetype((RecordingSurface::kWidth - 1152) / 108);
+    const qsizetype nameRoom = markRoom - QString("[ " + kEllipsis + " (continued) ]").size();
     struct Case {
         const char* name;
         QByteArray file;
@@ -190,7 +194,7 @@ TEST(EndsInTime, ASourceLineOf10Megabytes) {
     } cases[] = {
         {"in the body", "Sub One ()\r\n" + body + "\r\nEnd Sub\r\n", QString::fromLatin1(body + "End Sub"), {}},
         {"first line", first + "\r\n    Dim x\r\nEnd Sub\r\n", QString::fromLatin1(first),
-         "[ " + QString::fromLatin1(first.left(1023)) + kEllipsis + " (continued) ]"},
+         "[ " + QString::fromLatin1(first.left(nameRoom)) + kEllipsis + " (continued) ]"},
     };
     auto withoutBlanks = [](QString s) { return s.remove(QLatin1Char(' ')); };
     for (const Case& c : cases) {

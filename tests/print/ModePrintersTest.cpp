@@ -129,16 +129,19 @@ TEST(IndexPrinter, PageFullWhenAHeadingIsDue) {
     EXPECT_EQ(r.PageCount, 2);
 }
 
-TEST(IndexPrinter, PageFullRightAfterAHeadingOfAFileWithProcedures) {
+// A heading never stands alone at a page's foot: one that fits but leaves no room for the empty line
+// under it and its file's first line goes on to the next page, as a heading due on a full page does.
+TEST(IndexPrinter, HeadingWithoutRoomForItsFirstLineGoesOnToTheNextPage) {
     ModeFixture f;
     f.openProject({"Module=a.bas"}, {{"a.bas", module({"Sub A ()", "End Sub"})}});
-    // Full from 14256 - 12700 = 1556: the heading fits at 1152, the first header found breaks the page.
+    // Full from 14256 - 12700 = 1556: the heading would fit at 1152, the line under it would not.
     f.ps().BMrgn = 12700;
     ChooseJobKind(f.session, JobKind::Index);
     f.print(JobKind::Index);
     const QList<RecordedPage>& pages = f.surface.pages();
     ASSERT_GE(pages.size(), 2);
     EXPECT_EQ(words(pages[0]).last(), "05-Dec-2026");
+    EXPECT_FALSE(words(pages[0]).contains(kEight + "Module 1:   A.BAS"));
     EXPECT_FALSE(words(pages[0]).contains(kTen + "Declarations"));
     EXPECT_EQ(words(pages[1]).mid(1, 3),
               (QStringList{"[ " + f.project.toUpper() + " (continued) ]", kEight + "Module 1:   A.BAS (continued)",
@@ -416,4 +419,54 @@ TEST(ModePrinters, NoPageAfterTheLastLine) {
         EXPECT_EQ(w.at(w.size() - 2), c.last) << qPrintable(JobKindName(c.button));
         EXPECT_GE(find(f.surface.pages()[0], c.last).y + 192, 14256) << qPrintable(JobKindName(c.button));
     }
+}
+
+// A line that opens a block of a description never stands alone at a page's foot: the 69th line
+// under "Object file." ends the body at 14400, so a Begin there goes on to the next page with the
+// line after it.
+TEST(ObjectsPrinter, BlockOpeningLineGoesOnWithTheLineAfterIt) {
+    for (const char* opening : {"   Begin VB.Label L", "   BeginProperty Font"}) {
+        SCOPED_TRACE(opening);
+        ModeFixture f;
+        QByteArray file = "VERSION 4.00\r\nBegin VB.Form F\r\n";
+        for (int i = 0; i < 66; ++i) file += "   Prop" + QByteArray::number(i) + " = 1\r\n";
+        file += QByteArray(opening) + "\r\n      Caption = \"x\"\r\n   End\r\nEnd\r\n";
+        f.open(0, "f.frm", file);
+        f.printMode(JobKind::Objects);
+        const QList<RecordedPage>& pages = f.surface.pages();
+        ASSERT_EQ(pages.size(), 2);
+        EXPECT_EQ(find(pages[0], "   Prop65 = 1").y, 14016);
+        EXPECT_FALSE(words(pages[0]).contains(opening));
+        EXPECT_EQ(words(pages[1]).mid(1, 3),
+                  (QStringList{"[ Object file. (continued) ]", opening, "      Caption = \"x\""}));
+    }
+}
+
+// Nothing but blank lines left of a project file never starts a page: 69 lines fill the page, the
+// three blank lines after them print nowhere.
+TEST(ProjectListing, BlankLinesAtTheEndStartNoPage) {
+    ModeFixture f;
+    QStringList lines;
+    for (int i = 1; i <= 68; ++i) lines << QStringLiteral("Line%1=%1").arg(i);
+    lines << "Module=m.bas" << "" << "  " << "";
+    f.openProject(lines, {{"m.bas", module({})}});
+    const JobResult r = f.printMode(JobKind::Project);
+    ASSERT_EQ(f.surface.pages().size(), 1);
+    EXPECT_EQ(find(f.surface.pages()[0], "Module=m.bas").y, 1152 + 68 * 192);
+    EXPECT_EQ(r.pages, 1);
+}
+
+// A file printed whole on its page names no heading on the next: the page after it shows the index's
+// mark and the next file's heading, not the finished one "(continued)".
+TEST(IndexPrinter, FileDoneAtThePagesFootIsNotContinued) {
+    ModeFixture f;
+    f.openProject({"Module=a.bas", "Module=b.bas"}, {{"a.bas", module({"Sub A ()", "End Sub"})}, {"b.bas", module({})}});
+    // a.bas's lines end at 1968, where the body is full: 14256 - 12288.
+    f.ps().BMrgn = 12288;
+    f.printMode(JobKind::Index);
+    const QList<RecordedPage>& pages = f.surface.pages();
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_TRUE(words(pages[0]).contains(kTen + "Sub A ()"));
+    EXPECT_FALSE(f.allWords().contains(kEight + "Module 1:   A.BAS (continued)"));
+    EXPECT_EQ(words(pages[1]).mid(1, 2), (QStringList{"[ " + f.project.toUpper() + " (continued) ]", kEight + "Module 2:   B.BAS"}));
 }

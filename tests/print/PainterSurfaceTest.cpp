@@ -9,6 +9,7 @@
 #include "TestSupport.h"
 #include <QFont>
 #include <QFontInfo>
+#include <QPrinter>
 
 #include "print/PainterSurface.h"
 #include "settings/PrintFaces.h"
@@ -118,6 +119,40 @@ TEST(PainterSurface, LineAdvancesByTheTallestFontOnIt) {
     EXPECT_DOUBLE_EQ(s->CurrentY, 1000 + code + comment);
     s->AbortDoc();
     s->EndDoc();
+}
+
+// A printer that already holds the sheet, as the preview's and the printer dialog's do: laid out on
+// pages of the paper as it stands, drawn two to a sheet; a page kept blank still comes out.
+TEST(PainterSurface, TwoPagesASheetOnAPrinterSetUpForTheSheet) {
+    TempDir dir;
+    const QString path = dir.file("sheets.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    ApplyPageSetup(printer, PageSetup{QPageSize(QPageSize::Letter), false, 1, Duplex::None, 2});
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+    {
+        const std::unique_ptr<PainterSurface> s = PainterSurface::OnPrinter(printer, 2);
+        EXPECT_DOUBLE_EQ(s->ScaleWidth(), 11520);
+        EXPECT_DOUBLE_EQ(s->ScaleHeight(), 15120);
+        for (const char* text : {"One", "Two", "", "Four"}) {
+            s->CurrentX = 0;
+            if (*text) s->PrintLine(text);
+            else s->KeepPage();
+            s->NewPage();
+        }
+        ASSERT_TRUE(s->EndDoc()) << qPrintable(s->Error());
+        EXPECT_EQ(s->PagesOutput(), 4);
+        EXPECT_EQ(s->SheetsOutput(), 2);
+    }
+    const QString info = ProgramOutput("pdfinfo", {path});
+    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+2\\n"))) << qPrintable(info);
+    EXPECT_TRUE(info.contains("792 x 612 pts")) << qPrintable(info);
+    // "Four" stands on the right half of the second sheet, beside the blank third page.
+    const QString bbox = ProgramOutput("pdftotext", {"-bbox", "-f", "2", "-l", "2", path, "-"});
+    const QRegularExpressionMatch m = QRegularExpression("xMin=\"([0-9.]+)\"[^>]*>Four<").match(bbox);
+    ASSERT_TRUE(m.hasMatch()) << qPrintable(bbox);
+    EXPECT_GT(m.captured(1).toDouble(), 396);
 }
 
 TEST(PrintFace, MonospacedWindowsFacesTheSystemLacksPrintMonospaced) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "PrintFixture.h"
+#include "print/PainterSurface.h"
 #include "session/Browsing.h"
 #include "session/Printing.h"
 
@@ -161,4 +162,29 @@ TEST(PreviewJob, LoadsThePrintSettingsAfresh) {
     RunCurrentJob(f.session, f.surface, JobOptions{.preview = true});
     ASSERT_GE(f.surface.pages().size(), 1);
     EXPECT_TRUE(words(f.surface.pages()[0]).contains("Fresh header"));
+}
+
+// On a paper too small for the header, a line of text and the footer, neither a preview nor the job
+// printed from it comes out: each says why, and no file is written.
+TEST(PreviewJob, PaperThatHoldsNoLineShowsAndPrintsNothing) {
+    for (const bool preview : {true, false}) {
+        SCOPED_TRACE(preview ? "preview" : "printed from the preview");
+        PreviewFixture f;
+        f.choose(kModes[0]);
+        f.io.answers.clear();
+        QString error;
+        PageSetup inch;
+        inch.paper = QPageSize(QSizeF(25.4, 25.4), QPageSize::Millimeter);
+        const std::unique_ptr<PainterSurface> pdf = PainterSurface::ForPdf(f.dir.file("tiny.pdf"), inch, "tiny", &error);
+        ASSERT_TRUE(pdf) << qPrintable(error);
+        const JobResult r = RunCurrentJob(f.session, *pdf, JobOptions{.preview = preview});
+        EXPECT_TRUE(r.failed);
+        EXPECT_EQ(r.pages, 0);
+        ASSERT_FALSE(f.io.messages.isEmpty());
+        const Message& said = f.io.messages.last();
+        EXPECT_EQ(said.title, preview ? "Print Preview" : "Print Error");
+        EXPECT_TRUE(said.text.endsWith("the paper is too small for the header, a line of text and the footer."))
+            << qPrintable(said.text);
+        EXPECT_FALSE(f.dir.exists("tiny.pdf"));
+    }
 }

@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 #include "session/Browsing.h"
 #include "session/Printing.h"
+#include "print/PainterSurface.h"
 #include "print/PrintSetupStore.h"
 #include "print/PrintTarget.h"
 #include "settings/SettingsSchema.h"
@@ -38,38 +39,44 @@ TEST(PrintSetupStore, ChoiceBecomesTheStoredTextsAndReadsBack) {
     struct Case {
         const char* name;
         PrinterChoice choice;
-        PrintSetupTexts want;  // Destination, PdfFile, PaperSize, Orientation, Copies, Duplex
+        PrintSetupTexts want;  // Destination, PdfFile, PaperSize, Orientation, Copies, Duplex, PagesPerSheet
     };
     const Case cases[] = {
         {"a printer", {false, "Office", "", QPageSize(QPageSize::A4), false, 1, Duplex::None},
-         {"Office", "", "A4", "Portrait", "1", "None"}},
+         {"Office", "", "A4", "Portrait", "1", "None", "1"}},
         {"a printer printing both sides", {false, "Office", "", QPageSize(QPageSize::A4), true, 2, Duplex::LongSide},
-         {"Office", "", "A4", "Landscape", "2", "LongSide"}},
+         {"Office", "", "A4", "Landscape", "2", "LongSide", "1"}},
         {"turned over the short edge", {false, "Office", "", QPageSize(QPageSize::A4), false, 1, Duplex::ShortSide},
-         {"Office", "", "A4", "Portrait", "1", "ShortSide"}},
+         {"Office", "", "A4", "Portrait", "1", "ShortSide", "1"}},
         {"the offered PDF keeps the project's name",
          {true, "", kOffered, QPageSize(QPageSize::Letter), true, 1, Duplex::None},
-         {"PDF", "", "Letter", "Landscape", "1", "None"}},
+         {"PDF", "", "Letter", "Landscape", "1", "None", "1"}},
         {"the offered PDF spelled another way",
          {true, "", "/projects/shop/./old/../Shop-code.pdf", QPageSize(QPageSize::A4), false, 1, Duplex::None},
-         {"PDF", "", "A4", "Portrait", "1", "None"}},
+         {"PDF", "", "A4", "Portrait", "1", "None", "1"}},
         {"a PDF file of the user's own",
          {true, "", "/home/ann/listing.pdf", QPageSize(QPageSize::A4), false, 1, Duplex::None},
-         {"PDF", "/home/ann/listing.pdf", "A4", "Portrait", "1", "None"}},
+         {"PDF", "/home/ann/listing.pdf", "A4", "Portrait", "1", "None", "1"}},
         {"another name in the project's folder",
          {true, "", "/projects/shop/Shop-index.pdf", QPageSize(QPageSize::A4), false, 1, Duplex::None},
-         {"PDF", "/projects/shop/Shop-index.pdf", "A4", "Portrait", "1", "None"}},
+         {"PDF", "/projects/shop/Shop-index.pdf", "A4", "Portrait", "1", "None", "1"}},
         // A PDF file is written once, on one side: copies and sides are a printer's.
         {"copies and sides of a PDF file", {true, "", kOffered, QPageSize(QPageSize::A4), false, 3, Duplex::LongSide},
-         {"PDF", "", "A4", "Portrait", "1", "None"}},
+         {"PDF", "", "A4", "Portrait", "1", "None", "1"}},
         {"copies above what a job accepts", {false, "Office", "", QPageSize(QPageSize::A4), false, 5000, Duplex::None},
-         {"Office", "", "A4", "Portrait", "999", "None"}},
+         {"Office", "", "A4", "Portrait", "999", "None", "1"}},
         {"no copies", {false, "Office", "", QPageSize(QPageSize::A4), false, 0, Duplex::None},
-         {"Office", "", "A4", "Portrait", "1", "None"}},
+         {"Office", "", "A4", "Portrait", "1", "None", "1"}},
         {"a paper of the printer's own", {false, "Label", "", ownPaper, false, 2, Duplex::None},
-         {"Label", "", "123x234mm", "Portrait", "2", "None"}},
+         {"Label", "", "123x234mm", "Portrait", "2", "None", "1"}},
         {"no paper: the system's", {false, "Office", "", QPageSize(), true, 1, Duplex::None},
-         {"Office", "", "", "Landscape", "1", "None"}},
+         {"Office", "", "", "Landscape", "1", "None", "1"}},
+        {"two pages a sheet", {false, "Office", "", QPageSize(QPageSize::A4), false, 1, Duplex::None, 2},
+         {"Office", "", "A4", "Portrait", "1", "None", "2"}},
+        {"two pages a sheet of a PDF", {true, "", kOffered, QPageSize(QPageSize::A4), true, 1, Duplex::None, 2},
+         {"PDF", "", "A4", "Landscape", "1", "None", "2"}},
+        {"no other number of pages a sheet", {false, "Office", "", QPageSize(QPageSize::A4), false, 1, Duplex::None, 4},
+         {"Office", "", "A4", "Portrait", "1", "None", "1"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -86,6 +93,7 @@ TEST(PrintSetupStore, ChoiceBecomesTheStoredTextsAndReadsBack) {
         EXPECT_EQ(stored(store, "Orientation"), c.want.Orientation);
         EXPECT_EQ(stored(store, "Copies"), c.want.Copies);
         EXPECT_EQ(stored(store, "Duplex"), c.want.Duplex);
+        EXPECT_EQ(stored(store, "PagesPerSheet"), c.want.PagesPerSheet);
 
         // Every later job reads the same choice back.
         const PrintSetup back = LoadPrintSetup(store);
@@ -101,6 +109,7 @@ TEST(PrintSetupStore, ChoiceBecomesTheStoredTextsAndReadsBack) {
         EXPECT_EQ(back.landscape, c.choice.landscape);
         EXPECT_EQ(back.copies, setup.copies);
         EXPECT_EQ(back.duplex, setup.duplex);
+        EXPECT_EQ(back.pagesPerSheet, c.want.PagesPerSheet.toInt());
     }
 }
 
@@ -198,7 +207,7 @@ TEST(PrintSetupStore, DialogAndPreviewStartFromTheStoredChoice) {
 }
 
 TEST(PrintSetupStore, SchemaKnowsTheSection) {
-    for (const char* key : {"Destination", "PdfFile", "PaperSize", "Orientation", "Copies", "Duplex"}) {
+    for (const char* key : {"Destination", "PdfFile", "PaperSize", "Orientation", "Copies", "Duplex", "PagesPerSheet"}) {
         const SettingDef* d = FindSettingDef(QStringLiteral("printsetup"), QLatin1String(key));
         ASSERT_NE(d, nullptr) << key;
         EXPECT_EQ(d->kind, ValueKind::Text) << key;
@@ -212,4 +221,58 @@ TEST(PrintSetupStore, SchemaKnowsTheSection) {
     EXPECT_FALSE(s.landscape);
     EXPECT_EQ(s.copies, 1);
     EXPECT_EQ(s.duplex, Duplex::None);
+    EXPECT_EQ(s.pagesPerSheet, 1);
+}
+
+// Two pages a sheet: the preview prints on the sheet, the paper turned; Print Setup shows the paper
+// as a page stands on it.
+TEST(PrintSetupStore, PreviewPrintsOnTheSheetAndSetupShowsThePage) {
+    ProjectWorkspace f;
+    f.setup("Destination", "PDF");
+    f.setup("PaperSize", "A4");
+    f.setup("PagesPerSheet", "2");
+    EXPECT_EQ(CurrentPagesPerSheet(f.session), 2);
+    QPrinter preview(QPrinter::HighResolution);
+    PrepareCurrentJobPrinter(preview, f.session);
+    EXPECT_EQ(preview.pageLayout().orientation(), QPageLayout::Landscape);
+    QPrinter setup(QPrinter::HighResolution);
+    PrepareSetupPrinter(setup, f.session);
+    EXPECT_EQ(setup.pageLayout().orientation(), QPageLayout::Portrait);
+    EXPECT_EQ(setup.pageLayout().pageSize().id(), QPageSize::A4);
+}
+
+// A paper that holds no line of text between header and footer is refused as margins that leave no
+// room are: a message says so and nothing is stored. A small paper that holds one is kept.
+TEST(PrintSetupStore, PaperThatHoldsNoLineIsRefused) {
+    ProjectWorkspace f;
+    const QPageSize inch(QSizeF(25.4, 25.4), QPageSize::Millimeter);
+    const PrinterChoice tiny{false, "Office", "", inch, false, 1, Duplex::None};
+    EXPECT_FALSE(StorePrintSetupChoice(f.session, tiny, kOffered));
+    ASSERT_EQ(f.io.messages.size(), 1);
+    EXPECT_EQ(f.io.messages[0].title, "Print Setup");
+    EXPECT_TRUE(f.io.messages[0].text.contains("too small for the header, a line of text and the footer"))
+        << qPrintable(f.io.messages[0].text);
+    EXPECT_EQ(stored(f.tw.store, "PaperSize"), "<absent>");
+    EXPECT_EQ(stored(f.tw.store, "Destination"), "<absent>");
+
+    const PrinterChoice card{false, "Office", "", QPageSize(QSizeF(100, 150), QPageSize::Millimeter), false, 1, Duplex::None};
+    EXPECT_TRUE(StorePrintSetupChoice(f.session, card, kOffered));
+    EXPECT_EQ(stored(f.tw.store, "PaperSize"), "100x150mm");
+    EXPECT_EQ(f.io.messages.size(), 1);
+}
+
+// Two-sided pages are bound at their side, where the margins swap on the backs, when the sheet turns
+// over the edge beside the binding: the long edge of an upright page, the short edge of one lying
+// sideways. Turned the other way the binding is at the top and the margins stay.
+TEST(PrintSetupStore, WhichTwoSidedPagesAreBoundAtTheSide) {
+    struct Case {
+        Duplex duplex;
+        bool landscape;
+        bool side;
+    } cases[] = {
+        {Duplex::None, false, false},     {Duplex::None, true, false},      {Duplex::LongSide, false, true},
+        {Duplex::LongSide, true, false},  {Duplex::ShortSide, false, false}, {Duplex::ShortSide, true, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BindsAtTheSide(c.duplex, c.landscape), c.side) << int(c.duplex) << " " << c.landscape;
 }

@@ -208,19 +208,23 @@ TEST(PageBreak, ContinuedProcedureShowsTheMarkThenAnEmptyLine) {
     EXPECT_EQ(r.PageCount, 2);
 }
 
-TEST(PageBreak, ContinuationMarkTooWideIsWrappedWithoutAnEmptyLine) {
+// A mark too wide for the room is shortened as a header line is, to one line with the empty line
+// under it: broken over lines, a mark in a large font could fill its page.
+TEST(PageBreak, ContinuationMarkTooWideIsShortenedToOneLine) {
     PrintFixture f;
-    // The header fits the room (87 characters of 108 twips in 10368) but the mark does not.
+    // The header fits the room (87 characters of 108 twips in 10368, 96 in all) but the mark does not.
     const QByteArray header = "Sub " + QByteArray(80, 'A') + " ()";
     f.open(1, "modLong.bas", longModule(80, header.constData()));
     f.select({QString::fromLatin1(header)});
     f.print();
     const QList<RecordedPage>& pages = f.surface.pages();
     ASSERT_EQ(pages.size(), 2);
-    const QStringList w = words(pages[1]);
-    EXPECT_TRUE(w.contains(" \u00BB"));
-    EXPECT_TRUE(w.contains("(continued)"));
-    EXPECT_EQ(find(pages[1], "    x = 71").y, find(pages[1], "]").y + 216);
+    const QString mark = "[ " + QString::fromLatin1(header.left(79)) + "\u2026 (continued) ]";
+    ASSERT_EQ(mark.size(), 96);
+    const RecordedItem shown = find(pages[1], mark);
+    ASSERT_EQ(shown.text, mark) << qPrintable(words(pages[1]).join('|'));
+    EXPECT_FALSE(words(pages[1]).contains(" \u00BB"));
+    EXPECT_EQ(find(pages[1], "    x = 71").y, shown.y + 2 * 216);
 }
 
 TEST(ContinuousJob, ProceduresFollowEachOtherUnderOneHeader) {
@@ -710,4 +714,147 @@ TEST(CodeJob, FormCheckComesFirstWhereverTheFirstProcedureStands) {
         ASSERT_EQ(f.surface.pages().size(), 1);
         EXPECT_EQ(words(f.surface.pages()[0]).contains("Sub C ()"), answer == Answer::Yes);
     }
+}
+
+// Each block of a continuous job goes on below the last line of the one before, whatever that line
+// is: the only line of a declarations section, the line closing a form's description, or a
+// procedure's first line standing last in the file. No two lines share a line's space.
+TEST(ContinuousJob, NoTwoLinesShareALineWhateverTheBlocksHold) {
+    struct Case {
+        const char* name;
+        QByteArray file;
+        QStringList entries;
+    } cases[] = {
+        {"declarations of one line", crlf({"Attribute VB_Name = \"modA\"", "Public Function F() As Boolean", "    F = True", "End Function"}),
+         {"(declarations)", "Public Function F() As Boolean"}},
+        {"a description and nothing after it", crlf({"VERSION 5.00", "Begin VB.Form frmA", "End", "Sub A ()", "End Sub"}),
+         {"(declarations)", "Sub A ()"}},
+        {"a first line last in the file", crlf({"Attribute VB_Name = \"modB\"", "Sub B ()", "End Sub", "Sub A ()"}),
+         {"(declarations)", "Sub A ()", "Sub B ()"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PrintFixture f;
+        f.ps().PrntContinuous = true;
+        f.open(1, "mod.bas", c.file);
+        f.select(c.entries);
+        f.printContinuous();
+        ASSERT_EQ(f.surface.pages().size(), 1);
+        QList<double> starts;  // where each line at the left margin stands
+        for (const RecordedItem& it : f.surface.pages().first().items)
+            if (it.kind == RecordedItem::Text && it.x == kLeft) starts << it.y;
+        for (qsizetype i = 1; i < starts.size(); ++i) EXPECT_GT(starts[i], starts[i - 1]) << qPrintable(words(f.surface.pages().first()).join('|'));
+    }
+}
+
+namespace {
+// Sub Long of `body` lines, then Sub Other under `comments` comment lines.
+QByteArray commentedModule(int body, int comments) {
+    QByteArray out = "Attribute VB_Name = \"modLong\"\r\nSub Long ()\r\n";
+    for (int i = 1; i <= body; ++i) out += "    x = " + QByteArray::number(i) + "\r\n";
+    out += "End Sub\r\n";
+    for (int i = 1; i <= comments; ++i) out += "' note " + QByteArray::number(i) + "\r\n";
+    return out + "Sub Other ()\r\n    y = 1\r\nEnd Sub\r\n";
+}
+}  // namespace
+
+// A procedure's first line never ends a page below the comments before it: with Sub Long of 65 lines
+// its two comments end at 14184 and its first line would fit there (to 14400), but not its first body
+// line; so the first line goes on to the next page, under the block's mark, with its body.
+TEST(ContinuousJob, FirstLineAfterItsCommentsGoesOnWithItsBody) {
+    PrintFixture f;
+    f.ps().PrntContinuous = true;
+    f.open(1, "modLong.bas", commentedModule(65, 2));
+    f.select({"Sub Long ()", "Sub Other ()"});
+    f.printContinuous();
+    const QList<RecordedPage>& pages = f.surface.pages();
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_TRUE(words(pages[0]).contains("' note 2"));
+    EXPECT_FALSE(words(pages[0]).contains("Sub Other ()"));
+    EXPECT_EQ(words(pages[1]).mid(1, 3), (QStringList{"[ Sub Other () (continued) ]", "Sub Other ()", "    y = 1"}));
+    expectBodyClearOfFooter(f);
+}
+
+// Whether a procedure's first lines fit is measured in the fonts they print in: with a 20-point
+// comment font its code lines without a comment still take 192 twips, so Sub Other (first line to
+// 14208, first body line to 14400) starts on this page as it does with the default fonts.
+TEST(ContinuousJob, FirstLinesAreMeasuredInTheFontsTheyUse) {
+    PrintFixture f;
+    f.ps().PrntContinuous = true;
+    f.ps().CmntSz = 20;
+    f.open(1, "modLong.bas", longModule(66));
+    f.select({"Sub Long ()", "Sub Other ()"});
+    f.printContinuous();
+    const QList<RecordedPage>& pages = f.surface.pages();
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_EQ(find(pages[0], "Sub Other ()").y, 13992);
+    EXPECT_EQ(find(pages[0], "    y = 1").y, 14208);
+    expectBodyClearOfFooter(f);
+}
+
+// Blank lines at a block's end never start a page: a declarations section or a procedure without an
+// end line that fills its page and ends in blank lines prints on one page, with no page of header,
+// mark and footer after it. Blank lines followed by more of the block still go on to the next page.
+TEST(PageBreak, BlankLinesAtABlocksEndNeverStartAPage) {
+    // The declarations' first line ends at 1128 and 69 more lines fill the page to 14376; a
+    // procedure's first line ends at 936 and 70 body lines fill it.
+    auto lines = [](int n) {
+        QByteArray out;
+        for (int i = 1; i <= n; ++i) out += "    x = " + QByteArray::number(i) + "\r\n";
+        return out;
+    };
+    const QByteArray blanks = "\r\n  \r\n\t\r\n";
+    struct Case {
+        const char* name;
+        QByteArray file;
+        QString entry;
+        int pages;
+    } cases[] = {
+        {"declarations", "Attribute VB_Name = \"m\"\r\n" + lines(69) + blanks + "Sub X ()\r\nEnd Sub\r\n", "(declarations)", 1},
+        {"declarations at the file's end", "Attribute VB_Name = \"m\"\r\n" + lines(69) + blanks, "(declarations)", 1},
+        {"a procedure without its end line", "Sub A ()\r\n" + lines(70) + blanks, "Sub A ()", 1},
+        {"blank lines with more after them", "Sub A ()\r\n" + lines(70) + blanks + "    z = 1\r\n", "Sub A ()", 2},
+    };
+    for (const bool numbered : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (numbered ? ", numbered" : ""));
+            PrintFixture f;
+            f.ps().PrntLineNumbers = numbered;
+            f.open(1, "m.bas", c.file);
+            f.select({c.entry});
+            const JobResult r = f.print();
+            EXPECT_EQ(f.surface.pages().size(), c.pages);
+            EXPECT_EQ(r.PageCount, c.pages);
+            EXPECT_EQ(words(f.surface.pages().last()).contains("    z = 1"), c.pages == 2);
+        }
+    }
+}
+
+// A header line too long for the page at a large procedure font: the first line is broken over as
+// many lines as it takes, but the mark on each page after it is one line, shortened as a header line
+// is, and no text reaches the footer or the paper's edge.
+TEST(PageBreak, LongFirstLineAtALargeProcedureFont) {
+    PrintFixture f;
+    f.ps().ProcedureSz = 48;
+    const QByteArray header = "Public Function " + QByteArray(200, 'N') + " (ByVal a As Long) As Long";
+    f.open(1, "modLong.bas", longModule(100, header.constData()));
+    f.select({QString::fromLatin1(header)});
+    f.print();
+    const QList<RecordedPage>& pages = f.surface.pages();
+    ASSERT_GT(pages.size(), 1);
+    EXPECT_LE(pages.size(), 6);
+    const double right = RecordingSurface::kWidth - f.ps().RMrgn;
+    for (qsizetype i = 1; i < pages.size(); ++i) {
+        // The mark: one text, then the empty line under it, then the block going on.
+        const QList<RecordedItem>& items = pages[i].items;
+        qsizetype at = 0;
+        while (at < items.size() && !items[at].text.startsWith("[ ")) ++at;
+        ASSERT_LT(at + 1, items.size()) << "page " << i + 1;
+        const RecordedItem& mark = items[at];
+        // 18 characters of 576 twips fill the room of 10368: one of the line's is left.
+        EXPECT_EQ(mark.text, "[ P\u2026 (continued) ]");
+        EXPECT_LE(endX(mark), right);
+        EXPECT_EQ(items[at + 1].y, mark.y + 2 * 1152) << "the mark was broken over lines";
+    }
+    expectBodyClearOfFooter(f);
 }

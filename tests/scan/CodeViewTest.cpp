@@ -114,3 +114,18 @@ TEST(CodeView, ChangedOrMissingFileShowsANotice) {
     v = ShowDecl(f.ws, f.io);
     EXPECT_EQ(v.text, joined({"(Declarations)", "File could not be found."}));
 }
+
+// The viewer shows what the printed page shows for characters no font shows: the escape of their byte.
+TEST(CodeView, CharactersNoFontShowsAppearAsTheirEscapes) {
+    ScanFixture f;
+    f.addFile(0, QStringLiteral("Ansi.bas"),
+              crlf({"Attribute VB_Name = \"Ansi\"", "Const Reset = \"\x1b[0m\"", "Function Bold () As String",
+                    "    Bold = Chr$(27) & \"\x1b[1m\" ' \x7f\x81", "End Function"}));
+    makeCurrent(f, QStringLiteral("(declarations)"));
+    EXPECT_EQ(ActivateCodeViewer(f.ws, f.io).text,
+              joined({"(Declarations)", "Attribute VB_Name = \"Ansi\"", "Const Reset = \"<1B>[0m\""}));
+    makeCurrent(f, QStringLiteral("Function Bold () As String"));
+    const CodeView v = ActivateCodeViewer(f.ws, f.io);
+    EXPECT_EQ(v.text, joined({"Function Bold () As String", "    Bold = Chr$(27) & \"<1B>[1m\" ' <7F><81>", "End Function"}));
+    EXPECT_EQ(v.LineCount, 3);
+}

@@ -104,6 +104,12 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(ps.CodeSz, 8);
                      EXPECT_EQ(ps.FtrLn1, "ok");
                  }},
+        // A page that goes on with a block holds its mark and the empty line under it in the procedure
+        // font before any line of text: 200 points leave no room for one, 48 do.
+        FileCase{"ProcedureFontThatLeavesNoRoomUnderAMark", "[Printer]\nProcedureSz=200\n", {noRoom("ProcedureSz=200")},
+                 [](const PrintSettings& ps) { EXPECT_EQ(ps.ProcedureSz, 9); }},
+        FileCase{"LargeProcedureFontThatLeavesRoom", "[Printer]\nProcedureSz=48\n", {},
+                 [](const PrintSettings& ps) { EXPECT_EQ(ps.ProcedureSz, 48); }},
         FileCase{"KeysOfOtherVersionsAreNoDamage", "[Window]\nWidth=abc\n[Printer]\nNewKey=?\n", {},
                  [](const PrintSettings&) {}}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -259,7 +259,8 @@ TEST(MarginsDialog, EachBoxShowsThreeQuartersOfAnInchWhole) {
 TEST(MarginsDialog, MarginsThatLeaveNoRoomAreRefused) {
     MarginsFixture f;
     f.write("PrintSetup", "PaperSize", "Letter");
-    // Three header lines of 180 points and the rest at their defaults leave 0.9 inch on Letter paper.
+    // Three header lines of 180 points, a continuation mark with the empty line under it, a line of text
+    // and the footer at their defaults leave 0.6 inch on Letter paper.
     f.write("Printer", "HeaderSz", "180");
     MarginsDialog dlg(f.store, f.io, nullptr, f.printArea());
     f.open(dlg);
@@ -279,10 +280,10 @@ TEST(MarginsDialog, MarginsThatLeaveNoRoomAreRefused) {
     EXPECT_TRUE(dlg.isVisible());
     EXPECT_EQ(f.fileBytes(), before);
 
-    MarginsFixture::typeAndLeave(dlg, 3, "0.25");
+    MarginsFixture::typeAndLeave(dlg, 3, "0.05");
     MarginsFixture::click(dlg, 2);
     EXPECT_FALSE(dlg.isVisible());
-    EXPECT_EQ(f.stored("Printer", "BMrgn"), "0.25");
+    EXPECT_EQ(f.stored("Printer", "BMrgn"), "0.05");
 }
 
 TEST(MarginsDialog, SaveThatCannotBeWrittenKeepsTheDialogOpen) {

@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include <gtest/gtest.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -18,12 +20,36 @@ v32::Answer FakeIo::Ask(const v32::Message& m) {
 
 TempDir::TempDir() { dir_.setAutoRemove(true); }
 
+TempDir::~TempDir() {
+    QDirIterator it(dir_.path(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) || it.fileInfo().isSymLink()) continue;
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly) || !f.read(5).startsWith("%PDF-")) continue;
+        f.seek(0);
+        if (written_.contains(path) && written_.value(path) == f.readAll()) continue;  // a fixture
+        const QString problem = QpdfCheck(path);
+        if (!problem.isEmpty()) ADD_FAILURE() << "qpdf --check " << qPrintable(path) << ": " << qPrintable(problem);
+    }
+}
+
 QString TempDir::write(const QString& rel, const QByteArray& bytes) const {
     const QString p = file(rel);
     QDir().mkpath(QFileInfo(p).absolutePath());
     QFile f(p);
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(bytes);
+    written_[p] = bytes;
     return p;
+}
+
+QString QpdfCheck(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf});
+    if (!p.waitForStarted(30000)) return QStringLiteral("qpdf could not be started (scripts/setup.sh installs it)");
+    if (!p.waitForFinished(120000)) return QStringLiteral("qpdf did not finish");
+    if (p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0) return {};
+    return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError()).trimmed();
 }
 
 QByteArray TempDir::read(const QString& rel) const {

@@ -49,10 +49,14 @@ public:
     QStringList errors;                  // the lines for standard error
 };
 
-// A temporary folder to write fixtures into.
+// A temporary folder to write fixtures into. When it goes, every PDF in it that a test did not write
+// itself must pass `qpdf --check`: a PDF any test makes is a valid one.
 class TempDir {
 public:
     TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
     QString path() const { return dir_.path(); }
     QString file(const QString& rel) const { return dir_.path() + '/' + rel; }
     // Writes bytes as they are (no line-end translation); creates parent folders.
@@ -62,7 +66,11 @@ public:
 
 private:
     QTemporaryDir dir_;
+    mutable QMap<QString, QByteArray> written_;  // the fixtures written, as written
 };
+
+// `qpdf --check` on a PDF: "" when it passes, else what qpdf says.
+QString QpdfCheck(const QString& pdf);
 
 // Starts this test program again to run one of its disabled cases ("Suite.DISABLED_Name") alone, in
 // a process of its own with `env` (nothing of the parent's test selection or output files).

@@ -3,6 +3,8 @@
 #include <QChildEvent>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPageLayout>
 #include <QPushButton>
@@ -102,7 +104,27 @@ private:
 };
 }  // namespace
 
-bool ExecPrintSetupDialog(QPrinter& printer, const QString& offered, QWidget* mainWindow) {
+namespace {
+// The program's own layout choice, a tab of the dialog: one page a sheet, or two side by side. (The
+// system's own pages-per-sheet is hidden above: only a CUPS printer would follow it.)
+QComboBox* addPagesPerSheet(QPrintDialog& dialog, int pagesPerSheet) {
+    auto* tab = new QWidget;
+    tab->setObjectName(QStringLiteral("pagesPerSheetTab"));
+    tab->setWindowTitle(QStringLiteral("Layout"));
+    auto* form = new QFormLayout(tab);
+    auto* pages = new QComboBox(tab);
+    pages->setObjectName(QStringLiteral("pagesPerSheet"));
+    pages->addItems({QStringLiteral("1"), QStringLiteral("2")});
+    pages->setCurrentIndex(pagesPerSheet == 2 ? 1 : 0);
+    auto* label = new QLabel(QStringLiteral("&Pages per sheet:"), tab);
+    label->setBuddy(pages);
+    form->addRow(label, pages);
+    dialog.setOptionTabs({tab});
+    return pages;
+}
+}  // namespace
+
+bool ExecPrintSetupDialog(QPrinter& printer, const QString& offered, QWidget* mainWindow, int* pagesPerSheet) {
     // Read before the dialog is made: making it points the printer at the system's default printer.
     const bool pdf = printer.outputFormat() == QPrinter::PdfFormat;
     const QString pdfFile = printer.outputFileName();
@@ -119,8 +141,10 @@ bool ExecPrintSetupDialog(QPrinter& printer, const QString& offered, QWidget* ma
     if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
         if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
     OfferPdfFileName(dialog, pdf ? pdfFile : offered);
+    QComboBox* pages = pagesPerSheet ? addPagesPerSheet(dialog, *pagesPerSheet) : nullptr;
     if (dialog.exec() != QDialog::Accepted) return false;
     options->keepStoredPage(printer);
+    if (pages) *pagesPerSheet = pages->currentIndex() == 1 ? 2 : 1;
     return true;
 }
 

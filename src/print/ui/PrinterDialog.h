@@ -17,6 +17,8 @@ void OfferPdfFileName(QPrintDialog& dialog, const QString& path);
 
 // "Print Setup": the dialog over printer, prepared from the stored choice, showing only what the
 // choice keeps, with offeredPdf as the PDF file it offers. True when OK took a choice into printer.
-bool ExecPrintSetupDialog(QPrinter& printer, const QString& offeredPdf, QWidget* mainWindow);
+// pagesPerSheet, when given, is the "Pages per sheet" the dialog opens on and, after OK, the one chosen.
+bool ExecPrintSetupDialog(QPrinter& printer, const QString& offeredPdf, QWidget* mainWindow,
+                          int* pagesPerSheet = nullptr);
 
 }  // namespace v32
