@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -24,7 +26,11 @@ TempDir::~TempDir() {
     QDirIterator it(dir_.path(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) || it.fileInfo().isSymLink()) continue;
+        // Only regular files: a test's named pipe called "x.pdf" would block the open.
+        struct stat st {};
+        if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) || ::lstat(QFile::encodeName(path).constData(), &st) != 0 ||
+            !S_ISREG(st.st_mode))
+            continue;
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly) || !f.read(5).startsWith("%PDF-")) continue;
         f.seek(0);
