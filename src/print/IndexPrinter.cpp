@@ -52,9 +52,10 @@ QString IndexOutlineTitle(const QString& label, const QString& entry) {
 }
 
 void IndexGroups::Add(const QString& header, ProcKind kind) {
-    if (kind == ProcKind::Function) functions.Add(header);
-    else if (kind == ProcKind::Sub) subs.Add(header);
-    else if (kind == ProcKind::Property) properties.Add(header);
+    const bool later = HasLaterPrefix(header);
+    if (kind == ProcKind::Function) (later ? laterFunctions : functions).Add(header);
+    else if (kind == ProcKind::Sub) (later ? laterSubs : subs).Add(header);
+    else if (kind == ProcKind::Property) (later ? laterProperties : properties).Add(header);
 }
 
 void StartIndex(PrintJob& job) {
