@@ -100,8 +100,11 @@ std::optional<CliFailure> parse(const QStringList& args, PrintArgs& a) {
 QJsonArray changesJson(const QList<FileChanges>& files) {
     QJsonArray out;
     for (const FileChanges& f : files)
-        if (!f.entries.isEmpty())
-            out.append(QJsonObject{{"file", f.file}, {"entries", QJsonArray::fromStringList(f.entries)}});
+        if (!f.entries.isEmpty()) {
+            QJsonArray entries;
+            for (const QString& entry : f.entries) entries.append(entry);
+            out.append(QJsonObject{{"file", f.file}, {"entries", entries}});
+        }
     return out;
 }
 

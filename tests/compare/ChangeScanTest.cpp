@@ -112,11 +112,27 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"CommentQuotingEndSubHidesChange", "util.bas",
                  inserted(with(kBas, 4, "  x = 9"), 4, {"  ' leave at End Sub"}),
                  inserted(kBas, 4, {"  ' leave at End Sub"}), kBasProcs, "No changes or additions.", {}},
-        // An earlier line quoting the header is where the comparison of that procedure starts.
+        // A comment quoting the header is not the procedure: its comparison starts at its header.
         ScanCase{"EarlierQuoteOfHeader", "util.bas",
                  inserted(with(kBas, 2, "Dim x As Long"), 0, {"' see Sub Alpha()"}),
-                 inserted(kBas, 0, {"' see Sub Alpha()"}), kBasProcs, "2 Files have changed.",
-                 {"(declarations)", "Sub Alpha()"}},
+                 inserted(kBas, 0, {"' see Sub Alpha()"}), kBasProcs, "1 File has changed.",
+                 {"(declarations)"}},
+        // A commented-out copy of the header before the procedure, in the compare file only.
+        ScanCase{"QuoteOfHeaderOnlyInCompareFile", "util.bas", kBas, inserted(kBas, 0, {"'Sub Alpha()", "'  x = 2"}),
+                 kBasProcs, "1 File has changed.", {"(declarations)"}},
+        // Friend and Static procedures are procedures of their own, not lines of the one before.
+        ScanCase{"FriendAndStaticProcedures", "data.cls",
+                 kCls + QStringList{"Friend Function Size() As Long", "  Size = 1", "End Function",
+                                    "Public Static Sub Count()", "  n = n + 1", "End Sub"},
+                 kCls + QStringList{"Friend Function Size() As Long", "  Size = 2", "End Function",
+                                    "Public Static Sub Count()", "  n = n + 1", "End Sub"},
+                 QStringList({"(declarations)", "Friend Function Size() As Long", "Public Static Sub Count()",
+                              "Sub Run()"}),
+                 "1 File has changed.", {"Friend Function Size() As Long"}},
+        // A lower-case letter outside ASCII is the same letter in procedures, not in declarations.
+        ScanCase{"CaseOnlyOutsideAscii", "util.bas", with(with(kBas, 4, "  x = \"\u0160\u00C9\""), 1, "' \u0152uvre"),
+                 with(with(kBas, 4, "  x = \"\u0161\u00E9\""), 1, "' \u0153uvre"), kBasProcs, "1 File has changed.",
+                 {"(declarations)"}},
         ScanCase{"ClassAttributeChanged", "data.cls", with(kCls, 5, "Attribute VB_Exposed = True"), kCls,
                  QStringList({"(declarations)", "Sub Run()"}), "1 File has changed.", {"(declarations)"}},
         ScanCase{"FormDescriptionNotCompared", "main.frm", with(kFrm, 2, "   Caption = \"Two\""), kFrm,
@@ -261,8 +277,8 @@ struct EntryByEntry {
         b.Open(cmpPath);
         QString la, lb;
         bool fa = false, fb = false;
-        while (!fa && a.ReadLine(la)) fa = la.contains(entry);
-        while (!fb && b.ReadLine(lb)) fb = lb.contains(entry);
+        while (!fa && a.ReadLine(la)) fa = IsHeaderOf(la, entry);
+        while (!fb && b.ReadLine(lb)) fb = IsHeaderOf(lb, entry);
         if (!fa || !fb) return true;
         for (;;) {
             a.ReadLine(la);
@@ -304,7 +320,8 @@ struct RandomFiles {
     const QStringList vocabulary = {
         "Sub A()", "  Sub A()", "Private Sub B(x)", "Function C()", "Public Property Get D()", "Static Sub E()",
         "End Sub", "End Function", "End Property", "  x = 1", "  X = 1", "  y = 2", "  ' goes to End Sub",
-        "  ' see Sub A() here", "' Private Sub B(x)", "Dim z", "dim z", "", "Option Explicit", "Sub AB()"};
+        "  ' see Sub A() here", "' Private Sub B(x)", "Dim z", "dim z", "", "Option Explicit", "Sub AB()",
+        "Friend Sub F()", "Public Static Function G()", "'Sub A()", "  Sub A()  "};
     const QStringList descHead = {"VERSION 4.00", "Begin VB.Form F", "  Caption = 1", "End"};
     std::mt19937 rng{12345};
 
