@@ -159,6 +159,12 @@ bool SourceFile::OpenBytes(QByteArray bytes) {
     return true;
 }
 
+bool SourceFile::OpenFailed(const QString& why) {
+    Close();
+    error_ = why;
+    return false;
+}
+
 bool SourceFile::ReadBytes(QByteArrayView& line) {
     if (AtEnd()) return false;
     qsizetype end = 0, next = 0;

@@ -30,6 +30,8 @@ public:
     bool ReadBytes(QByteArrayView& line);
     // Opens the bytes given as a file's (a copy taken before); always true.
     bool OpenBytes(QByteArray bytes);
+    // Stays closed, ErrorText() saying why (a copy of a file that could not be read); always false.
+    bool OpenFailed(const QString& why);
     void Rewind() { pos_ = 0; line_ = 0; }
     // Where the next line begins, to come back to it with Seek.
     qsizetype Pos() const { return pos_; }

@@ -41,7 +41,7 @@ CompareNames::CompareNames(const ProjectFiles& files) : projDir_(files.ProjDir()
             const qsizetype k = groupFiles.indexOf(file);
             if (k == 0) continue;
             if (k > 0) {
-                numbered_.insert(entry, groupBases.at(k));
+                numbered_.insert(entry.toCaseFolded(), groupBases.at(k));
                 continue;
             }
             groupFiles << file;
@@ -56,13 +56,13 @@ CompareNames::CompareNames(const ProjectFiles& files) : projDir_(files.ProjDir()
             } while (taken.contains(base.toCaseFolded()));
             taken.insert(base.toCaseFolded());
             groupBases.last() = base;
-            numbered_.insert(entry, base);
+            numbered_.insert(entry.toCaseFolded(), base);
         }
     }
 }
 
 QString CompareNames::baseOf(const QString& entry) const {
-    const auto it = numbered_.constFind(entry);
+    const auto it = numbered_.constFind(entry.toCaseFolded());
     return it != numbered_.constEnd() ? *it : CmpBaseName(entry);
 }
 

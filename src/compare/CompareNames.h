@@ -17,8 +17,9 @@ public:
     // Names every entry of the project of files, resolving them with its resolver.
     explicit CompareNames(const ProjectFiles& files);
 
-    // The compare file and compare list of a project entry, in the project's folder. An entry the
-    // project does not list is named by its file name alone.
+    // The compare file and compare list of a project entry (in any letter case, as the file lists
+    // show it), in the project's folder. An entry the project does not list is named by its file name
+    // alone.
     QString FileName(const QString& entry) const;
     QString ListName(const QString& entry) const;
 
@@ -26,7 +27,8 @@ private:
     QString baseOf(const QString& entry) const;
 
     QString projDir_;
-    QHash<QString, QString> numbered_;  // an entry whose name another source took first: its base name
+    // An entry whose name another source took first (by its case-folded text): its base name.
+    QHash<QString, QString> numbered_;
 };
 
 }  // namespace v32

@@ -35,6 +35,8 @@ struct IndexGroups {
     ListState functions = sortedList(), properties = sortedList(), subs = sortedList();
     ListState laterFunctions = sortedList(), laterProperties = sortedList(), laterSubs = sortedList();
     void Add(const QString& header, ProcKind kind);
+    // Gives back the room kept for headers yet to come.
+    void Squeeze();
     // Functions, Properties, Subs, each followed by its later prefixes.
     std::array<const EntryList*, 6> InOrder() const {
         return {&functions.items, &laterFunctions.items, &properties.items,

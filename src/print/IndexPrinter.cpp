@@ -58,6 +58,10 @@ void IndexGroups::Add(const QString& header, ProcKind kind) {
     else if (kind == ProcKind::Property) (later ? laterProperties : properties).Add(header);
 }
 
+void IndexGroups::Squeeze() {
+    for (ListState* l : {&functions, &properties, &subs, &laterFunctions, &laterProperties, &laterSubs}) l->items.squeeze();
+}
+
 void StartIndex(PrintJob& job) {
     job.s.PrintLine();
     StartListing(job, QStringLiteral("Project:   ") + job.ws.lblProject.toUpper(), quint32(job.ps().IdxProj));
