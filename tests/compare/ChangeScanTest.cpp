@@ -1,3 +1,6 @@
+#include <unistd.h>
+
+#include <functional>
 #include <ostream>
 #include <random>
 
@@ -263,6 +266,44 @@ TEST(ScanChanges, VanishedSourceEndsWithAStatusText) {
     EXPECT_FALSE(CommandEnabled(f.session, Command::Print, Place::Toolbar));
     EXPECT_EQ(f.ws.pages[0].lstProcFunc.SelectedItems(), QStringList({"Function Beta() As Integer"}));
     EXPECT_TRUE(f.io.messages.isEmpty());
+}
+
+// A compare file far larger than its source is read only as far as the comparison needs; one larger
+// than any source could be (a sparse file here) is no compare file.
+TEST(ScanChanges, CompareFileFarLargerThanItsSource) {
+    struct Case {
+        const char* name;
+        std::function<void(const QString& path)> make;
+        const char* panel;
+    } const cases[] = {
+        {"CopyThenMegabytesOfOtherLines",
+         [](const QString& path) {
+             QFile f(path);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write(joined(kBas));
+             const QByteArray other = QByteArray("    y = 1\r\n").repeated(1 << 16);
+             for (int i = 0; i < 12; ++i) f.write(other);
+         },
+         "No changes or additions."},
+        {"LargerThanAnySource",
+         [](const QString& path) {
+             QFile f(path);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write(joined(kBas));
+             f.close();
+             ASSERT_EQ(::truncate(QFile::encodeName(path).constData(), kMaxFileBytes + 1), 0);
+         },
+         "Compare file could not be read."},
+    };
+    for (const Case& c : cases) {
+        CompareFixture f;
+        f.addFile("util.bas", joined(kBas));
+        c.make(f.dir.file("util.bld"));
+        f.select(1, "util.bas", kBasProcs);
+        v32::Scan(f.session);
+        EXPECT_EQ(f.io.panel1, c.panel) << c.name;
+        EXPECT_TRUE(f.ws.pages[1].lstProcFunc.SelectedItems().isEmpty()) << c.name;
+    }
 }
 
 // The rules as written: both files opened and read from their start for every entry.

@@ -7,6 +7,7 @@
 
 #include "ProjectFixture.h"
 #include "model/ProjectModel.h"
+#include "project/ProjectFiles.h"
 
 using namespace v32;
 using v32test::TempDir;
@@ -202,6 +203,10 @@ TEST(FindProjFile, ReturnsTheLastEntryEqualIgnoringCase) {
     EXPECT_EQ(FindProjFile(m, "about.frm"), "About.frm");
     EXPECT_EQ(FindProjFile(m, "forms\\main.frm"), "FORMS\\MAIN.FRM");
     EXPECT_EQ(FindProjFile(m, "main.frm"), QString());
+    // A job's table answers as the list does.
+    const ProjectFiles files(m, QDir::tempPath());
+    for (const char* name : {"about.frm", "ABOUT.FRM", "forms\\main.frm", "main.frm", "X.BAS", "frmabout.frm", ""})
+        EXPECT_EQ(files.Find(name), FindProjFile(m, name)) << name;
 }
 
 }  // namespace
