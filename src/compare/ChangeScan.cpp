@@ -117,7 +117,8 @@ struct ScanState {
         QByteArrayView line;
         for (qsizetype pos = src.Pos(); missing > 0 && src.ReadBytes(line); pos = src.Pos()) {
             if (!isHeaderBytes(line)) continue;
-            const qsizetype k = keys.Find(DecodeCp1252(trimmedBytes(line).data(), trimmedBytes(line).size()));
+            const QByteArrayView header = trimmedBytes(line);
+            const qsizetype k = keys.Find(DecodeCp1252(header.data(), header.size()));
             if (k >= 0 && srcFirst[size_t(k)] < 0) {
                 srcFirst[size_t(k)] = pos;
                 --missing;

@@ -1,6 +1,5 @@
 #include "compare/CompareFiles.h"
 
-#include <optional>
 #include <set>
 #include <utility>
 
@@ -48,7 +47,7 @@ bool fileId(const QString& path, FileId& id) {
 // source's compare file falls on it.
 class WriteGuard {
 public:
-    explicit WriteGuard(const Workspace& ws) : resolver_(ws.curDir), projPath_(ws.project.ProjPath) {
+    explicit WriteGuard(const Workspace& ws) : resolver_(ws.curDir) {
         if (DIR* d = ::opendir(QFile::encodeName(ws.project.ProjDir).constData())) {
             while (const dirent* e = ::readdir(d)) {
                 if (e->d_type != DT_LNK && e->d_type != DT_UNKNOWN) continue;
@@ -82,7 +81,7 @@ public:
             while (path.endsWith(QLatin1Char(' '))) path.chop(1);
             addSource(path);
         }
-        projectOnDisk_ = resolver_.ResolveFile(projPath_);
+        projectOnDisk_ = resolver_.ResolveFile(ws.project.ProjPath);
     }
 
     const PathResolver& resolver() const { return resolver_; }
@@ -119,7 +118,6 @@ private:
     }
 
     PathResolver resolver_;
-    QString projPath_;
     QString projectOnDisk_;
     QHash<QString, QString> links_;  // the symbolic links in the project's folder, by case-folded name
     std::set<std::pair<FileId, QString>> sources_;  // each source's file and its path on disk
@@ -195,6 +193,11 @@ Answer question(UserIo& io, const QString& text, Answer defaultAnswer) {
 
 }  // namespace
 
+// Folder parts are cut at both separators so that a project file cannot steer a write outside the
+// project's folder. Cutting two characters would give a control (.ctl) the names of a class (.cls) of
+// the same stem, and a user document (.dob) those of a designer (.dsr): these three lose only their
+// last character (a.ctl: a.ctld and a.ctsf; a.dob: a.dold, a.dosf; a.dsr: a.dsld, a.dssf). A property
+// page keeps the rule (a.pag: a.pld, a.psf), which no other kind shares.
 QString CmpBaseName(const QString& path) {
     const QString ending = path.right(4).toUpper();
     const bool oneChar = IsControlPath(path) && ending != QLatin1String(".PAG");

@@ -132,6 +132,12 @@ INSTANTIATE_TEST_SUITE_P(
                  QStringList({"(declarations)", "Friend Function Size() As Long", "Public Static Sub Count()",
                               "Sub Run()"}),
                  "1 File has changed.", {"Friend Function Size() As Long"}},
+        // A class whose first procedure is a Friend one: its edit is no change of the declarations.
+        ScanCase{"FriendFirstInAClass", "data.cls",
+                 kCls.mid(0, 6) + QStringList{"Friend Sub Load()", "  n = 2", "End Sub"} + kCls.mid(6),
+                 kCls.mid(0, 6) + QStringList{"Friend Sub Load()", "  n = 1", "End Sub"} + kCls.mid(6),
+                 QStringList({"(declarations)", "Friend Sub Load()", "Sub Run()"}), "1 File has changed.",
+                 {"Friend Sub Load()"}},
         // A lower-case letter outside ASCII is the same letter in procedures, not in declarations.
         ScanCase{"CaseOnlyOutsideAscii", "util.bas", with(with(kBas, 4, "  x = \"\u0160\u00C9\""), 1, "' \u0152uvre"),
                  with(with(kBas, 4, "  x = \"\u0161\u00E9\""), 1, "' \u0153uvre"), kBasProcs, "1 File has changed.",
