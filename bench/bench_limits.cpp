@@ -13,6 +13,11 @@
 // writer never writes), one source line of 10 MB, a module of a million tiny procedures printed with
 // --all, and the objects of a form nested 1,000 levels deep. Counters: pages, peak_MB (the process's
 // peak resident memory) and bound_MB (64 MB and four times the largest source file the job reads).
+//
+// Last, the change scan and the changes packet of a module with long headers, of 100,000 tiny
+// procedures and of a small module whose compare file is 300 MB; the book of a module whose one header
+// line is 10 MB long; opening a project down a folder that links to itself; and the changes packet
+// and the book of 10,000 files named in another letter case than on disk.
 #include "QuietIo.h"
 #include "Resident.h"
 #include <benchmark/benchmark.h>
@@ -426,6 +431,140 @@ BENCHMARK(BM_EntryThatBlocksOnRead)->ArgNames({"code", "record"})->ArgsProduct({
 BENCHMARK(BM_SourceLineOf10MB)->ArgName("record")->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MillionTinyProcedures)->ArgName("record")->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DeeplyNestedForm)->ArgName("record")->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// ---- the change scan, the changes packet, path resolution and lookups through varnel32-cli ----
+
+// Runs a varnel32-cli command (not a print job) on job.project: its time and peak memory against
+// bound_MB (64 MB and four times the largest source file it reads; a compare file does not count, as
+// it is read line by line, never whole).
+void cliCommand(benchmark::State& state, const Job& job, const QString& command, const QStringList& after) {
+    const QStringList args = QStringList{"--settings", job.settings, "--answer", "no", command, job.project} + after;
+    for (auto _ : state) {
+        const CliOutcome o = runCli(args, job.dir.filePath("report.json"));
+        if (o.status != 0) {
+            state.SkipWithError(qPrintable(QStringLiteral("varnel32-cli ended with %1").arg(o.status)));
+            return;
+        }
+        state.SetIterationTime(o.seconds);
+        state.counters["peak_MB"] = double(o.peakKb) / 1024;
+        state.counters["bound_MB"] = 64 + 4 * double(job.largest) / (1 << 20);
+    }
+}
+
+// A module and its compare file, in which one procedure of every hundred differs: 0, 1,000 procedures
+// whose headers are 10,000 characters long (9.6 MB); 1, 100,000 tiny procedures; 2, a module of 0.4 KB
+// whose compare file is 300 MB (its declarations, then lines no procedure of the module has).
+const Job& comparedModule(int kind) {
+    static Job jobs[3];
+    Job& job = jobs[kind];
+    if (!job.project.isEmpty()) return job;
+    writeSettings(job, "");
+    QByteArray module = "Attribute VB_Name = \"M\"\r\nDim Total As Long\r\n", compare;
+    if (kind == 0) {
+        const QByteArray params = QByteArray("a As Long, ").repeated(1000).left(10000 - 20);
+        for (int i = 0; i < 1000; ++i)
+            module += "Sub P" + QByteArray::number(i) + " (" + params + ")\r\n    Total = " + QByteArray::number(i) + "\r\nEnd Sub\r\n";
+    } else if (kind == 1) {
+        for (int i = 0; i < 100000; ++i) module += "Sub P" + QByteArray::number(i) + " ()\r\n    Total = 1\r\nEnd Sub\r\n";
+    } else {
+        for (int i = 0; i < 12; ++i) module += "Sub P" + QByteArray::number(i) + " ()\r\n    Total = 1\r\nEnd Sub\r\n";
+    }
+    compare = module;
+    for (int i = 0; i < (kind == 1 ? 100000 : 1000); i += 100) {
+        const QByteArray at = "Sub P" + QByteArray::number(i) + " (";
+        const qsizetype h = compare.indexOf(at);
+        const qsizetype body = compare.indexOf("    Total = ", h);
+        if (h >= 0 && body >= 0) compare.insert(body + 12, "2 + ");
+    }
+    job.largest = writeFile(job.dir.filePath("m.bas"), module);
+    QFile cmp(job.dir.filePath("m.bld"));
+    if (cmp.open(QIODevice::WriteOnly)) {
+        if (kind == 2) {
+            cmp.write("Attribute VB_Name = \"M\"\r\nDim Total As Long\r\n");
+            const QByteArray lines = QByteArray("    Total = Total + 12345678\r\n").repeated(1 << 15);
+            while (cmp.size() < (qint64(300) << 20)) cmp.write(lines);
+        } else {
+            cmp.write(compare);
+        }
+    }
+    job.project = job.dir.filePath("M.vbp");
+    writeFile(job.project, "Module=M; m.bas\r\n");
+    return job;
+}
+
+// The Scan command on the module.
+void BM_ChangeScan(benchmark::State& state) { cliCommand(state, comparedModule(int(state.range(0))), "scan", {"m.bas"}); }
+
+// The changes packet of the module's project, to a PDF or a record.
+void BM_ChangesPacket(benchmark::State& state) {
+    Job& job = const_cast<Job&>(comparedModule(int(state.range(0))));
+    job.args = QStringList{"--mode", "changes"};
+    printJob(state, job, state.range(1));
+}
+
+// A project folder holding two links to itself, x and X, and a project line naming a file down d of
+// them that does not exist: opening the project.
+void BM_SelfLinkedFolder(benchmark::State& state) {
+    const int depth = int(state.range(0));
+    Job job;
+    writeSettings(job, "");
+    job.largest = writeFile(job.dir.filePath("a.bas"), "Sub A ()\r\nEnd Sub\r\n");
+    const QByteArray folder = QFile::encodeName(job.dir.path());
+    if (::symlink(".", (folder + "/x").constData()) != 0 || ::symlink(".", (folder + "/X").constData()) != 0) {
+        state.SkipWithError("cannot make the links");
+        return;
+    }
+    job.project = job.dir.filePath("Self.vbp");
+    writeFile(job.project, "Module=A; a.bas\r\nModule=Gone; " + QByteArray("x\\").repeated(depth) + "missing.bas\r\n");
+    cliCommand(state, job, "project", {});
+}
+
+// A project of 10,000 modules named in the project file in capitals, on disk in small letters, with
+// compare files of their own in small letters too (one module in a hundred changed): the changes
+// packet (0) and the book (1), to a record.
+void BM_FilesInTheWrongCase(benchmark::State& state) {
+    static Job job;
+    if (job.project.isEmpty()) {
+        writeSettings(job, "");
+        QByteArray project;
+        for (int i = 0; i < 10000; ++i) {
+            const QByteArray name = "mod" + QByteArray::number(i);
+            const QByteArray module = "Attribute VB_Name = \"" + name + "\"\r\nSub P" + QByteArray::number(i) +
+                                      " ()\r\n    Total = 1\r\nEnd Sub\r\n";
+            job.largest = qMax(job.largest, writeFile(job.dir.filePath(QString::fromLatin1(name + ".bas")), module));
+            writeFile(job.dir.filePath(QString::fromLatin1(name + ".bld")),
+                      i % 100 ? module : QByteArray(module).replace("Total = 1", "Total = 2"));
+            project += "Module=M" + QByteArray::number(i) + "; " + name.toUpper() + ".BAS\r\n";
+        }
+        job.project = job.dir.filePath("Many.vbp");
+        writeFile(job.project, project);
+    }
+    job.args = QStringList{"--mode", state.range(0) ? "book" : "changes"};
+    printJob(state, job, true);
+}
+
+// The book of a module whose one procedure header is 10 MB long.
+void BM_BookOfA10MBHeaderLine(benchmark::State& state) {
+    static Job job;
+    if (job.project.isEmpty()) {
+        writeSettings(job, "");
+        job.largest = writeFile(job.dir.filePath("w.bas"), "Attribute VB_Name = \"W\"\r\nSub Wide (" +
+                                                              QByteArray(10 << 20, 'a') + ")\r\n    x = 1\r\nEnd Sub\r\n");
+        job.project = job.dir.filePath("W.vbp");
+        writeFile(job.project, "Module=W; w.bas\r\n");
+        job.args = QStringList{"--mode", "book"};
+    }
+    printJob(state, job, state.range(0));
+}
+
+// Argument: the module (0 long headers, 1 tiny procedures, 2 a compare file far larger than its
+// source); record: 0 a PDF, 1 the JSON record.
+BENCHMARK(BM_ChangeScan)->ArgName("module")->DenseRange(0, 2)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChangesPacket)->ArgNames({"module", "record"})->ArgsProduct({{0, 1, 2}, {0, 1}})
+    ->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BookOfA10MBHeaderLine)->ArgName("record")->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SelfLinkedFolder)->ArgName("depth")->Arg(18)->Arg(40)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FilesInTheWrongCase)->ArgName("book")->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

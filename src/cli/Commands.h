@@ -13,7 +13,7 @@ struct Session;
 class CliIo;
 
 struct CliFailure {
-    int exitCode;     // 1: cannot open or the job failed; 2: usage
+    int exitCode;     // 1: cannot open or the job failed; 2: usage; 0: a notice, the command succeeded
     QString message;  // one line for standard error
     bool withRecord = false;  // the JSON record (messages, status) is printed all the same
 };

@@ -105,8 +105,11 @@ std::optional<CliFailure> parse(const QStringList& args, PrintArgs& a) {
 QJsonArray changesJson(const QList<FileChanges>& files) {
     QJsonArray out;
     for (const FileChanges& f : files)
-        if (!f.entries.isEmpty())
-            out.append(QJsonObject{{"file", f.file}, {"entries", QJsonArray::fromStringList(f.entries)}});
+        if (!f.entries.isEmpty()) {
+            QJsonArray entries;
+            for (const QString& entry : f.entries) entries.append(entry);
+            out.append(QJsonObject{{"file", f.file}, {"entries", entries}});
+        }
     return out;
 }
 
@@ -168,10 +171,12 @@ std::optional<CliFailure> RunPrint(Session& s, CliIo& io, const QStringList& arg
     io.AnswerNextWith(kPrintConfirmationTitle, Answer::Yes);
     PrintCommandResult r;
     bool nothingChanged = false;
+    bool noCompareFiles = false;
     if (kind == JobKind::Changes) {
         const ChangesCommandResult changes = PrintChanges(s, open);
         out.insert("changes", changesJson(changes.files));
         nothingChanged = !changes.changed;
+        noCompareFiles = changes.noCompareFiles;
         r = changes.print;
     } else {
         const JobChoice choice = kind == JobKind::Book
@@ -185,7 +190,9 @@ std::optional<CliFailure> RunPrint(Session& s, CliIo& io, const QStringList& arg
     out.insert("pages", r.job.pages);
     out.insert("PageCount", r.job.PageCount);
     if (pagesPerSheet > 1) out.insert("sheets", r.job.sheets);
-    // Nothing changed: nothing was asked or printed, and that is no failure.
+    // Nothing changed: nothing was asked or printed, and that is no failure. Nothing to compare with
+    // is said on standard error too (the exit status stays 0), as the window says it in its status bar.
+    if (noCompareFiles) return CliFailure{0, kNoCompareFilesText};
     if (nothingChanged) return std::nullopt;
     // One line on standard error, with the reason the Print Error box gives.
     auto failure = [](QString why) {

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -151,6 +152,29 @@ int SourceFile::LineCount() const {
     return count;
 }
 
+bool SourceFile::OpenBytes(QByteArray bytes) {
+    Close();
+    data_ = std::move(bytes);
+    open_ = true;
+    return true;
+}
+
+bool SourceFile::OpenFailed(const QString& why) {
+    Close();
+    error_ = why;
+    return false;
+}
+
+bool SourceFile::ReadBytes(QByteArrayView& line) {
+    if (AtEnd()) return false;
+    qsizetype end = 0, next = 0;
+    lineBounds(data_, pos_, end, next);
+    line = QByteArrayView(data_.constData() + pos_, end - pos_);
+    pos_ = next;
+    ++line_;
+    return true;
+}
+
 bool SourceFile::ReadLine(QString& line) {
     if (AtEnd()) return false;
     qsizetype end = 0, next = 0;
@@ -161,11 +185,16 @@ bool SourceFile::ReadLine(QString& line) {
     return true;
 }
 
-QString TrimBlanks(const QString& text) {
+QStringView TrimmedBlanks(QStringView text) {
     qsizetype from = 0, to = text.size();
     while (from < to && text.at(from) == QLatin1Char(' ')) ++from;
     while (to > from && text.at(to - 1) == QLatin1Char(' ')) --to;
     return text.mid(from, to - from);
+}
+
+QString TrimBlanks(const QString& text) {
+    const QStringView trimmed = TrimmedBlanks(text);
+    return trimmed.size() == text.size() ? text : trimmed.toString();
 }
 
 QStringList ReadAllLines(const QString& resolvedPath) {

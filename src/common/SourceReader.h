@@ -2,8 +2,10 @@
 // Source and project files are single-byte text (Windows-1252). A line ends at CR, CR LF, or a lone
 // LF (files edited on Linux); the line end is not part of the line.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 namespace v32 {
 
@@ -24,6 +26,12 @@ public:
     bool AtEnd() const { return pos_ >= data_.size(); }
     // Reads the next line into line; at the end leaves line unchanged and returns false.
     bool ReadLine(QString& line);
+    // The same without decoding it: line views the line's bytes, valid while the file stays open.
+    bool ReadBytes(QByteArrayView& line);
+    // Opens the bytes given as a file's (a copy taken before); always true.
+    bool OpenBytes(QByteArray bytes);
+    // Stays closed, ErrorText() saying why (a copy of a file that could not be read); always false.
+    bool OpenFailed(const QString& why);
     void Rewind() { pos_ = 0; line_ = 0; }
     // Where the next line begins, to come back to it with Seek.
     qsizetype Pos() const { return pos_; }
@@ -59,6 +67,8 @@ QStringList ReadAllLines(const QString& resolvedPath);
 // text without its leading and trailing blanks. Blanks are spaces only: a tab stays part of a
 // procedure header or a file name.
 QString TrimBlanks(const QString& text);
+// The same, as a view into text.
+QStringView TrimmedBlanks(QStringView text);
 // True when the first line is empty or its first byte is 126 or less. A file that cannot be read, or
 // has nothing to give now, counts as text (its first line reads as empty); it never waits.
 bool IsTextFile(const QString& resolvedPath);

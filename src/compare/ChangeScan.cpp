@@ -1,213 +1,232 @@
 #include "compare/ChangeScan.h"
 
+#include <array>
+#include <cstring>
 #include <utility>
 #include <vector>
 
-#include <QHash>
 #include <QSet>
 
+#include "common/LineStream.h"
+#include "common/SourceReader.h"
 #include "common/UserIo.h"
 #include "compare/CompareFiles.h"
+#include "compare/CompareNames.h"
+#include "model/EntryKeys.h"
 #include "model/Workspace.h"
-#include "project/PathFunctions.h"
+#include "project/ProjectFiles.h"
 #include "scan/FrmDescTracker.h"
 #include "scan/ProcLists.h"
 #include "scan/ProcRecognition.h"
-#include "common/SourceReader.h"
 
 namespace v32 {
 
 namespace {
 
-// One file of the scan, read once. Each entry's comparison walks these lines as if it had opened
-// the file afresh, so the results are those of reading the file from its start for every entry.
-struct ScanFile {
-    SourceFile file;
-    QStringList lines;
-    QStringList lower;  // procedure lines compare without regard to case
-
-    bool Open(const QString& resolved) {
-        if (resolved.isEmpty() || !file.Open(resolved)) return false;
-        QString line;
-        while (file.ReadLine(line)) lines.append(line);
-        lower.reserve(lines.size());
-        for (const QString& l : lines) lower.append(l.toLower());
-        return true;
-    }
-    qsizetype size() const { return lines.size(); }
-    // The number of lines the form description takes, as the tracker finds it on a fresh read of the
-    // file of the project entry.
-    qsizetype FormDescLines(Workspace& ws, UserIo& io, const QString& entry) {
-        file.Rewind();
-        SkipFrmDesc(ws, io, entry, file);
-        qsizetype rest = 0;
-        QString line;
-        while (file.ReadLine(line)) ++rest;
-        return lines.size() - rest;
-    }
-};
-
-// A reader over a line array with the file's read rule: a read at the end gives again the line
-// last read (nothing read yet: the empty text).
-struct Cursor {
-    const ScanFile* f;
-    qsizetype next = 0;  // index of the next line to read
-    qsizetype last = -1; // index of the line last read
-
-    Cursor(const ScanFile& file, qsizetype start) : f(&file), next(start), last(start - 1) {}
-    void Read() {
-        if (next < f->size()) last = next++;
-    }
-    bool AtEnd() const { return next >= f->size(); }
-    const QString& Line() const { static const QString empty; return last < 0 ? empty : f->lines.at(last); }
-    const QString& Lower() const { static const QString empty; return last < 0 ? empty : f->lower.at(last); }
-};
-
-// Finds, for many entries at once, the first line of a file that contains each entry: one pass
-// over the file with an Aho-Corasick automaton instead of one pass per entry.
-class EntryFinder {
-public:
-    explicit EntryFinder(const EntryList& entries) {
-        nodes_.emplace_back();
-        for (const QString& e : entries) {
-            if (e.isEmpty() || index_.contains(e)) continue;
-            const int id = int(patterns_.size());
-            index_.insert(e, id);
-            patterns_.append(e);
-            int n = 0;
-            for (QChar qc : e) {
-                const char16_t c = qc.unicode();
-                int child = childOf(n, c);
-                if (child < 0) {
-                    child = int(nodes_.size());
-                    nodes_[n].next.emplace_back(c, child);
-                    nodes_.emplace_back();
-                }
-                n = child;
-            }
-            nodes_[n].out = id;
+// Procedure lines compare without regard to letter case. Each byte of the code page is lowered as
+// QString::toLower lowers the character it stands for, so comparing lowered bytes is comparing lowered
+// lines, without decoding either.
+const std::array<char, 256>& lowerBytes() {
+    static const std::array<char, 256> table = [] {
+        std::array<char, 256> t{};
+        for (int b = 0; b < 256; ++b) {
+            const char c = char(b);
+            const QString lower = DecodeCp1252(&c, 1).toLower();
+            const QByteArray back = EncodeCp1252(lower);
+            // A character whose lower case the code page lacks stays itself (none does in Windows-1252).
+            t[size_t(b)] = back.size() == 1 && DecodeCp1252(back.constData(), 1) == lower ? back.at(0) : c;
         }
-        // Breadth-first: failure links and the nearest node on the failure chain that ends an entry.
-        std::vector<int> queue;
-        for (auto [c, child] : nodes_[0].next) queue.push_back(child);
-        for (size_t q = 0; q < queue.size(); ++q) {
-            const int n = queue[q];
-            for (auto [c, child] : nodes_[n].next) {
-                int f = nodes_[n].fail;
-                int to = childOf(f, c);
-                while (to < 0 && f != 0) {
-                    f = nodes_[f].fail;
-                    to = childOf(f, c);
-                }
-                nodes_[child].fail = (to >= 0 && to != child) ? to : 0;
-                const Node& fn = nodes_[nodes_[child].fail];
-                nodes_[child].dict = fn.out >= 0 ? nodes_[child].fail : fn.dict;
-                queue.push_back(child);
-            }
-        }
-    }
-
-    // First line (0-based) of lines containing each entry, by entry id; -1 where there is none.
-    std::vector<int> FirstLines(const QStringList& lines) const {
-        std::vector<int> first(size_t(patterns_.size()), -1);
-        qsizetype left = patterns_.size();
-        for (qsizetype li = 0; li < lines.size() && left > 0; ++li) {
-            int n = 0;  // an entry never spans a line end
-            for (QChar qc : lines.at(li)) {
-                const char16_t c = qc.unicode();
-                int to = childOf(n, c);
-                while (to < 0 && n != 0) {
-                    n = nodes_[n].fail;
-                    to = childOf(n, c);
-                }
-                n = to < 0 ? 0 : to;
-                for (int m = nodes_[n].out >= 0 ? n : nodes_[n].dict; m > 0; m = nodes_[m].dict) {
-                    int& slot = first[size_t(nodes_[m].out)];
-                    if (slot < 0) {
-                        slot = int(li);
-                        --left;
-                    }
-                }
-            }
-        }
-        return first;
-    }
-
-    int IdOf(const QString& entry) const { return index_.value(entry, -1); }
-
-private:
-    struct Node {
-        std::vector<std::pair<char16_t, int>> next;
-        int fail = 0;
-        int out = -1;   // the entry ending at this node
-        int dict = -1;  // nearest node on the failure chain that ends an entry
-    };
-    int childOf(int n, char16_t c) const {
-        for (const auto& [k, child] : nodes_[n].next)
-            if (k == c) return child;
-        return -1;
-    }
-
-    std::vector<Node> nodes_;
-    QHash<QString, int> index_;
-    QStringList patterns_;
-};
-
-int firstLineContaining(const ScanFile& f, const QString& entry) {
-    for (qsizetype i = 0; i < f.size(); ++i)
-        if (f.lines.at(i).contains(entry)) return int(i);
-    return -1;
+        return t;
+    }();
+    return table;
 }
 
+bool equalLines(QByteArrayView a, QByteArrayView b, bool anyCase) {
+    if (a.size() != b.size()) return false;
+    if (!anyCase) return a == b;
+    const std::array<char, 256>& lower = lowerBytes();
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (lower[uchar(a[i])] != lower[uchar(b[i])]) return false;
+    return true;
+}
+
+bool isHeaderBytes(QByteArrayView line) {
+    return ProcKindOf(QLatin1StringView(line.data(), line.size())) != ProcKind::None;
+}
+
+QByteArrayView trimmedBytes(QByteArrayView line) {
+    qsizetype from = 0, to = line.size();
+    while (from < to && line[from] == ' ') ++from;
+    while (to > from && line[to - 1] == ' ') --to;
+    return line.sliced(from, to - from);
+}
+
+// The source as the file list read it, whole, read line by line as bytes; a read at its end gives
+// again the line read last (nothing read yet: the empty line).
+struct SourceCursor {
+    SourceFile& file;
+    QByteArrayView last;
+    void Read() {
+        QByteArrayView line;
+        if (file.ReadBytes(line)) last = line;
+    }
+    bool AtEnd() const { return file.AtEnd(); }
+};
+
+// The compare file, streamed, with the same rule. A line is only where it lies and how long it is,
+// until it is compared with a source line of its length: a compare file far larger than its source
+// costs no more memory than the source.
+struct CompareCursor {
+    LineStream& file;
+    LineStream::Line last;
+    QByteArray bytes;  // the last line's bytes, once fetched
+    void Read() {
+        LineStream::Line line;
+        if (file.Next(line)) last = line;
+    }
+    bool AtEnd() const { return file.AtEnd(); }
+    // Whether the last line differs from a source line; its bytes are fetched when it is as long.
+    bool Differs(QByteArrayView source, bool anyCase) {
+        if (last.size != source.size()) return true;
+        if (!file.Bytes(last.at, last.size, bytes) || bytes.size() != last.size) return true;
+        return !equalLines(source, bytes, anyCase);
+    }
+};
+
+// The two files of one scan, and where each entry's header lies in them, found in one pass over each.
 struct ScanState {
     Workspace& ws;
     UserIo& io;
     QString entry;   // the project entry of the file scanned
     QString source;  // its path in the project
-    ScanFile src;
-    ScanFile cmp;
-    EntryFinder finder;
-    std::vector<int> srcFirst;
-    std::vector<int> cmpFirst;
+    SourceFile src;
+    LineStream cmp;
+    EntryKeys keys;                   // the procedures' entries, each text once
+    std::vector<qsizetype> srcFirst;  // for each key, where its header line begins in the source; -1: none
+    std::vector<qint64> cmpFirst;     // the same in the compare file
 
-    ScanState(Workspace& w, UserIo& u, const EntryList& entries) : ws(w), io(u), finder(entries) {}
-
-    int FirstLine(const ScanFile& f, const std::vector<int>& found, const QString& entry) const {
-        const int id = finder.IdOf(entry);
-        if (id >= 0) return found[size_t(id)];
-        return firstLineContaining(f, entry);  // an entry added to the list while the scan ran
+    ScanState(Workspace& w, UserIo& u, const EntryList& entries) : ws(w), io(u) {
+        keys.Build(entries, [](const QString& e) { return !e.isEmpty() && e != kDeclarationsEntry; });
     }
 
-    // The procedure whose header contains entry, from that line to the first line holding endLine.
-    bool CmpProc(const QString& entry, const QString& endLine) const {
-        const int s = FirstLine(src, srcFirst, entry);
-        const int c = FirstLine(cmp, cmpFirst, entry);
+    // Where the header line of each key first stands in the source, read from its start.
+    void FindInSource() {
+        srcFirst.assign(size_t(keys.size()), -1);
+        qsizetype missing = keys.size();
+        src.Rewind();
+        QByteArrayView line;
+        for (qsizetype pos = src.Pos(); missing > 0 && src.ReadBytes(line); pos = src.Pos()) {
+            if (!isHeaderBytes(line)) continue;
+            const QByteArrayView header = trimmedBytes(line);
+            const qsizetype k = keys.Find(DecodeCp1252(header.data(), header.size()));
+            if (k >= 0 && srcFirst[size_t(k)] < 0) {
+                srcFirst[size_t(k)] = pos;
+                --missing;
+            }
+        }
+    }
+
+    // The same in the compare file; it is read only until every key is found, and only lines as short
+    // as some entry are looked at closer.
+    void FindInCompare() {
+        cmpFirst.assign(size_t(keys.size()), -1);
+        qsizetype missing = keys.size();
+        cmp.Seek(0);
+        LineStream::Line line;
+        QByteArray bytes;
+        while (missing > 0 && cmp.Next(line)) {
+            if (line.trimmed == 0 || line.trimmed > keys.LongestLength()) continue;
+            if (!cmp.Bytes(line.at + line.lead, line.trimmed, bytes) || !isHeaderBytes(bytes)) continue;
+            const qsizetype k = keys.Find(DecodeCp1252(bytes.constData(), bytes.size()));
+            if (k >= 0 && cmpFirst[size_t(k)] < 0) {
+                cmpFirst[size_t(k)] = line.at;
+                --missing;
+            }
+        }
+    }
+
+    // An entry that was not keyed (the list changed while the scan ran): its header looked for afresh.
+    qsizetype findSource(const QString& text) {
+        src.Rewind();
+        QByteArrayView line;
+        for (qsizetype pos = src.Pos(); src.ReadBytes(line); pos = src.Pos())
+            if (isHeaderBytes(line) && IsHeaderOf(DecodeCp1252(line.data(), line.size()), text)) return pos;
+        return -1;
+    }
+    qint64 findCompare(const QString& text) {
+        cmp.Seek(0);
+        LineStream::Line line;
+        QByteArray bytes;
+        while (cmp.Next(line)) {
+            if (line.trimmed != text.size()) continue;
+            if (cmp.Bytes(line.at + line.lead, line.trimmed, bytes) && IsHeaderOf(DecodeCp1252(bytes.constData(), bytes.size()), text))
+                return line.at;
+        }
+        return -1;
+    }
+
+    // The procedure whose header is entry, from its header line to the first line holding endLine.
+    bool CmpProc(const QString& text, const QString& endLine) {
+        const qsizetype k = keys.Find(text);
+        const qsizetype s = k >= 0 ? srcFirst[size_t(k)] : findSource(text);
+        const qint64 c = k >= 0 ? cmpFirst[size_t(k)] : findCompare(text);
         if (s < 0 || c < 0) return true;  // added since the compare file was taken
-        Cursor a(src, s + 1), b(cmp, c + 1);
+        const QByteArray end = endLine.toLatin1();
+        src.Seek(s, 0);
+        cmp.Seek(c);
+        SourceCursor a{src, {}};
+        CompareCursor b{cmp, {}, {}};
+        a.Read();  // the header lines: what a read at the end gives again
+        b.Read();
         for (;;) {
             a.Read();
             b.Read();
-            if (a.Lower() != b.Lower()) return true;
-            if (a.Line().contains(endLine) || b.Line().contains(endLine)) return false;
+            if (b.Differs(a.last, true)) return true;
+            if (a.last.contains(end) || QByteArrayView(b.bytes).contains(end)) return false;
             if (a.AtEnd() || b.AtEnd()) return false;
         }
+    }
+
+    // Moves both files past their form descriptions as SkipFrmDesc does, and gives the line each read
+    // last (what a read at its end gives again). The tracker looks at no more than a line's first
+    // characters, so a compare file's line is handed to it by its start.
+    void skipDescriptions(SourceCursor& a, CompareCursor& b) {
+        ws.trackers.DescEnded = false;
+        int lineNo = 0;
+        QByteArrayView line;
+        while (!ws.trackers.DescEnded && src.ReadBytes(line)) {
+            a.last = line;
+            TrackFrmDesc(ws, io, entry, DecodeCp1252(line.data(), line.size()), ++lineNo);
+        }
+        ws.trackers.DescEnded = false;
+        lineNo = 0;
+        LineStream::Line cmpLine;
+        QByteArray start;
+        while (!ws.trackers.DescEnded && cmp.Next(cmpLine)) {
+            b.last = cmpLine;
+            const qint64 next = cmp.Pos();
+            cmp.Bytes(cmpLine.at, qMin<qint64>(cmpLine.size, 16), start);
+            cmp.Seek(next);
+            TrackFrmDesc(ws, io, entry, DecodeCp1252(start.constData(), start.size()), ++lineNo);
+        }
+        ws.trackers.DescEnded = false;
     }
 
     // The declarations: from the first line (modules, classes) or after the form description, up
     // to the source's first procedure header.
     bool CmpDecl() {
         const QString up = source.toUpper();
-        qsizetype sStart = 0, cStart = 0;
-        if (IsControlPath(source) || (!up.contains(QLatin1String(".BAS")) && !up.contains(QLatin1String(".CLS")))) {
-            sStart = src.FormDescLines(ws, io, entry);
-            cStart = cmp.FormDescLines(ws, io, entry);
-        }
-        Cursor a(src, sStart), b(cmp, cStart);
+        src.Rewind();
+        cmp.Seek(0);
+        SourceCursor a{src, {}};
+        CompareCursor b{cmp, {}, {}};
+        if (IsControlPath(source) || (!up.contains(QLatin1String(".BAS")) && !up.contains(QLatin1String(".CLS"))))
+            skipDescriptions(a, b);
         for (;;) {
             a.Read();
             b.Read();
-            if (IsProcHeader(a.Line())) return false;
-            if (a.Line() != b.Line()) return true;
+            if (isHeaderBytes(a.last)) return false;
+            if (b.Differs(a.last, false)) return true;
             if (a.AtEnd() || b.AtEnd()) return false;
         }
     }
@@ -216,22 +235,18 @@ struct ScanState {
         return text == kDeclarationsEntry ? CmpDecl() : CmpProc(text, ProcEndLine(text));
     }
 
-    // Reads the file and its compare file (at cmpPath, found) for the comparison of the entries the
-    // state was made for; else says which could not be read.
+    // Takes the source (already read, or read now from onDisk) and opens the compare file at cmpPath,
+    // for the comparison of the entries the state was made for; else says which could not be read.
     enum class Opened { Both, NoSource, NoCompare };
-    Opened Open(const PathResolver& resolver, const QString& cmpPath) {
-        source = FindProjFile(ws.project, entry);
-        if (!src.Open(resolver.ResolveFile(source))) return Opened::NoSource;
-        if (!cmp.Open(cmpPath)) return Opened::NoCompare;
-        srcFirst = finder.FirstLines(src.lines);
-        cmpFirst = finder.FirstLines(cmp.lines);
+    Opened Open(const QString& onDisk, const QString& cmpPath, SourceFile* read = nullptr) {
+        if (read) src = std::move(*read);
+        else if (onDisk.isEmpty() || !src.Open(onDisk)) return Opened::NoSource;
+        if (cmpPath.isEmpty() || !cmp.Open(cmpPath)) return Opened::NoCompare;
+        FindInSource();
+        FindInCompare();
         return Opened::Both;
     }
 };
-
-QString cmpPathOf(const Workspace& ws, const PathResolver& resolver, const QString& entry) {
-    return resolver.ResolveFile(CmpFileName(ws.project.ProjDir, entry));
-}
 
 // The Objects button follows the rule of the file list click: on for forms, class modules and controls.
 ScanResult endScan(UserIo& io, const QString& source, int changed) {
@@ -241,12 +256,60 @@ ScanResult endScan(UserIo& io, const QString& source, int changed) {
             up.contains(QLatin1String(".FRM")) || up.contains(QLatin1String(".CLS")) || IsControlPath(source)};
 }
 
+// What a comparison of several files looks up, made once for all of them.
+struct Lookup {
+    ProjectFiles files;
+    CompareNames names;
+    explicit Lookup(const Workspace& ws) : files(ws.project, ws.curDir), names(files) {}
+    QString CmpPathOf(const QString& entry) const { return files.Resolve(names.FileName(entry)); }
+};
+
+FileChanges compareEntryFile(Workspace& ws, UserIo& io, const QString& entry, const Lookup& lookup) {
+    FileChanges result;
+    result.file = entry.toLower();
+    const QString cmpPath = lookup.CmpPathOf(entry);
+    if (cmpPath.isEmpty()) return result;
+
+    // The procedure list a click on the file would show, as the file lists it.
+    const QString path = lookup.files.Find(entry);
+    const QString onDisk = path.isEmpty() ? QString() : lookup.files.Resolve(path);
+    SourceFile file;
+    result.scan = FileScan::NotFound;
+    if (!IsTextFile(onDisk)) {
+        result.scan = FileScan::NotText;
+        return result;
+    }
+    if (onDisk.isEmpty() || !file.Open(onDisk)) return result;
+    ListState procs;
+    procs.sorted = true;
+    ProcCounts counts;
+    procs.AddMany(ProcEntriesOf(file, path, counts));
+    result.procList = procs.items;
+
+    // The comparison reads the same bytes the list was made from.
+    ScanState st(ws, io, result.procList);
+    st.entry = entry;
+    st.source = path;
+    switch (st.Open(onDisk, cmpPath, &file)) {
+    case ScanState::Opened::NoSource: return result;
+    case ScanState::Opened::NoCompare: result.scan = FileScan::CompareUnreadable; return result;
+    case ScanState::Opened::Both: break;
+    }
+    result.scan = FileScan::Compared;
+    for (const QString& text : std::as_const(result.procList)) {
+        if (st.EntryChanged(text)) result.entries << text;
+        io.ProcessEvents();
+        if (ws.trackers.PrtCancel) break;
+    }
+    return result;
+}
+
 }  // namespace
 
 ScanResult ScanChanges(Workspace& ws, UserIo& io) {
     const QString entry = ws.SelectedFileEntry();
-    const PathResolver resolver(ws.curDir);
-    const QString cmpPath = cmpPathOf(ws, resolver, entry);
+    const Lookup lookup(ws);
+    const QString cmpPath = lookup.CmpPathOf(entry);
     if (cmpPath.isEmpty()) return {};
 
     io.SetBusy(true);
@@ -257,7 +320,8 @@ ScanResult ScanChanges(Workspace& ws, UserIo& io) {
     const int listIndex = ws.CurList;
     ScanState st(ws, io, ws.pages[listIndex].lstProcFunc.items);
     st.entry = entry;
-    switch (st.Open(resolver, cmpPath)) {
+    st.source = lookup.files.Find(entry);
+    switch (st.Open(st.source.isEmpty() ? QString() : lookup.files.Resolve(st.source), cmpPath)) {
     case ScanState::Opened::NoSource:
         io.ShowStatus(1, QStringLiteral("File could not be found."));
         return endScan(io, st.source, 0);
@@ -291,43 +355,7 @@ ScanResult ScanChanges(Workspace& ws, UserIo& io) {
 }
 
 FileChanges CompareEntryFile(Workspace& ws, UserIo& io, const QString& entry) {
-    FileChanges result;
-    result.file = entry.toLower();
-    const PathResolver resolver(ws.curDir);
-    const QString cmpPath = cmpPathOf(ws, resolver, entry);
-    if (cmpPath.isEmpty()) return result;
-
-    // The procedure list a click on the file would show, as the file lists it.
-    const QString path = FindProjFile(ws.project, entry);
-    const QString onDisk = path.isEmpty() ? QString() : resolver.ResolveFile(path);
-    SourceFile file;
-    result.scan = FileScan::NotFound;
-    if (!IsTextFile(onDisk)) {
-        result.scan = FileScan::NotText;
-        return result;
-    }
-    if (onDisk.isEmpty() || !file.Open(onDisk)) return result;
-    ListState procs;
-    procs.sorted = true;
-    ProcCounts counts;
-    procs.AddMany(ProcEntriesOf(file, path, counts));
-    file.Close();
-    result.procList = procs.items;
-
-    ScanState st(ws, io, result.procList);
-    st.entry = entry;
-    switch (st.Open(resolver, cmpPath)) {
-    case ScanState::Opened::NoSource: return result;
-    case ScanState::Opened::NoCompare: result.scan = FileScan::CompareUnreadable; return result;
-    case ScanState::Opened::Both: break;
-    }
-    result.scan = FileScan::Compared;
-    for (const QString& text : std::as_const(result.procList)) {
-        if (st.EntryChanged(text)) result.entries << text;
-        io.ProcessEvents();
-        if (ws.trackers.PrtCancel) break;
-    }
-    return result;
+    return compareEntryFile(ws, io, entry, Lookup(ws));
 }
 
 QList<FileChanges> ScanProjectChanges(Workspace& ws, UserIo& io) {
@@ -338,13 +366,15 @@ QList<FileChanges> ScanProjectChanges(Workspace& ws, UserIo& io) {
     io.SetBusy(true);
     // The project's list as it was when the scan began: events may run a command that reads another.
     const QStringList entries = ws.project.ProjectFileList;
+    // Names and compare files looked up in tables made once for the whole scan.
+    const Lookup lookup(ws);
     for (const QString& entry : entries) {
         if (ws.trackers.PrtCancel) break;
         // A file the project names twice is one file.
         if (seen.contains(entry.toLower())) continue;
         seen.insert(entry.toLower());
         io.ShowStatus(1, QStringLiteral("Scanning : ") + entry.toLower());
-        files << CompareEntryFile(ws, io, entry);
+        files << compareEntryFile(ws, io, entry, lookup);
         io.ProcessEvents();
     }
     io.SetBusy(false);

@@ -13,6 +13,13 @@ class UserIo;
 // two kinds share a name. Folder parts are stripped at "\" and "/", so the name always lies in ProjDir.
 QString CmpFileName(const QString& projDir, const QString& path);
 QString CmpListName(const QString& projDir, const QString& path);
+// The name both share before "ld" or "sf": the file name of path less its last two characters (one
+// for a control, user document or designer).
+QString CmpBaseName(const QString& path);
+// name in the project's folder.
+QString CmpPathIn(const QString& projDir, const QString& name);
+// A project lists two sources of one name in different folders: each has compare files of its own
+// (compare/CompareNames.h), which the commands below use.
 
 bool HasCmpFiles(const Workspace& ws);
 // The question asked after a project is read when compare files are missing; Yes creates them.

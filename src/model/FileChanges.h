@@ -21,7 +21,7 @@ struct FileChanges {
     QString file;         // as the file lists show it: the project entry in lower case
     FileScan scan = FileScan::NoCompareFile;
     EntryList procList;   // the file's procedure-list entries, in list order
-    QStringList entries;  // the changed or added entries, in list order
+    EntryList entries;    // the changed or added entries, in list order
 };
 
 }  // namespace v32

@@ -8,12 +8,14 @@
 // numbers may need more lines); then both are printed, page for page as they were laid out.
 #include <tuple>
 
+#include "common/ByteSpool.h"
 #include "common/SourceReader.h"
 #include "common/UserIo.h"
 #include "model/Workspace.h"
 #include "print/IndexLayout.h"
 #include "print/MeasuringSurface.h"
 #include "print/ModePrinters.h"
+#include "print/PrintTarget.h"
 #include "print/ProcPrinter.h"
 #include "project/PathFunctions.h"
 #include "scan/FrmDescTracker.h"
@@ -23,6 +25,71 @@ namespace v32 {
 
 namespace {
 
+// Each file of the book as it was read, once, for the contents: the layout and the print read that
+// copy, so the pages are those the contents name, whatever happens to the files meanwhile. The copies
+// wait in a temporary file, not in memory.
+class BookCopies : public JobSources {
+public:
+    explicit BookCopies(PrintJob& job) : files_(job.Files()) {
+        QByteArray bytes;
+        QString why;
+        const QString onDisk = ProjectFileOnDisk(job.ws);
+        project_ = ReadFileBytes(onDisk, bytes, &why) ? Copy{spool_.Put(bytes), QString(), QString()}
+                                                      : Copy{-1, QString(), why};
+    }
+
+    enum class Read { Done, Missing, Unreadable };
+    // Reads the file of a project entry (a second entry naming it, in another letter case, shares its
+    // copy) and opens the copy into file.
+    Read ReadEntry(const QString& entry, SourceFile& file) {
+        const QString key = entry.toCaseFolded();
+        if (!copies_.contains(key)) {
+            Copy copy;
+            copy.path = files_.Find(entry);
+            const QString onDisk = copy.path.isEmpty() ? QString() : files_.Resolve(copy.path);
+            QByteArray bytes;
+            if (onDisk.isEmpty()) copy.missing = true;
+            else if (ReadFileBytes(onDisk, bytes, &copy.why)) copy.piece = spool_.Put(bytes);
+            copies_.insert(key, copy);
+        }
+        const Copy& copy = copies_[key];
+        if (copy.missing) return Read::Missing;
+        QString path;
+        return OpenEntry(entry, file, path) ? Read::Done : Read::Unreadable;
+    }
+
+    bool OpenEntry(const QString& entry, SourceFile& file, QString& path) override {
+        const auto it = copies_.constFind(entry.toCaseFolded());
+        if (it == copies_.constEnd()) {
+            path.clear();
+            return file.OpenFailed(QStringLiteral("the file was not read for the book"));
+        }
+        path = it->path;
+        return open(*it, file);
+    }
+    bool OpenProjectFile(SourceFile& file) override { return open(project_, file); }
+
+private:
+    struct Copy {
+        qsizetype piece = -1;  // in spool_; -1: not read
+        QString path;          // the entry as the project lists it
+        QString why;           // why it could not be read
+        bool missing = false;  // no file of that name
+    };
+    bool open(const Copy& copy, SourceFile& file) {
+        if (copy.piece < 0) return file.OpenFailed(copy.missing ? QStringLiteral("No such file or directory") : copy.why);
+        QByteArray bytes;
+        QString why;
+        if (!spool_.Take(copy.piece, bytes, &why)) return file.OpenFailed(why);
+        return file.OpenBytes(std::move(bytes));
+    }
+
+    const ProjectFiles& files_;
+    ByteSpool spool_;
+    QHash<QString, Copy> copies_;  // by the entry's case-folded text
+    Copy project_;
+};
+
 // One file of the book, in the contents' order.
 struct BookFile {
     QString entry;  // the project entry
@@ -31,7 +98,6 @@ struct BookFile {
     bool description = false;   // a form or control: its description comes first
     bool declarations = false;  // the file has a declarations section
     IndexGroups groups;         // its procedure headers as the contents list them
-    QStringList procList;       // its procedure-list entries
     // Where the parts begin in the body as laid out, counted from its first page (1); 0: nowhere.
     int page = 0;
     int declarationsPage = 0;
@@ -78,28 +144,28 @@ private:
 
 QString pageText(int page, int offset) { return page > 0 ? QString::number(page + offset) : QString(); }
 
-// Reads every file once for its headers, in the index's order.
-Book readBook(PrintJob& job) {
+// Reads every file once, in the index's order, for its headers and for the copy the book prints from.
+Book readBook(PrintJob& job, BookCopies& copies) {
     Book book;
     IndexCounters counters;
-    const PathResolver resolver(job.ws.curDir);
     for (const QString& entry : IndexFileOrder(job.ws)) {
         BookFile f;
         f.entry = entry;
         f.label = ContentsHeadingLabel(entry, counters);
-        const QString onDisk = resolver.ResolveFile(entry);
         SourceFile file;
-        if (onDisk.isEmpty()) {
+        const BookCopies::Read read = copies.ReadEntry(entry, file);
+        if (read == BookCopies::Read::Missing) {
             f.state = BookFile::State::Missing;
-        } else if (!file.Open(onDisk)) {
+        } else if (read == BookCopies::Read::Unreadable) {
             f.state = BookFile::State::Unreadable;
         } else {
             f.description = HasFrmDesc(entry);
             ProcCounts counts;
             QStringList headers;
-            f.procList = ProcEntriesOf(file, entry, counts, &headers);
-            f.declarations = !f.procList.isEmpty() && f.procList.first() == kDeclarationsEntry;
+            const QStringList entries = ProcEntriesOf(file, entry, counts, &headers);
+            f.declarations = !entries.isEmpty() && entries.first() == kDeclarationsEntry;
             for (const QString& header : std::as_const(headers)) f.groups.Add(header, ProcKindOf(header));
+            f.groups.Squeeze();
         }
         book.files.append(std::move(f));
         if (!job.LetEventsRun()) break;
@@ -108,11 +174,12 @@ Book readBook(PrintJob& job) {
 }
 
 // The entries a file's code prints, in the contents' order: the declarations, then its headers.
-QStringList codeEntries(const BookFile& f) {
-    QStringList entries;
+EntryList codeEntries(const BookFile& f) {
+    EntryList entries;
     if (f.declarations) entries << kDeclarationsEntry;
     for (const EntryList* group : f.groups.InOrder())
         for (const QString& header : *group) entries << TrimBlanks(header);
+    entries.squeeze();
     return entries;
 }
 
@@ -134,7 +201,7 @@ void startOnFront(PrintJob& job) {
 // The pages on which the code job's entries began, and where on them, from the outline entries it
 // added from `from` on: the n-th entry's name is looked for after the (n-1)-th one found; page 0 for
 // one not found.
-QList<QPair<int, int>> entryPages(const PrinterSurface& s, qsizetype from, const QStringList& entries) {
+QList<QPair<int, int>> entryPages(const PrinterSurface& s, qsizetype from, const EntryList& entries) {
     const OutlineList& outline = s.Outline();
     QList<QPair<int, int>> pages;
     for (const QString& entry : entries) {
@@ -164,7 +231,8 @@ void printBody(PrintJob& job, Book& book, bool measure) {
         job.file = f.entry.toLower();
         const int first = s.Page();
         const qsizetype outlined = s.Outline().size();
-        const QStringList entries = codeEntries(f);
+        // Every entry of the file prints: they are all the blocks the job looks for in it.
+        const EntryList entries = codeEntries(f);
         if (f.state == BookFile::State::Unreadable) {
             // Its one page holds the header and the footer, and the job says afterwards why.
             PrtCode(job, {QString()}, {});
@@ -174,7 +242,7 @@ void printBody(PrintJob& job, Book& book, bool measure) {
                 PrtObjects(job);
                 endPart(s);
             }
-            PrtCode(job, entries, f.procList);
+            PrtCode(job, entries, entries);
         }
         if (measure) {
             f.page = s.Page() > first || s.PageStarted() ? first : 0;
@@ -261,11 +329,16 @@ PrintSettings BookSettings(PrintSettings settings) {
 void PrtBook(PrintJob& job) {
     BookIo io(job.io);
     const PrintSettings settings = BookSettings(job.settings);
-    Book book = readBook(job);
+    BookCopies copies(job);
+    Book book = readBook(job, copies);
 
-    MeasuringSurface bodySurface(job.s);
-    PassJob body(job, io, settings, bodySurface);
-    printBody(body, book, true);
+    {
+        // Its job goes once measured: what it last printed is not held through the passes after it.
+        MeasuringSurface bodySurface(job.s);
+        PassJob body(job, io, settings, bodySurface);
+        body.sources = &copies;
+        printBody(body, book, true);
+    }
 
     // Contents laid out with the page numbers they would show after a given number of their own
     // pages, from one on, until that number holds. More contents pages only widen the numbers, so the
@@ -277,6 +350,7 @@ void PrtBook(PrintJob& job) {
     while (!job.Cancelled()) {
         MeasuringSurface contentsSurface(job.s);
         PassJob contents(job, io, settings, contentsSurface);
+        contents.sources = &copies;
         printContents(contents, book, bodyOffset(contentsPages));
         if (contentsSurface.Page() <= contentsPages) break;
         contentsPages = contentsSurface.Page();
@@ -285,6 +359,7 @@ void PrtBook(PrintJob& job) {
 
     io.layingOut = false;
     PassJob out(job, io, settings, job.s);
+    out.sources = &copies;
     printContents(out, book, bodyOffset(contentsPages));
     endPart(job.s);
     printBody(out, book, false);

@@ -48,8 +48,8 @@ void printContents(PrintJob& job, const QList<FileChanges>& files) {
         MakeRoom(job, lineHeight, s.TextHeight(QString()));
         PrtTextLine(job, f.file);
         SetCodeStyle(job);
-        const QStringList lines = f.entries.isEmpty() ? QStringList{noteOf(f)} : f.entries;
-        for (const QString& line : lines) PrtTextLine(job, kIndent + line);
+        if (f.entries.isEmpty()) PrtTextLine(job, kIndent + noteOf(f));
+        for (const QString& line : f.entries) PrtTextLine(job, kIndent + line);
         job.BodyTop = s.CurrentY;
         if (!job.LetEventsRun()) break;
     }

@@ -31,12 +31,19 @@ QString ContentsHeadingLabel(const QString& entry, IndexCounters& n);
 // A heading as the outline names it: "Form 1 : MAIN.FRM".
 QString IndexOutlineTitle(const QString& label, const QString& entry);
 
-// A file's procedure headers, as read, in the index's three groups, each sorted by its whole text.
+// A file's procedure headers, as read, in the index's three groups, each sorted by its whole text;
+// within a group the Friend procedures and those with an access word before Static follow the others.
 struct IndexGroups {
     ListState functions = sortedList(), properties = sortedList(), subs = sortedList();
+    ListState laterFunctions = sortedList(), laterProperties = sortedList(), laterSubs = sortedList();
     void Add(const QString& header, ProcKind kind);
-    // Functions, Properties, Subs.
-    std::array<const EntryList*, 3> InOrder() const { return {&functions.items, &properties.items, &subs.items}; }
+    // Gives back the room kept for headers yet to come.
+    void Squeeze();
+    // Functions, Properties, Subs, each followed by its later prefixes.
+    std::array<const EntryList*, 6> InOrder() const {
+        return {&functions.items, &laterFunctions.items, &properties.items,
+                &laterProperties.items, &subs.items, &laterSubs.items};
+    }
 
 private:
     static ListState sortedList() {

@@ -58,9 +58,14 @@ QString IndexOutlineTitle(const QString& label, const QString& entry) {
 }
 
 void IndexGroups::Add(const QString& header, ProcKind kind) {
-    if (kind == ProcKind::Function) functions.Add(header);
-    else if (kind == ProcKind::Sub) subs.Add(header);
-    else if (kind == ProcKind::Property) properties.Add(header);
+    const bool later = HasLaterPrefix(header);
+    if (kind == ProcKind::Function) (later ? laterFunctions : functions).Add(header);
+    else if (kind == ProcKind::Sub) (later ? laterSubs : subs).Add(header);
+    else if (kind == ProcKind::Property) (later ? laterProperties : properties).Add(header);
+}
+
+void IndexGroups::Squeeze() {
+    for (ListState* l : {&functions, &properties, &subs, &laterFunctions, &laterProperties, &laterSubs}) l->items.squeeze();
 }
 
 void StartIndex(PrintJob& job) {

@@ -7,7 +7,6 @@
 #include "print/PrintStyles.h"
 #include "print/ProcPrinter.h"
 #include "scan/ProcRecognition.h"
-#include "scan/SelectedFile.h"
 
 namespace v32 {
 
@@ -30,14 +29,12 @@ bool opensBlock(const QString& line) {
 }  // namespace
 
 void PrtObjects(PrintJob& job) {
-    Workspace& ws = job.ws;
     PrinterSurface& s = job.s;
     const PrintSettings& p = job.ps();
     const QString title = QStringLiteral("Object file.");
 
-    job.input.Close();
     QString path;
-    OpenProjectEntry(ws, job.file, job.input, path);
+    job.OpenInput(job.file, path);
 
     StartListing(job, title, quint32(p.ObjF));
 

@@ -9,7 +9,6 @@
 #include "print/ModePrinters.h"
 #include "print/PageFrame.h"
 #include "print/ProcPrinter.h"
-#include "scan/SelectedFile.h"
 #include "settings/PrintSettings.h"
 
 namespace v32 {
@@ -35,7 +34,7 @@ void startJob(PrintJob& job) {
 // A job of several files names the first that could not be read.
 void readCodeFile(PrintJob& job, const EntryList& procList) {
     QString path;
-    if (!OpenProjectEntry(job.ws, job.file, job.input, path) && !path.isEmpty() && job.unreadable.isEmpty())
+    if (!job.OpenInput(job.file, path) && !path.isEmpty() && job.unreadable.isEmpty())
         job.unreadable = QStringLiteral("%1 could not be read: %2.").arg(path, job.input.ErrorText());
     job.fileLines = job.ps().PrntLineNumbers ? job.input.LineCount() : 0;
     job.starts.Find(job.input, procList);

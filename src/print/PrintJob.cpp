@@ -2,6 +2,7 @@
 
 #include "common/UserIo.h"
 #include "model/Workspace.h"
+#include "print/PrintTarget.h"
 
 namespace v32 {
 
@@ -10,6 +11,26 @@ PrintJob::PrintJob(Workspace& w, UserIo& u, const PrintSettings& p, const JobReq
       date(r.date.isValid() ? r.date : QDate::currentDate()) {}
 
 const PrintSettings& PrintJob::ps() const { return settings; }
+
+const ProjectFiles& PrintJob::Files() {
+    if (!files_) files_ = std::make_unique<ProjectFiles>(ws.project, ws.curDir);
+    return *files_;
+}
+
+bool PrintJob::OpenInput(const QString& entry, QString& path) {
+    input.Close();
+    if (sources) return sources->OpenEntry(entry, input, path);
+    path = Files().Find(entry);
+    if (path.isEmpty()) return false;
+    // A name that resolves to nothing opens as no file at all, and so says why.
+    return input.Open(Files().Resolve(path));
+}
+
+bool PrintJob::OpenProjectFileInput() {
+    input.Close();
+    if (sources) return sources->OpenProjectFile(input);
+    return input.Open(ProjectFileOnDisk(ws));
+}
 
 bool PrintJob::LetEventsRun() {
     io.ProcessEvents();

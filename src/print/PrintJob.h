@@ -2,6 +2,7 @@
 // The state of one print job: the surface it draws on, where the page body goes on, the page count,
 // the entry being printed and the one source file open for reading. Every printing routine takes it.
 #include <functional>
+#include <memory>
 
 #include <QDate>
 #include <QElapsedTimer>
@@ -13,6 +14,7 @@
 #include "model/JobKind.h"
 #include "print/BlockStarts.h"
 #include "print/PrinterSurface.h"
+#include "project/ProjectFiles.h"
 
 namespace v32 {
 
@@ -34,6 +36,17 @@ struct JobRequest {
     EntryList entries;        // code: the procedure-list entries to print, in list order
     QDate date;               // the date in the footer; invalid: today
     QList<FileChanges> changes = {};  // changes: every file of the project as its scan found it
+};
+
+// Where a job reads its files from instead of the disk: copies it took before (the book reads each
+// file once and prints every one of its passes from that reading).
+class JobSources {
+public:
+    virtual ~JobSources() = default;
+    // Opens the file of a project entry (in any letter case) into file; path gets the entry as the
+    // project lists it, "" when it lists none. False when the file could not be read (file.ErrorText()).
+    virtual bool OpenEntry(const QString& entry, SourceFile& file, QString& path) = 0;
+    virtual bool OpenProjectFile(SourceFile& file) = 0;
 };
 
 struct PrintJob {
@@ -89,7 +102,17 @@ struct PrintJob {
         bool afterEnd = false;  // a procedure's end line has been read and no header since
     } Lead;
 
+    JobSources* sources = nullptr;  // the job's own copies of its files; null: the disk
+
     const PrintSettings& ps() const;
+    // Opens input from the file of a project entry, in any letter case (the last entry equal to it, as
+    // FindProjFile finds it); path gets the entry as listed, "" when the project lists none. False when
+    // the file cannot be read: input.ErrorText() says why.
+    bool OpenInput(const QString& entry, QString& path);
+    // Opens input from the project file.
+    bool OpenProjectFileInput();
+    // The project's files, looked up in tables made at the first call, once for the whole job.
+    const ProjectFiles& Files();
     // Lets window events run so that Cancel Print can be clicked. False once the job is cancelled:
     // the loop that asked stops there, since a cancelled job is discarded anyway.
     bool LetEventsRun();
@@ -99,6 +122,9 @@ struct PrintJob {
     // Counts a finished page and shows "Printing Page N"; window events run so that every count
     // shows, the last one of a job too.
     void CountPage();
+
+private:
+    std::unique_ptr<ProjectFiles> files_;
 };
 
 // Cancel Print, and Exit during a job: the job stops at its next printed line and is discarded.

@@ -230,7 +230,7 @@ void PrtProcedure(PrintJob& job, const QString& first, int lineNo) {
     job.FtrLineHt = FooterLineHeight(job);
     TrackPrtFrmDesc(ws, job.io, job.file, first, lineNo);
     if (ws.trackers.BlockDone) return;
-    if (!first.contains(job.FindText)) {
+    if (!IsHeaderOf(first, job.FindText)) {
         noteLeadLine(job, first);
         return;
     }

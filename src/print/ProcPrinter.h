@@ -8,7 +8,7 @@
 namespace v32 {
 
 // The driver passes every line it reads with its line number in the job until BlockDone is set.
-// The procedure starts at its first line (the first to contain FindText); the lines between the
+// The procedure starts at its header (the first header line that is FindText); the lines between the
 // previous procedure's end line and it (comments, commented-out code) print before it, and after the
 // file's last procedure the lines that follow its end line print after it. The driver empties
 // job.Lead before each block.

@@ -6,19 +6,16 @@
 #include "print/PageFrame.h"
 #include "print/PrintStyles.h"
 #include "print/ProcPrinter.h"
-#include "print/PrintTarget.h"
 #include "scan/ProcRecognition.h"
 
 namespace v32 {
 
 void PrtProjFile(PrintJob& job) {
-    Workspace& ws = job.ws;
     PrinterSurface& s = job.s;
     const PrintSettings& p = job.ps();
     const QString title = QStringLiteral("Project File");
 
-    job.input.Close();
-    const bool opened = job.input.Open(ProjectFileOnDisk(ws));
+    const bool opened = job.OpenProjectFileInput();
 
     s.PrintLine();
     StartListing(job, title, quint32(p.PrjF));

@@ -39,16 +39,27 @@ void BuildKindTabs(Workspace& ws) {
         }
     }
 
-    // An entry is listed by its ending only, so D:\A.FRM\util.bas goes to the code modules.
+    // An entry is listed by its ending, so D:\A.FRM\util.bas goes to the code modules. One that ends
+    // otherwise (m.bas.bld) is listed under each kind it is counted in, so that every file counted on
+    // a page can be chosen there.
+    static const QLatin1String endings[] = {QLatin1String(".FRM"), QLatin1String(".BAS"), QLatin1String(".CLS")};
     QStringList items[kKindCount];
+    auto list = [&](int k, const QString& entry) {
+        if (position[k] >= 0) items[position[k]].append(entry.toLower());
+    };
     for (const QString& entry : m.ProjectFileList) {
         const QString ending = entry.right(4).toUpper();
         int k = -1;
-        if (ending == QLatin1String(".FRM")) k = 0;
-        else if (ending == QLatin1String(".BAS")) k = 1;
-        else if (ending == QLatin1String(".CLS")) k = 2;
-        else if (IsControlPath(entry)) k = 3;
-        if (k >= 0 && position[k] >= 0) items[position[k]].append(entry.toLower());
+        for (int i = 0; i < 3; ++i)
+            if (ending == endings[i]) k = i;
+        if (k < 0 && IsControlPath(entry)) k = 3;
+        if (k >= 0) {
+            list(k, entry);
+            continue;
+        }
+        const QString upper = entry.toUpper();
+        for (int i = 0; i < 3; ++i)
+            if (upper.contains(endings[i])) list(i, entry);
     }
     for (int p = 0; p < kKindCount; ++p) ws.pages[p].lstFrmBasCls.AddMany(items[p]);
 }

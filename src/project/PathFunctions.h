@@ -1,6 +1,10 @@
 #pragma once
 // Paths from project files are Windows paths ("\" separators, drive letters, any letter case).
 // Every file open and existence test resolves them through PathResolver against the disk.
+#include <set>
+#include <utility>
+#include <vector>
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -8,6 +12,7 @@
 namespace v32 {
 
 struct ProjectModel;
+struct SplitPath;
 
 class PathResolver {
 public:
@@ -25,12 +30,25 @@ public:
     QString ResolveDir(const QString& path) const;
 
 private:
-    // Folder listings are kept for the life of the resolver, so one resolver per operation.
-    const QStringList& listing(const QString& dir) const;
-    QString resolveComponents(const QString& start, const QStringList& parts, bool lastIsFile) const;
+    // A folder as the file system knows it (device and inode), whatever path led to it.
+    using FolderId = std::pair<quint64, quint64>;
+    // One resolution under way: the parts, the folders on the path so far, and the folders and
+    // parts that led nowhere.
+    struct Walk {
+        const QStringList& parts;
+        bool lastIsFile;
+        std::vector<FolderId> chain;
+        std::set<std::pair<FolderId, qsizetype>> failed;
+    };
+    static bool folderId(const QString& dir, FolderId& id);
+    // Folder listings are kept for the life of the resolver, so one resolver per operation; a folder
+    // is listed once, whatever path reaches it.
+    const QStringList& listing(const QString& dir, const FolderId& id) const;
+    QString resolveComponents(const QString& start, qsizetype at, Walk& walk) const;
+    QString resolve(const SplitPath& sp, bool lastIsFile) const;
 
     QString baseDir_;
-    mutable QHash<QString, QStringList> listings_;
+    mutable QHash<FolderId, QStringList> listings_;
     // What each path looked up is: 'f' regular file, 'd' folder, 'o' other, '-' nothing.
     mutable QHash<QString, char> kinds_;
 };

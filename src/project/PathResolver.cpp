@@ -54,6 +54,9 @@ bool isDrivePath(const QString& path) {
     return path.size() >= 2 && path.at(1) == ':' && path.at(0).unicode() < 128 && path.at(0).isLetter();
 }
 
+
+}  // namespace
+
 // How a path is anchored once "\" and "/" are both separators.
 enum class Anchor { Relative, LinuxRoot, Windows };
 
@@ -63,6 +66,8 @@ struct SplitPath {
     QStringList parts;  // plain names, "." and "name\.." already folded away
     bool valid = true;
 };
+
+namespace {
 
 // Windows folds "." and ".." by text before it touches the disk; the same is done here.
 SplitPath splitPath(const QString& path) {
@@ -113,8 +118,8 @@ PathResolver::PathResolver(QString baseDir) {
     baseDir_ = QDir::cleanPath(QDir(QDir::currentPath()).absoluteFilePath(baseDir));
 }
 
-const QStringList& PathResolver::listing(const QString& dir) const {
-    auto it = listings_.constFind(dir);
+const QStringList& PathResolver::listing(const QString& dir, const FolderId& id) const {
+    auto it = listings_.constFind(id);
     if (it != listings_.constEnd()) return *it;
     QStringList names;
     if (DIR* d = ::opendir(QFile::encodeName(dir).constData())) {
@@ -132,28 +137,47 @@ const QStringList& PathResolver::listing(const QString& dir) const {
     }
     // Sorted without regard to case, so the names equal to a given one form one range.
     std::sort(names.begin(), names.end(), lessNoCase);
-    return *listings_.insert(dir, names);
+    return *listings_.insert(id, names);
 }
 
-// Resolves parts one by one from start. While the folder has not been listed, the exact name is
-// tried first (one stat), and the folder is listed only when that fails; once listed, the listing
-// answers. Several folders may differ only in case, so each candidate is followed until one leads
-// to the wanted kind of entry.
-QString PathResolver::resolveComponents(const QString& start, const QStringList& parts, bool lastIsFile) const {
-    if (parts.isEmpty()) return pathIs(kinds_, start, Want::Dir) ? start : QString();
-    const QString& name = parts.first();
-    const bool last = parts.size() == 1;
-    const Want want = (last && lastIsFile) ? Want::File : Want::Dir;
-    const QStringList rest = last ? QStringList() : parts.mid(1);
+bool PathResolver::folderId(const QString& dir, FolderId& id) {
+    struct stat st;
+    if (::stat(QFile::encodeName(dir).constData(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+    id = {quint64(st.st_dev), quint64(st.st_ino)};
+    return true;
+}
+
+// Resolves parts from `at` on, from the folder start (whose identity is walk.chain's last). While the
+// folder has not been listed, the exact name is tried first (one stat), and the folder is listed only
+// when that fails; once listed, the listing answers. Several names may differ only in case, so each
+// candidate is followed until one leads to the wanted kind of entry; a folder and part that led
+// nowhere once are not tried again, and a link back to a folder already on the path is not followed:
+// a folder holding links to itself (x and X) would otherwise be walked down every mix of them.
+QString PathResolver::resolveComponents(const QString& start, qsizetype at, Walk& walk) const {
+    const QStringList& parts = walk.parts;
+    if (at >= parts.size()) return pathIs(kinds_, start, Want::Dir) ? start : QString();
+    const FolderId here = walk.chain.back();
+    const std::pair<FolderId, qsizetype> state{here, at};
+    if (walk.failed.count(state)) return {};
+    const QString& name = parts.at(at);
+    const bool last = at + 1 == parts.size();
+    const Want want = (last && walk.lastIsFile) ? Want::File : Want::Dir;
 
     auto follow = [&](const QString& candidate) -> QString {
         const QString p = join(start, candidate);
         if (!pathIs(kinds_, p, want)) return {};
-        return last ? p : resolveComponents(p, rest, lastIsFile);
+        if (last) return p;
+        FolderId id;
+        if (!folderId(p, id)) return {};
+        if (std::find(walk.chain.begin(), walk.chain.end(), id) != walk.chain.end()) return {};
+        walk.chain.push_back(id);
+        const QString found = resolveComponents(p, at + 1, walk);
+        walk.chain.pop_back();
+        return found;
     };
 
     QStringList tried;
-    if (!listings_.contains(start)) {
+    if (!listings_.contains(here)) {
         const QString found = follow(name);
         if (!found.isEmpty()) return found;
         tried.append(name);
@@ -163,7 +187,7 @@ QString PathResolver::resolveComponents(const QString& start, const QStringList&
     QStringList candidates;
     for (const QString& key : {name, windowsTrimmed(name)}) {
         if (key.isEmpty()) continue;
-        const QStringList& names = listing(start);
+        const QStringList& names = listing(start, here);
         auto range = std::equal_range(names.begin(), names.end(), key, lessNoCase);
         if (std::find(range.first, range.second, key) != range.second) candidates.append(key);
         for (auto i = range.first; i != range.second; ++i)
@@ -175,25 +199,26 @@ QString PathResolver::resolveComponents(const QString& start, const QStringList&
         const QString found = follow(c);
         if (!found.isEmpty()) return found;
     }
+    walk.failed.insert(state);
     return {};
 }
 
 namespace {
 
-// The shared walk of ResolveFile and ResolveDir.
+// The shared walk of ResolveFile and ResolveDir: resolve(start, at) resolves the parts from `at` on.
 template <typename Resolve>
 QString resolveSplit(const SplitPath& sp, const QString& baseDir, const QStringList& baseListing, Resolve resolve) {
     if (!sp.valid) return {};
     switch (sp.anchor) {
     case Anchor::LinuxRoot:
-        return resolve(QStringLiteral("/"), sp.parts);
+        return resolve(QStringLiteral("/"), 0);
     case Anchor::Relative: {
         QString start = baseDir;
         for (int i = 0; i < sp.ups && start != QLatin1String("/"); ++i) start = parentOf(start);
-        return resolve(start, sp.parts);
+        return resolve(start, 0);
     }
     case Anchor::Windows:
-        if (sp.parts.isEmpty()) return resolve(baseDir, sp.parts);
+        if (sp.parts.isEmpty()) return resolve(baseDir, 0);
         // Longest tail first: C:\VB\Proj\a.frm tries VB/Proj/a.frm, then Proj/a.frm, then a.frm.
         for (int i = 0; i < sp.parts.size(); ++i) {
             const QString& head = sp.parts.at(i);
@@ -201,7 +226,7 @@ QString resolveSplit(const SplitPath& sp, const QString& baseDir, const QStringL
             if (!std::binary_search(baseListing.begin(), baseListing.end(), head, lessNoCase) &&
                 !std::binary_search(baseListing.begin(), baseListing.end(), windowsTrimmed(head), lessNoCase))
                 continue;
-            const QString found = resolve(baseDir, sp.parts.mid(i));
+            const QString found = resolve(baseDir, i);
             if (!found.isEmpty()) return found;
         }
         return {};
@@ -211,23 +236,29 @@ QString resolveSplit(const SplitPath& sp, const QString& baseDir, const QStringL
 
 }  // namespace
 
+QString PathResolver::resolve(const SplitPath& sp, bool lastIsFile) const {
+    FolderId baseId;
+    // A copy: the listing cache may grow while resolving.
+    const QStringList baseCopy =
+        sp.anchor == Anchor::Windows && folderId(baseDir_, baseId) ? listing(baseDir_, baseId) : QStringList();
+    Walk walk{sp.parts, lastIsFile, {}, {}};
+    return resolveSplit(sp, baseDir_, baseCopy, [&](const QString& start, qsizetype at) -> QString {
+        FolderId id;
+        if (!folderId(start, id)) return {};
+        walk.chain.assign(1, id);
+        return resolveComponents(start, at, walk);
+    });
+}
+
 QString PathResolver::ResolveFile(const QString& path) const {
     const SplitPath sp = splitPath(path);
     if (sp.parts.isEmpty()) return {};
-    // A copy: the listing cache may grow while resolving.
-    const QStringList baseCopy = sp.anchor == Anchor::Windows ? listing(baseDir_) : QStringList();
-    return resolveSplit(sp, baseDir_, baseCopy, [this](const QString& start, const QStringList& parts) {
-        return resolveComponents(start, parts, true);
-    });
+    return resolve(sp, true);
 }
 
 QString PathResolver::ResolveDir(const QString& path) const {
     if (path.isEmpty()) return {};
-    const SplitPath sp = splitPath(path);
-    const QStringList baseCopy = sp.anchor == Anchor::Windows ? listing(baseDir_) : QStringList();
-    return resolveSplit(sp, baseDir_, baseCopy, [this](const QString& start, const QStringList& parts) {
-        return resolveComponents(start, parts, false);
-    });
+    return resolve(splitPath(path), false);
 }
 
 QString PathResolver::ResolveForWrite(const QString& path) const {

@@ -55,7 +55,8 @@ CodeView ShowProc(Workspace& ws, const QString& entry) {
 
     QString line;
     bool found = false;
-    while (!found && file.ReadLine(line)) found = line.contains(entry);
+    // The procedure's own header, never a comment or a string that quotes it.
+    while (!found && file.ReadLine(line)) found = IsHeaderOf(line, entry);
     if (!found)
         return notice(entry, QStringLiteral("This procedure is no longer in the file. "
                                             "Click the file in its list to list its procedures again."));

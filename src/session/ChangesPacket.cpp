@@ -1,9 +1,14 @@
 #include "session/ChangesPacket.h"
 
+#include <algorithm>
+
 #include "compare/ChangeScan.h"
 #include "session/Session.h"
 
 namespace v32 {
+
+const QString kNoCompareFilesText =
+    QStringLiteral("No file of the project has compare files: Update Compare Files makes them.");
 
 ChangesCommandResult PrintChanges(Session& s, const SurfaceOpener& open) {
     ChangesCommandResult result;
@@ -13,7 +18,11 @@ ChangesCommandResult PrintChanges(Session& s, const SurfaceOpener& open) {
     for (const FileChanges& f : std::as_const(result.files))
         if (!f.entries.isEmpty()) result.changed = true;
     if (!result.changed) {
-        s.io.ShowStatus(1, QStringLiteral("No procedure has changed."));
+        // "No procedure has changed" would claim a comparison that never took place.
+        result.noCompareFiles = std::all_of(result.files.cbegin(), result.files.cend(), [](const FileChanges& f) {
+            return f.scan == FileScan::NoCompareFile;
+        });
+        s.io.ShowStatus(1, result.noCompareFiles ? kNoCompareFilesText : QStringLiteral("No procedure has changed."));
         return result;
     }
     s.io.ShowStatus(1, QString());

@@ -121,3 +121,17 @@ TEST_F(PrintChangesWindowTest, NothingChangedAsksAndWritesNothing) {
     EXPECT_FALSE(QFileInfo::exists(project.file("Demo-changes.pdf")));
     EXPECT_EQ(QDir(project.path()).entryList(QDir::Files | QDir::Hidden).size(), 4);
 }
+
+// Without a compare file anywhere there is nothing to compare with: the status bar says so instead of
+// claiming that no procedure changed, and nothing is asked or written.
+TEST_F(PrintChangesWindowTest, NoCompareFilesIsSaidAsSuch) {
+    QFile::remove(project.file("modUtil.bld"));
+    MainWindow w(settings.file("Varnel32.ini"));
+    open(w);
+    NoMessageBoxes guard(&w);
+    w.controls().mnuPrtChanges->trigger();
+    EXPECT_EQ(guard.seen, 0);
+    EXPECT_EQ(w.StatusText(1), "No file of the project has compare files: Update Compare Files makes them.");
+    EXPECT_FALSE(QFileInfo::exists(project.file("Demo-changes.pdf")));
+    EXPECT_EQ(QDir(project.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
+}

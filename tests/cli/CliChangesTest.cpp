@@ -76,6 +76,22 @@ TEST(CliChanges, NothingChangedWritesNothingAndSucceeds) {
     }
 }
 
+// A project none of whose files has compare files: nothing is compared, and that is said (on standard
+// error and in the status) instead of "No procedure has changed."; no failure, no page.
+TEST(CliChanges, NoCompareFilesIsSaidAndSucceeds) {
+    Fixture f;
+    const QString out = f.dir.file("changes.json");
+    const CliRun r = runCli(f.base() << "print" << f.project << "--mode" << "changes" << "--output" << out);
+    EXPECT_EQ(r.exitCode, 0) << qPrintable(r.err);
+    const QString text = "No file of the project has compare files: Update Compare Files makes them.";
+    EXPECT_EQ(r.err, "varnel32-cli: " + text + "\n");
+    EXPECT_EQ(r.json["pages"].toInt(-1), 0);
+    EXPECT_EQ(r.json["output"].toString("-"), "");
+    EXPECT_EQ(r.json["changes"].toArray(), QJsonArray());
+    EXPECT_EQ(r.json["status"].toArray()[0].toString(), text);
+    EXPECT_FALSE(QFileInfo::exists(out));
+}
+
 // A form that opens with its Begin line: the scan asks twice whether to go on (answered No by
 // --answer no), and the confirmation after those questions is still answered Yes.
 TEST(CliChanges, ConfirmationAnsweredYesAfterTheScansQuestions) {

@@ -1,3 +1,6 @@
+#include <unistd.h>
+
+#include <functional>
 #include <ostream>
 #include <random>
 
@@ -112,11 +115,33 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"CommentQuotingEndSubHidesChange", "util.bas",
                  inserted(with(kBas, 4, "  x = 9"), 4, {"  ' leave at End Sub"}),
                  inserted(kBas, 4, {"  ' leave at End Sub"}), kBasProcs, "No changes or additions.", {}},
-        // An earlier line quoting the header is where the comparison of that procedure starts.
+        // A comment quoting the header is not the procedure: its comparison starts at its header.
         ScanCase{"EarlierQuoteOfHeader", "util.bas",
                  inserted(with(kBas, 2, "Dim x As Long"), 0, {"' see Sub Alpha()"}),
-                 inserted(kBas, 0, {"' see Sub Alpha()"}), kBasProcs, "2 Files have changed.",
-                 {"(declarations)", "Sub Alpha()"}},
+                 inserted(kBas, 0, {"' see Sub Alpha()"}), kBasProcs, "1 File has changed.",
+                 {"(declarations)"}},
+        // A commented-out copy of the header before the procedure, in the compare file only.
+        ScanCase{"QuoteOfHeaderOnlyInCompareFile", "util.bas", kBas, inserted(kBas, 0, {"'Sub Alpha()", "'  x = 2"}),
+                 kBasProcs, "1 File has changed.", {"(declarations)"}},
+        // Friend and Static procedures are procedures of their own, not lines of the one before.
+        ScanCase{"FriendAndStaticProcedures", "data.cls",
+                 kCls + QStringList{"Friend Function Size() As Long", "  Size = 1", "End Function",
+                                    "Public Static Sub Count()", "  n = n + 1", "End Sub"},
+                 kCls + QStringList{"Friend Function Size() As Long", "  Size = 2", "End Function",
+                                    "Public Static Sub Count()", "  n = n + 1", "End Sub"},
+                 QStringList({"(declarations)", "Friend Function Size() As Long", "Public Static Sub Count()",
+                              "Sub Run()"}),
+                 "1 File has changed.", {"Friend Function Size() As Long"}},
+        // A class whose first procedure is a Friend one: its edit is no change of the declarations.
+        ScanCase{"FriendFirstInAClass", "data.cls",
+                 kCls.mid(0, 6) + QStringList{"Friend Sub Load()", "  n = 2", "End Sub"} + kCls.mid(6),
+                 kCls.mid(0, 6) + QStringList{"Friend Sub Load()", "  n = 1", "End Sub"} + kCls.mid(6),
+                 QStringList({"(declarations)", "Friend Sub Load()", "Sub Run()"}), "1 File has changed.",
+                 {"Friend Sub Load()"}},
+        // A lower-case letter outside ASCII is the same letter in procedures, not in declarations.
+        ScanCase{"CaseOnlyOutsideAscii", "util.bas", with(with(kBas, 4, "  x = \"\u0160\u00C9\""), 1, "' \u0152uvre"),
+                 with(with(kBas, 4, "  x = \"\u0161\u00E9\""), 1, "' \u0153uvre"), kBasProcs, "1 File has changed.",
+                 {"(declarations)"}},
         ScanCase{"ClassAttributeChanged", "data.cls", with(kCls, 5, "Attribute VB_Exposed = True"), kCls,
                  QStringList({"(declarations)", "Sub Run()"}), "1 File has changed.", {"(declarations)"}},
         ScanCase{"FormDescriptionNotCompared", "main.frm", with(kFrm, 2, "   Caption = \"Two\""), kFrm,
@@ -249,6 +274,44 @@ TEST(ScanChanges, VanishedSourceEndsWithAStatusText) {
     EXPECT_TRUE(f.io.messages.isEmpty());
 }
 
+// A compare file far larger than its source is read only as far as the comparison needs; one larger
+// than any source could be (a sparse file here) is no compare file.
+TEST(ScanChanges, CompareFileFarLargerThanItsSource) {
+    struct Case {
+        const char* name;
+        std::function<void(const QString& path)> make;
+        const char* panel;
+    } const cases[] = {
+        {"CopyThenMegabytesOfOtherLines",
+         [](const QString& path) {
+             QFile f(path);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write(joined(kBas));
+             const QByteArray other = QByteArray("    y = 1\r\n").repeated(1 << 16);
+             for (int i = 0; i < 12; ++i) f.write(other);
+         },
+         "No changes or additions."},
+        {"LargerThanAnySource",
+         [](const QString& path) {
+             QFile f(path);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write(joined(kBas));
+             f.close();
+             ASSERT_EQ(::truncate(QFile::encodeName(path).constData(), kMaxFileBytes + 1), 0);
+         },
+         "Compare file could not be read."},
+    };
+    for (const Case& c : cases) {
+        CompareFixture f;
+        f.addFile("util.bas", joined(kBas));
+        c.make(f.dir.file("util.bld"));
+        f.select(1, "util.bas", kBasProcs);
+        v32::Scan(f.session);
+        EXPECT_EQ(f.io.panel1, c.panel) << c.name;
+        EXPECT_TRUE(f.ws.pages[1].lstProcFunc.SelectedItems().isEmpty()) << c.name;
+    }
+}
+
 // The rules as written: both files opened and read from their start for every entry.
 struct EntryByEntry {
     Workspace& ws;
@@ -261,8 +324,8 @@ struct EntryByEntry {
         b.Open(cmpPath);
         QString la, lb;
         bool fa = false, fb = false;
-        while (!fa && a.ReadLine(la)) fa = la.contains(entry);
-        while (!fb && b.ReadLine(lb)) fb = lb.contains(entry);
+        while (!fa && a.ReadLine(la)) fa = IsHeaderOf(la, entry);
+        while (!fb && b.ReadLine(lb)) fb = IsHeaderOf(lb, entry);
         if (!fa || !fb) return true;
         for (;;) {
             a.ReadLine(la);
@@ -304,7 +367,8 @@ struct RandomFiles {
     const QStringList vocabulary = {
         "Sub A()", "  Sub A()", "Private Sub B(x)", "Function C()", "Public Property Get D()", "Static Sub E()",
         "End Sub", "End Function", "End Property", "  x = 1", "  X = 1", "  y = 2", "  ' goes to End Sub",
-        "  ' see Sub A() here", "' Private Sub B(x)", "Dim z", "dim z", "", "Option Explicit", "Sub AB()"};
+        "  ' see Sub A() here", "' Private Sub B(x)", "Dim z", "dim z", "", "Option Explicit", "Sub AB()",
+        "Friend Sub F()", "Public Static Function G()", "'Sub A()", "  Sub A()  "};
     const QStringList descHead = {"VERSION 4.00", "Begin VB.Form F", "  Caption = 1", "End"};
     std::mt19937 rng{12345};
 

@@ -9,6 +9,9 @@
 
 #include "CompareFixture.h"
 #include "compare/CompareFiles.h"
+#include "compare/CompareNames.h"
+#include "project/ProjectFiles.h"
+#include "session/Comparing.h"
 
 using namespace v32;
 using namespace v32test;
@@ -356,5 +359,122 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     "MAIN.BSF", "the project lists it as a source file"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// Sources of one name in different folders: the first listed keeps the compare files of the plain
+// rule (those made before go on working for it), each further file gets its own; entries that name
+// one file share its compare files.
+TEST(CompareNames, EachSourceOfANameHasItsOwn) {
+    struct Case {
+        const char* name;
+        QStringList entries;   // in project order; each file is written under its entry
+        QStringList expected;  // each entry's compare file name, in the same order
+    } const cases[] = {
+        {"OneOfEachName", {"Lib\\util.bas", "main.frm"}, {"util.bld", "main.fld"}},
+        {"TwoFolders", {"Lib\\util.bas", "Other\\util.bas"}, {"util.bld", "util~2.bld"}},
+        {"ThreeFoldersInOtherCase", {"Lib\\util.bas", "Other\\UTIL.BAS", "Third\\Util.bas"},
+         {"util.bld", "UTIL~2.Bld", "Util~3.bld"}},
+        // Letter case is taken from the entry; on disk both names are the same file.
+        {"OneFileNamedTwice", {"Lib\\util.bas", "lib\\UTIL.BAS", "Other\\util.bas"}, {"util.bld", "UTIL.Bld", "util~2.bld"}},
+        // A number another source's name takes is skipped.
+        {"NumberTakenByASource", {"Lib\\util.bas", "util~2.bas", "Other\\util.bas"}, {"util.bld", "util~2.bld", "util~3.bld"}},
+        {"ControlsKeepTheirRule", {"A\\gauge.ctl", "B\\gauge.ctl"}, {"gauge.ctld", "gauge~2.ctld"}},
+    };
+    for (const Case& c : cases) {
+        CompareFixture f;
+        for (const QString& entry : c.entries) {
+            // An entry naming a file written already (in another letter case) names that file.
+            if (PathResolver(f.dir.path()).ResolveFile(entry).isEmpty()) f.addFile(entry, entry.toLatin1());
+            else f.ws.project.ProjectFileList << entry;
+        }
+        const ProjectFiles files(f.ws.project, f.ws.curDir);
+        const CompareNames names(files);
+        for (qsizetype i = 0; i < c.entries.size(); ++i) {
+            EXPECT_EQ(names.FileName(c.entries[i]), f.dir.file(c.expected[i])) << c.name << " " << i;
+            const QString list = c.expected[i].chopped(2) + "sf";
+            EXPECT_EQ(names.ListName(c.entries[i]), f.dir.file(list)) << c.name << " " << i;
+        }
+    }
+}
+
+// Two modules of one name: updating each writes its own compare files, and a scan of each then finds
+// nothing changed; the first one's compare file of the old rule keeps working.
+TEST(CompareNames, UpdatesOfTwoSourcesOfOneNameKeepEachItsCopy) {
+    CompareFixture f;
+    f.addFile("Lib\\util.bas", "Sub A()\r\n    a = 1\r\nEnd Sub\r\n");
+    f.addFile("Other\\util.bas", "Sub A()\r\n    a = 2\r\nEnd Sub\r\n");
+    f.dir.write("util.bld", "Sub A()\r\n    a = 1\r\nEnd Sub\r\n");  // taken before, by the old rule
+    f.select(1, "Other\\util.bas", {"Sub A()"});
+    f.io.answers = {Answer::Yes};
+    ASSERT_EQ(UpdateCmpFile(f.ws, f.io).outcome, CmpUpdate::Written);
+    EXPECT_EQ(f.io.messages[0].text, "File " + f.dir.file("util~2.bld") + " does not exist.\rDo you want to create one?");
+    EXPECT_EQ(f.dir.read("util~2.bld"), f.dir.read("Other/util.bas"));
+    EXPECT_TRUE(f.dir.exists("util~2.bsf"));
+    EXPECT_EQ(f.dir.read("util.bld"), f.dir.read("Lib/util.bas"));
+    EXPECT_TRUE(HasCmpFiles(f.ws));
+
+    for (const char* entry : {"Lib\\util.bas", "Other\\util.bas"}) {
+        f.ws.pages[1].lstFrmBasCls.Clear();
+        f.select(1, entry, {"Sub A()"});
+        v32::Scan(f.session);
+        EXPECT_EQ(f.io.panel1, "No changes or additions.") << entry;
+    }
+    QFile::remove(f.dir.file("util~2.bld"));
+    EXPECT_FALSE(HasCmpFiles(f.ws));
+}
+
+// A user that saves the source while the update's question is open, or plants a link under the
+// compare list's name: the update looks at both files again once answered, and writes both or
+// neither.
+TEST(UpdateCmpFile, LooksAgainAfterTheQuestionAndWritesBothOrNeither) {
+    struct Case {
+        const char* name;
+        // Runs while the question is open, in the project folder.
+        std::function<void(CompareFixture&)> meanwhile;
+        const char* refusal;  // "" when the update goes through
+    } const cases[] = {
+        // The source saved as a new file: its old file lives on as the compare list, under the
+        // number the source had when the question came.
+        {"SourceSavedAndItsOldFileReused",
+         [](CompareFixture& f) {
+             ASSERT_EQ(::rename(QFile::encodeName(f.dir.file("main.bas")).constData(),
+                                QFile::encodeName(f.dir.file("main.bsf")).constData()), 0);
+             f.dir.write("main.bas", "Sub A()\r\n    a = 3\r\nEnd Sub\r\n");
+         },
+         ""},
+        {"LinkPlantedUnderTheListName",
+         [](CompareFixture& f) {
+             QFile::remove(f.dir.file("main.bsf"));
+             ASSERT_EQ(::symlink("/nonexistent/list", QFile::encodeName(f.dir.file("main.bsf")).constData()), 0);
+         },
+         "main.bsf could not be written: it is a symbolic link."},
+    };
+    for (const Case& c : cases) {
+        CompareFixture f;
+        f.addFile("main.bas", "Sub A()\r\n    a = 2\r\nEnd Sub\r\n");
+        f.dir.write("main.bld", "old copy");
+        f.dir.write("main.bsf", "old list");
+        f.select(1, "main.bas", {"Sub A()"});
+        f.io.answers = {Answer::Yes};
+        bool asked = false;
+        f.io.onAsk = [&] {
+            if (!asked) c.meanwhile(f);  // while the question is open, not the notice after
+            asked = true;
+        };
+        const CmpUpdateResult r = UpdateCmpFile(f.ws, f.io);
+        if (*c.refusal) {
+            EXPECT_EQ(r.outcome, CmpUpdate::Failed) << c.name;
+            EXPECT_EQ(f.io.messages.last().text, f.dir.file(c.refusal)) << c.name;
+            EXPECT_EQ(f.dir.read("main.bld"), QByteArray("old copy")) << c.name;
+        } else {
+            EXPECT_EQ(r.outcome, CmpUpdate::Written) << c.name << ": " << r.error.toStdString();
+            EXPECT_EQ(f.dir.read("main.bld"), f.dir.read("main.bas")) << c.name;
+            EXPECT_EQ(f.dir.read("main.bsf").size(), 50) << c.name;
+        }
+    }
+}
 
 }  // namespace

@@ -414,3 +414,48 @@ TEST(BookPrinter, QuestionsAreAskedOnce) {
         }
     }
 }
+
+// Files that change while the book is made: each is read once, for the contents, and the book prints
+// that reading, so the contents and the pages agree and nothing read is lost. The change comes when
+// window events run for the second time: the job's start lets them run once, then the book reads the
+// first file (in the contents' order) and lets them run again. The project file changes too.
+TEST(BookPrinter, PrintsEachFileAsItWasReadForTheContents) {
+    struct Change {
+        const char* name;
+        std::function<void(BookFixture&)> apply;
+    } const changes[] = {
+        {"Grown", [](BookFixture& f) { f.dir.write("a.bas", module("A", procedure("Sub Late ()", 400) + procedure("Sub One ()", 2))); }},
+        {"Shrunk", [](BookFixture& f) { f.dir.write("a.bas", module("A", {})); }},
+        {"RenamedInside", [](BookFixture& f) { f.dir.write("a.bas", module("A", procedure("Sub Renamed ()", 60))); }},
+        {"RandomBytes", [](BookFixture& f) { f.dir.write("a.bas", QByteArray("\x01\xff\x00\x7f\x80 Sub One ()", 16).repeated(500)); }},
+        {"Removed", [](BookFixture& f) { QFile::remove(f.dir.file("a.bas")); }},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.name);
+        BookFixture f;
+        f.openProject({"Module=A; a.bas", "Module=B; b.bas"},
+                      {{"a.bas", module("A", procedure("Sub One ()", 60) + procedure("Sub Two ()", 60))},
+                       {"b.bas", module("B", procedure("Sub Three ()", 3))}});
+        int runs = 0;
+        bool changed = false;
+        f.io.onEvents = [&] {
+            if (++runs != 2) return;
+            changed = true;
+            c.apply(f);
+            f.dir.write("Shop.vbp", "Module=Changed; c.bas\r\n");
+        };
+        const JobResult r = f.printBook(false);
+        ASSERT_TRUE(changed);
+        EXPECT_FALSE(r.discarded);
+        EXPECT_TRUE(r.unreadable.isEmpty()) << qPrintable(r.unreadable);
+        const Book book(f.surface, f.ps().RMrgn);
+        EXPECT_EQ(checkContents(book, {{"Module 1:   A.BAS", "a.bas"}, {"Module 2:   B.BAS", "b.bas"}}), 2 + 2 * 1 + 3);
+        checkPageNumbers(book);
+        // Every page of a.bas holds its text as first read.
+        const int two = book.firstWith("a.bas", "Sub Two ()");
+        ASSERT_GT(two, 0) << c.name;
+        EXPECT_TRUE(unwrapped(*book.page(two)).contains("    n = n + 0"));
+        EXPECT_EQ(book.firstWith("a.bas", "Sub Late ()") + book.firstWith("a.bas", "Sub Renamed ()"), 0);
+        EXPECT_TRUE(words(book.pages.last()).contains("Module=A; a.bas"));
+    }
+}

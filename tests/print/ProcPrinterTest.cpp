@@ -134,10 +134,36 @@ TEST(CodeJob, BlockEndsOnlyAtAnEndLineInTheFirstColumn) {
     f.print();
     QStringList body = words(f.surface.pages()[0]).mid(2);
     body.removeLast();
-    // The first line containing the entry starts the block, even a comment quoting it.
-    EXPECT_EQ(body, (QStringList{"' Sub Main () is called first", "Sub Main ()", "    x = 1", "    End Sub", "    y = 2",
-                                 "End Sub"}));
-    EXPECT_EQ(find(f.surface.pages()[0], "' Sub Main () is called first").font.size, 9);
+    // The block starts at the procedure's header, not at a comment quoting it (which belongs to the
+    // declarations at the top of the file).
+    EXPECT_EQ(body, (QStringList{"Sub Main ()", "    x = 1", "    End Sub", "    y = 2", "End Sub"}));
+}
+
+// Comments that quote a procedure's header, before it or before another one, print where they stand:
+// with the procedure that follows them. Each procedure prints from its own header.
+TEST(CodeJob, CommentsQuotingAHeaderAreNotTheProcedure) {
+    const QByteArray module = crlf({"Sub P()", "End Sub", "' see Sub D() below", "Sub C()", "End Sub", "' for D",
+                                    "Sub D()", "    MsgBox \"Sub C()\"", "End Sub"});
+    struct Case {
+        QStringList entries;
+        QStringList printed;  // the body lines of the first page
+    } const cases[] = {
+        {{"Sub D()"}, {"' for D", "Sub D()", "    MsgBox \"Sub C()\"", "End Sub"}},
+        {{"Sub C()"}, {"' see Sub D() below", "Sub C()", "End Sub"}},
+    };
+    for (const Case& c : cases) {
+        PrintFixture f;
+        f.open(1, "m.bas", module);
+        f.select(c.entries);
+        f.print();
+        ASSERT_FALSE(f.surface.pages().isEmpty());
+        QStringList body = words(f.surface.pages()[0]).mid(2);
+        body.removeLast();
+        EXPECT_EQ(body, c.printed) << c.entries.join(',').toStdString();
+        // The header in the procedure's style, the comment in the comments'.
+        EXPECT_TRUE(find(f.surface.pages()[0], c.entries.first()).font.bold);
+        EXPECT_TRUE(find(f.surface.pages()[0], c.printed.first()).font.italic);
+    }
 }
 
 TEST(CodeJob, ProcedureWithoutEndLineEndsAtTheEndOfTheFile) {

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <QDir>
+#include <QFile>
 
 #include "ProjectFixture.h"
 #include "model/ProjectModel.h"
+#include "project/ProjectFiles.h"
 
 using namespace v32;
 using v32test::TempDir;
@@ -125,6 +129,50 @@ TEST(PathResolver, ANameWithANulCharacterIsMissing) {
     EXPECT_EQ(PathResolver(dir.path()).ResolveFile(QString("a.frm") + QChar(0)), QString());
 }
 
+// Links in a project folder: a folder holding links to itself under two spellings (x and X), and a
+// chain of folders each reached from the one before by two such links. A path down them that leads
+// nowhere is found missing at once; trying every mix of the spellings took twice as long for every
+// part (the suite's CTest time limit guards it). A link to a folder elsewhere is followed as before;
+// a link back to a folder already on the path is not.
+TEST(SelfLinks, PathsThroughLinksResolveInTimeWithTheirParts) {
+    TempDir dir;
+    const QString proj = dir.file("Proj");
+    QDir().mkpath(proj);
+    dir.write("Proj/here.bas", "x");
+    dir.write("Shared/lib/util.bas", "x");
+    auto link = [](const QString& target, const QString& at) {
+        ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(at).constData()), 0) << at.toStdString();
+    };
+    link(".", proj + "/x");
+    link(".", proj + "/X");
+    link("../Shared/lib", proj + "/lib");
+    // Chain/c0 .. Chain/c40, each holding n and N, links to the next.
+    constexpr int kDepth = 40;
+    for (int i = 0; i < kDepth; ++i) {
+        const QString from = dir.file(QStringLiteral("Proj/c%1").arg(i));
+        QDir().mkpath(from);
+        link(QStringLiteral("../c%1").arg(i + 1), from + "/n");
+        link(QStringLiteral("../c%1").arg(i + 1), from + "/N");
+    }
+    dir.write(QStringLiteral("Proj/c%1/end.bas").arg(kDepth), "x");
+
+    const QString selfPath = QString("x\\").repeated(kDepth);
+    const QString chainPath = QString("n\\").repeated(kDepth);
+    const QString chainOnDisk = proj + "/c0/" + QString("n/").repeated(kDepth) + "end.bas";
+    const std::pair<QString, QString> cases[] = {
+        {selfPath + "missing.bas", ""},
+        {"C:\\VB\\" + selfPath + "missing.bas", ""},
+        // The project's own folder is on the path: x is not followed into it again.
+        {"x\\here.bas", ""},
+        {"here.bas", proj + "/here.bas"},
+        {"LIB\\Util.bas", proj + "/lib/util.bas"},
+        {"c0\\" + chainPath + "missing.bas", ""},
+        {"c0\\" + chainPath + "END.BAS", chainOnDisk},
+    };
+    const PathResolver r(proj);
+    for (const auto& [path, expected] : cases) EXPECT_EQ(r.ResolveFile(path), expected) << path.toStdString();
+}
+
 struct DirCase {
     const char* path;
     const char* dirOf;
@@ -155,6 +203,10 @@ TEST(FindProjFile, ReturnsTheLastEntryEqualIgnoringCase) {
     EXPECT_EQ(FindProjFile(m, "about.frm"), "About.frm");
     EXPECT_EQ(FindProjFile(m, "forms\\main.frm"), "FORMS\\MAIN.FRM");
     EXPECT_EQ(FindProjFile(m, "main.frm"), QString());
+    // A job's table answers as the list does.
+    const ProjectFiles files(m, QDir::tempPath());
+    for (const char* name : {"about.frm", "ABOUT.FRM", "forms\\main.frm", "main.frm", "X.BAS", "frmabout.frm", ""})
+        EXPECT_EQ(files.Find(name), FindProjFile(m, name)) << name;
 }
 
 }  // namespace

@@ -12,15 +12,6 @@
 #include "project/ReadProject.h"
 #include "session/Opening.h"
 
-// Readable QString values in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-namespace v32 {
-inline void PrintTo(const EntryList& list, std::ostream* os) {
-    *os << '{';
-    for (const QString& e : list) *os << " \"" << e.toStdString() << '"';
-    *os << " }";
-}
-}  // namespace v32
 
 namespace v32test {
 

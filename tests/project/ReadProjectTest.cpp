@@ -146,6 +146,22 @@ TEST(ReadProject, CountsKindPatternAndFileCount) {
     EXPECT_EQ(m.ProjDir, f.dir.path());
 }
 
+// A source whose name ends otherwise than its kind (a module saved as m.bas.bld) is counted, and so
+// is listed, under each kind its name holds.
+TEST(ReadProject, FilesListedWhereTheyAreCounted) {
+    ProjectFixture f;
+    f.touch({"m.bas.bld", "n.bas.bsf", "both.frm.bas.txt", "plain.bas"});
+    ASSERT_TRUE(f.readProject("p.vbp", crlfLines({"Module=M; m.bas.bld", "Module=N; N.BAS.BSF", "Module=B; both.frm.bas.txt",
+                                                  "Module=P; plain.bas"})));
+    const ProjectModel& m = f.ws.project;
+    EXPECT_EQ(m.BasCount, 4);
+    EXPECT_EQ(m.FrmCount, 1);
+    EXPECT_EQ(f.ws.pages[0].lstFrmBasCls.items, (QStringList{"both.frm.bas.txt"}));
+    EXPECT_EQ(f.ws.pages[0].fileCount, f.ws.pages[0].lstFrmBasCls.count());
+    EXPECT_EQ(f.ws.pages[1].lstFrmBasCls.items, (QStringList{"both.frm.bas.txt", "m.bas.bld", "n.bas.bsf", "plain.bas"}));
+    EXPECT_EQ(f.ws.pages[1].fileCount, f.ws.pages[1].lstFrmBasCls.count());
+}
+
 TEST(ReadProject, EmptyFile) {
     ProjectFixture f;
     f.io.panel1 = "keep";

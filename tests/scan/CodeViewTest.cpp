@@ -129,3 +129,28 @@ TEST(CodeView, CharactersNoFontShowsAppearAsTheirEscapes) {
     EXPECT_EQ(v.text, joined({"Function Bold () As String", "    Bold = Chr$(27) & \"<1B>[1m\" ' <7F><81>", "End Function"}));
     EXPECT_EQ(v.LineCount, 3);
 }
+
+// The viewer shows a procedure from its own header: a commented-out copy of the header or a comment
+// that names it, earlier in the file, is not the procedure. Friend and Static procedures are
+// procedures of their own, not lines of the one above them.
+TEST(CodeView, ProcedureFoundByItsHeaderLine) {
+    const QByteArray control = crlf({"Option Explicit", "'Public Property Get BackColor() As OLE_COLOR",
+                                     "'    BackColor = 0", "'End Property", "' see Sub D() below",
+                                     "Public Property Get BackColor() As OLE_COLOR", "    BackColor = m_Back",
+                                     "End Property", "Friend Function Size() As Long", "    Size = 1",
+                                     "End Function", "Private Static Sub D()", "    n = n + 1", "End Sub"});
+    const std::pair<const char*, QStringList> cases[] = {
+        {"Public Property Get BackColor() As OLE_COLOR",
+         {"Public Property Get BackColor() As OLE_COLOR", "    BackColor = m_Back", "End Property"}},
+        {"Friend Function Size() As Long", {"Friend Function Size() As Long", "    Size = 1", "End Function"}},
+        {"Private Static Sub D()", {"Private Static Sub D()", "    n = n + 1", "End Sub"}},
+    };
+    for (const auto& [entry, shown] : cases) {
+        ScanFixture f;
+        f.addFile(0, QStringLiteral("Ctl.cls"), control);
+        makeCurrent(f, QString::fromLatin1(entry));
+        const CodeView v = ActivateCodeViewer(f.ws, f.io);
+        EXPECT_EQ(v.text, joined(shown)) << entry;
+        EXPECT_EQ(v.LineCount, shown.size()) << entry;
+    }
+}

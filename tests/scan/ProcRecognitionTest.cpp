@@ -23,8 +23,22 @@ TEST(ProcRecognition, HeadersAndKinds) {
         {"Declare Sub Beep Lib \"user\" ()", ProcKind::None, ""},
         {"Private Declare Function GetTick Lib \"k\" () As Long", ProcKind::None, ""},
         {"' Sub Main ()", ProcKind::None, ""},
-        {"Public Static Sub X ()", ProcKind::None, ""},
-        {"Friend Sub X ()", ProcKind::None, ""},
+        // An access word (Public, Private, Friend), then Static, each optional, in this order.
+        {"Public Static Sub X ()", ProcKind::Sub, "End Sub"},
+        {"Friend Sub X ()", ProcKind::Sub, "End Sub"},
+        {"Friend Function F () As Long", ProcKind::Function, "End Function"},
+        {"  Friend Property Get P () As Long", ProcKind::Property, "End Property"},
+        {"Private Static Function F ()", ProcKind::Function, "End Function"},
+        {"Friend Static Sub S ()", ProcKind::Sub, "End Sub"},
+        {"Public Static Property Let P (v)", ProcKind::Property, "End Property"},
+        {"Static Public Sub X ()", ProcKind::None, ""},
+        {"Public Friend Sub X ()", ProcKind::None, ""},
+        {"Static Static Sub X ()", ProcKind::None, ""},
+        {"Friend  Sub X ()", ProcKind::None, ""},
+        {"friend Sub X ()", ProcKind::None, ""},
+        {"Friend Declare Sub X Lib \"k\" ()", ProcKind::None, ""},
+        {"Public Declare Function F Lib \"k\" () As Long", ProcKind::None, ""},
+        {"Friend Const Sub_Max = 1", ProcKind::None, ""},
         {"Sub", ProcKind::None, ""},
         {"Subroutine ()", ProcKind::None, ""},
         {"Property Get Caption () As String", ProcKind::Property, "End Property"},
@@ -46,7 +60,46 @@ TEST(ProcRecognition, HeadersAndKinds) {
         EXPECT_EQ(IsProcHeader(line), c.kind != ProcKind::None) << c.line;
         EXPECT_EQ(ProcKindOf(line), c.kind) << c.line;
         EXPECT_EQ(ProcEndLine(line), QString::fromLatin1(c.endLine)) << c.line;
+        // The same test on the line's bytes, as the change scan reads a compare file.
+        const QByteArray bytes = line.toLatin1();
+        EXPECT_EQ(ProcKindOf(QLatin1StringView(bytes)), c.kind) << c.line;
     }
+}
+
+// The prefixes that came with Friend and Static procedures list after the others of their group.
+TEST(ProcRecognition, LaterPrefixes) {
+    const std::pair<const char*, bool> cases[] = {
+        {"Sub A ()", false},           {"Private Sub A ()", false},       {"Static Sub A ()", false},
+        {"Static Function A ()", false}, {"Public Property Get A ()", false}, {"Friend Sub A ()", true},
+        {"  Friend Function A ()", true}, {"Public Static Sub A ()", true},  {"Private Static Property Get A ()", true},
+        {"Friend Static Sub A ()", true}, {"' Friend Sub A ()", false},     {"Friend Declare Sub A Lib \"k\" ()", false},
+    };
+    for (const auto& [header, later] : cases) EXPECT_EQ(HasLaterPrefix(QString::fromLatin1(header)), later) << header;
+}
+
+// A procedure is its header line: blanks around it aside, the line is the entry and a header.
+TEST(ProcRecognition, HeaderOfAnEntry) {
+    struct Case {
+        const char* line;
+        const char* entry;
+        bool header;
+    } const cases[] = {
+        {"Sub D()", "Sub D()", true},
+        {"   Sub D()   ", "Sub D()", true},
+        {"Friend Static Sub D()", "Friend Static Sub D()", true},
+        {"' see Sub D() below", "Sub D()", false},
+        {"'Public Property Get BackColor() As OLE_COLOR", "Public Property Get BackColor() As OLE_COLOR", false},
+        {"    MsgBox \"Sub D()\"", "Sub D()", false},
+        {"Sub D() ' the real one", "Sub D()", false},
+        {"Sub DD()", "Sub D()", false},
+        {"sub D()", "Sub D()", false},
+        {"\tSub D()", "Sub D()", false},
+        {"Sub ", "Sub", true},
+        {"Dim x", "Dim x", false},
+        {"(declarations)", "(declarations)", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsHeaderOf(QString::fromLatin1(c.line), QString::fromLatin1(c.entry)), c.header) << c.line;
 }
 
 TEST(ProcRecognition, EndLines) {

@@ -14,6 +14,7 @@ namespace v32test {
 
 v32::Answer FakeIo::Ask(const v32::Message& m) {
     messages.push_back(m);
+    if (onAsk) onAsk();
     if (answers.empty()) return m.defaultAnswer;
     const v32::Answer a = answers.front();
     answers.pop_front();

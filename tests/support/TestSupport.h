@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <ostream>
 
 #include <QByteArray>
 #include <QMap>
@@ -20,6 +21,16 @@
 #include "model/Workspace.h"
 #include "session/Session.h"
 #include "settings/SettingsStore.h"
+
+// Readable QString values in failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+namespace v32 {
+inline void PrintTo(const EntryList& list, std::ostream* os) {
+    *os << '{';
+    for (const QString& e : list) *os << " \"" << e.toStdString() << '"';
+    *os << " }";
+}
+}  // namespace v32
 
 namespace v32test {
 
@@ -44,6 +55,7 @@ public:
     QVector<bool> busyChanges;
     QVector<bool> cancelPrintShown;
     std::function<void()> onEvents;      // runs each time events are let run (a click during a job)
+    std::function<void()> onAsk;         // runs while a question is open, before it is answered
     QString panel1;                      // the status panels as last shown
     QString panel2;
     QStringList errors;                  // the lines for standard error
