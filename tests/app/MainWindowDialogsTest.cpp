@@ -48,7 +48,7 @@ protected:
 TEST_F(MainWindowDialogsTest, OptionsItemsOpenEachDialogOnce) {
     MainWindow w(settingsPath());
     w.show();
-    w.controls().mnuHdrFtr->trigger();
+    w.controls().item(v32::Command::HdrFtr)->trigger();
     v32::HdrFtrDialog* hf = w.hdrFtrDialog();
     ASSERT_NE(hf, nullptr);
     EXPECT_TRUE(hf->isVisible());
@@ -58,14 +58,14 @@ TEST_F(MainWindowDialogsTest, OptionsItemsOpenEachDialogOnce) {
 
     // Brought forward with its unsaved edits, never opened a second time.
     hf->controls().txtHdrFtr[0]->setText("unsaved");
-    w.controls().mnuHdrFtr->trigger();
+    w.controls().item(v32::Command::HdrFtr)->trigger();
     EXPECT_EQ(w.hdrFtrDialog(), hf);
     EXPECT_EQ(hf->controls().txtHdrFtr[0]->text(), "unsaved");
     EXPECT_EQ(shown("vrnhf32"), 1);
 
     // The menu item of the other dialog leaves this one open.
-    w.controls().mnuMrgn->trigger();
-    w.controls().mnuMrgn->trigger();
+    w.controls().item(v32::Command::Margins)->trigger();
+    w.controls().item(v32::Command::Margins)->trigger();
     ASSERT_NE(w.marginsDialog(), nullptr);
     EXPECT_EQ(shown("vrnmrg32"), 1);
     EXPECT_EQ(w.hdrFtrDialog(), hf);
@@ -78,8 +78,8 @@ TEST_F(MainWindowDialogsTest, HeaderFooterAndMarginsOpenedTogetherDoNotCoverEach
         SCOPED_TRACE(headerFirst);
         MainWindow w(settingsPath());
         w.show();
-        QAction* first = headerFirst ? w.controls().mnuHdrFtr : w.controls().mnuMrgn;
-        QAction* second = headerFirst ? w.controls().mnuMrgn : w.controls().mnuHdrFtr;
+        QAction* first = headerFirst ? w.controls().item(v32::Command::HdrFtr) : w.controls().item(v32::Command::Margins);
+        QAction* second = headerFirst ? w.controls().item(v32::Command::Margins) : w.controls().item(v32::Command::HdrFtr);
         first->trigger();
         QWidget* opened = headerFirst ? static_cast<QWidget*>(w.hdrFtrDialog()) : w.marginsDialog();
         ASSERT_NE(opened, nullptr);
@@ -100,14 +100,14 @@ TEST_F(MainWindowDialogsTest, ToolbarButtonsCloseTheOtherDialogWithoutSaving) {
     w.show();
     w.Dispatch(Command::Margins);
     w.marginsDialog()->controls().txtPrtMrgn[0]->setText("0.5");
-    w.controls().buttons[v32::BtnHdrFtr]->trigger();
+    w.controls().button(v32::Command::SetHdrFtr)->trigger();
     EXPECT_EQ(w.marginsDialog(), nullptr);
     EXPECT_EQ(shown("vrnmrg32"), 0);
     ASSERT_NE(w.hdrFtrDialog(), nullptr);
     EXPECT_FALSE(stored("Printer", "LMrgn"));
 
     w.hdrFtrDialog()->controls().txtHdrFtr[1]->setText("dropped");
-    w.controls().buttons[v32::BtnMargins]->trigger();
+    w.controls().button(v32::Command::SetMargins)->trigger();
     EXPECT_EQ(w.hdrFtrDialog(), nullptr);
     ASSERT_NE(w.marginsDialog(), nullptr);
     EXPECT_FALSE(stored("Printer", "HdrLn2"));
@@ -117,7 +117,7 @@ TEST_F(MainWindowDialogsTest, ToolbarButtonsCloseTheOtherDialogWithoutSaving) {
 
     // Pressing the button of the dialog that is open only brings it forward.
     w.marginsDialog()->controls().txtPrtMrgn[1]->setText("0.25");
-    w.controls().buttons[v32::BtnMargins]->trigger();
+    w.controls().button(v32::Command::SetMargins)->trigger();
     EXPECT_EQ(w.marginsDialog()->controls().txtPrtMrgn[1]->text(), "0.25");
     EXPECT_EQ(shown("vrnmrg32"), 1);
 }
@@ -283,7 +283,7 @@ TEST_F(MainWindowDialogsTest, FontsOkStoresTheElementsFont) {
     MainWindow w(settingsPath());
     QString title;
     answerFontDialog(&w, true, {}, &title);
-    w.controls().mnuFntInfo[4]->trigger();  // C&omments
+    w.controls().item(v32::Command::Font, 4)->trigger();  // C&omments
     EXPECT_EQ(title, "Comments Font");
     EXPECT_EQ(stored("Printer", "CmntFnt"), "Courier New");
     EXPECT_EQ(stored("Printer", "CmntSz"), "8");
