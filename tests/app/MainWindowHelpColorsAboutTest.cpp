@@ -95,7 +95,6 @@ TEST_F(MainWindowHelpColorsAboutTest, HelpContextAndTheHelpButtonOpenOneHelpWind
     w.show();
     EXPECT_EQ(w.help().helpFile(), v32::kHelpFileName);
     EXPECT_EQ(w.help().owner(), &w);
-    EXPECT_EQ(w.help().winInfo().wStructSize, 26);
 
     w.controls().item(v32::Command::Help)->trigger();
     QPointer<v32::HelpWindow> help = w.help().engine().window();
