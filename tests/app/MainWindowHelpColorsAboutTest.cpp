@@ -121,7 +121,7 @@ TEST_F(MainWindowHelpColorsAboutTest, AboutOpensOnceAndOkUnloadsIt) {
     EXPECT_EQ(w.aboutBox(), box.data());
     EXPECT_EQ(openWindowsOf<v32::AboutBox>(), 1);
 
-    box->cmdOK()->click();
+    box->okButton()->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(box.isNull());
     EXPECT_EQ(w.aboutBox(), nullptr);

@@ -276,10 +276,10 @@ TEST_F(PrintWindowTest, SavedHeaderLineAndMarginReachTheNextPrint) {
     MainWindow w(settings.file("Varnel32.ini"));
     selectTwoProcedures(w);
     w.ShowHdrFtrDialog();
-    w.hdrFtrDialog()->controls().txtHdrFtr[0]->setText("Quarterly listing");
+    w.hdrFtrDialog()->controls().lines[0]->setText("Quarterly listing");
     w.hdrFtrDialog()->ToolbarClick(2);  // Save and Quit
     w.ShowMarginsDialog();
-    w.marginsDialog()->controls().txtPrtMrgn[0]->setText("0.5");
+    w.marginsDialog()->controls().marginBoxes[0]->setText("0.5");
     w.marginsDialog()->ToolbarClick(2);
 
     const QString record = project.file("page.json");
