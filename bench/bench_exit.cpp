@@ -69,9 +69,9 @@ struct Fixture {
 // Lists a file of the project and selects every procedure, as clicks would.
 void selectAll(v32::MainWindow& w, int row) {
     const auto& c = w.controls();
-    c.TabStrip1->setCurrentIndex(1);
-    c.lstFrmBasCls[0]->setCurrentRow(row);
-    c.buttons[v32::BtnSelectAll]->trigger();
+    c.tabs->setCurrentIndex(1);
+    c.fileLists[0]->setCurrentRow(row);
+    c.button(v32::Command::SelectAll)->trigger();
 }
 
 // The child: the program as main() runs it, Exit chosen once the scenario is set up. Returns the

@@ -14,9 +14,8 @@ only=" $* "
 
 bash scripts/setup.sh clang libclang-rt-dev
 gen=()
-command -v ninja >/dev/null && gen=(-G Ninja)
-[ -f build-fuzz/CMakeCache.txt ] || cmake -S . -B build-fuzz "${gen[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER=clang++ -DVARNEL32_FUZZ=ON -DVARNEL32_TESTS=OFF -DVARNEL32_BENCH=OFF
+command -v ninja >/dev/null || gen=(-G "Unix Makefiles")
+[ -f build-fuzz/CMakeCache.txt ] || cmake --preset fuzz "${gen[@]}"
 cmake --build build-fuzz --target fuzzers -j"$(nproc)"
 
 export QT_QPA_PLATFORM=offscreen

@@ -4,15 +4,19 @@
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libqt6svg6 qt6-gtk-platformtheme
-  libgl-dev libxkbcommon-dev
+  # Qt, its offscreen platform for the tests, and the OpenGL headers its CMake files look for.
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libqt6svg6
+  libgl-dev
   libgtest-dev libbenchmark-dev
+  # The print fonts ("Arial" and "Courier New" resolve to Liberation).
   fonts-liberation2 fontconfig
+  # The tests read PDFs back (pdftotext, pdfinfo, pdftoppm; qpdf --check and qpdf's library), check
+  # the MIME types (update-mime-database) and print through a CUPS scheduler of their own (cupsd,
+  # lpadmin, ipptool).
   poppler-utils
   libqpdf-dev qpdf
   shared-mime-info
-  xvfb xauth
-  cups cups-ipp-utils printer-driver-cups-pdf
+  cups cups-ipp-utils
   "$@"
 )
 missing=()

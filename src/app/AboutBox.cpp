@@ -32,32 +32,32 @@ AboutBox::AboutBox(const VersionInfo& info, QWidget* mainWindow)
     setFont(small);
     setFixedSize(TwipsX(this, DesignWidth), TwipsY(this, DesignHeight));
 
-    imgAppIcon_ = placedLabel(this, "imgAppIcon", TwipsRect(this, 60, 60, 615, 555), Qt::AlignCenter);
+    icon_ = placedLabel(this, "imgAppIcon", TwipsRect(this, 60, 60, 615, 555), Qt::AlignCenter);
     const QIcon icon = mainWindow && !mainWindow->windowIcon().isNull() ? mainWindow->windowIcon() : ProgramIcon();
-    imgAppIcon_->setPixmap(icon.pixmap(imgAppIcon_->size()));
+    icon_->setPixmap(icon.pixmap(icon_->size()));
 
-    label1_ = placedLabel(this, "Label1", TwipsRect(this, 960, 60, 2655, 375), Qt::AlignLeft | Qt::AlignVCenter);
+    title_ = placedLabel(this, "Label1", TwipsRect(this, 960, 60, 2655, 375), Qt::AlignLeft | Qt::AlignVCenter);
     QFont big = small;
     big.setPointSizeF(13.5);
-    label1_->setFont(big);
-    label1_->setText(info.ProductName);
+    title_->setFont(big);
+    title_->setText(info.ProductName);
 
-    label2_ = placedLabel(this, "Label2", TwipsRect(this, 960, 420, 2655, 195), Qt::AlignLeft | Qt::AlignVCenter);
-    label2_->setText(VersionLine(info));
+    versionLine_ = placedLabel(this, "Label2", TwipsRect(this, 960, 420, 2655, 195), Qt::AlignLeft | Qt::AlignVCenter);
+    versionLine_->setText(VersionLine(info));
 
-    label3_ = placedLabel(this, "Label3", TwipsRect(this, 240, 780, 3255, 285), Qt::AlignCenter);
-    label3_->setText(info.FileDescription);
+    description_ = placedLabel(this, "Label3", TwipsRect(this, 240, 780, 3255, 285), Qt::AlignCenter);
+    description_->setText(info.FileDescription);
 
-    label6_ = placedLabel(this, "Label6", TwipsRect(this, 120, 1710, 3495, 405), Qt::AlignCenter);
-    label6_->setWordWrap(true);
-    label6_->setText(info.LegalTrademarks);
+    notice_ = placedLabel(this, "Label6", TwipsRect(this, 120, 1710, 3495, 405), Qt::AlignCenter);
+    notice_->setWordWrap(true);
+    notice_->setText(info.LegalTrademarks);
 
-    cmdOK_ = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK_->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK_->setGeometry(TwipsRect(this, 2730, 2940, 855, 315));
-    cmdOK_->setDefault(true);
-    cmdOK_->setAutoDefault(true);
-    connect(cmdOK_, &QPushButton::clicked, this, &QDialog::accept);
+    okButton_ = new QPushButton(QStringLiteral("OK"), this);
+    okButton_->setObjectName(QStringLiteral("cmdOK"));
+    okButton_->setGeometry(TwipsRect(this, 2730, 2940, 855, 315));
+    okButton_->setDefault(true);
+    okButton_->setAutoDefault(true);
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 
     CenterOnMain(this, mainWindow);
 }

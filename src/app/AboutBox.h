@@ -19,20 +19,20 @@ public:
 
     AboutBox(const VersionInfo& info, QWidget* mainWindow);
 
-    QLabel* imgAppIcon() const { return imgAppIcon_; }
-    QLabel* Label1() const { return label1_; }
-    QLabel* Label2() const { return label2_; }
-    QLabel* Label3() const { return label3_; }
-    QLabel* Label6() const { return label6_; }
-    QPushButton* cmdOK() const { return cmdOK_; }
+    QLabel* icon() const { return icon_; }
+    QLabel* title() const { return title_; }
+    QLabel* versionLine() const { return versionLine_; }
+    QLabel* description() const { return description_; }
+    QLabel* notice() const { return notice_; }
+    QPushButton* okButton() const { return okButton_; }
 
 private:
-    QLabel* imgAppIcon_;
-    QLabel* label1_;
-    QLabel* label2_;
-    QLabel* label3_;
-    QLabel* label6_;
-    QPushButton* cmdOK_;
+    QLabel* icon_;
+    QLabel* title_;
+    QLabel* versionLine_;
+    QLabel* description_;
+    QLabel* notice_;
+    QPushButton* okButton_;
 };
 
 }  // namespace v32

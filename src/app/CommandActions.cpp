@@ -5,6 +5,7 @@
 #include <QKeySequence>
 #include <QWidget>
 
+#include "app/CommandTable.h"
 #include "common/ui/Icons.h"
 #include "session/Session.h"
 
@@ -12,109 +13,51 @@ namespace v32 {
 
 namespace {
 
-// The toolbar's buttons by number (their commands by ButtonCommand): the tip and picture.
-struct ButtonDef {
-    int number;
-    const char* tip;
-    int picture;
-};
-constexpr ButtonDef kButtons[] = {
-    {2, "Open Project File", 1}, {3, "Update Compare Files", 2}, {4, "Help", 3},       {5, "Clear All", 4},
-    {6, "Select All", 5},        {7, "Scan", 6},                 {8, "View Code", 17}, {9, "Project", 7},
-    {10, "Objects", 8},          {11, "Index", 9},               {12, "Print", 10},    {13, "Set Print Colors", 18},
-    {14, "Set Margins", 11},     {15, "Set Header/Footer", 12},  {17, "Exit", 13},
-};
-
-// The menu items: the command, its object name and caption.
-struct MenuDef {
-    Command command;
-    int index;
-    const char* name;
-    const char* text;
-};
-constexpr MenuDef kMenuItems[] = {
-    {Command::OpenProject, 0, "mnuFileOpen", "&Open Project"},
-    {Command::Print, 0, "mnuPrnt", "&Print"},
-    {Command::PrintBook, 0, "mnuPrtBook", "Print Project &Book..."},
-    {Command::PrintChanges, 0, "mnuPrtChanges", "Print &Changes"},
-    {Command::PrintSetup, 0, "mnuPrtSetup", "Print Se&tup..."},
-    {Command::PrintPreview, 0, "mnuPrtPreview", "Print Pre&view..."},
-    {Command::Exit, 0, "mnuExt", "&Exit"},
-    {Command::RecentProject, 0, "mnuFileArray0", ""},
-    {Command::RecentProject, 1, "mnuFileArray1", ""},
-    {Command::RecentProject, 2, "mnuFileArray2", ""},
-    {Command::RecentProject, 3, "mnuFileArray3", ""},
-    {Command::Font, 0, "mnuFntInfo0", "&Header"},
-    {Command::Font, 1, "mnuFntInfo1", "&Footer"},
-    {Command::Font, 2, "mnuFntInfo2", "&Procedure"},
-    {Command::Font, 3, "mnuFntInfo3", "&Code"},
-    {Command::Font, 4, "mnuFntInfo4", "C&omments"},
-    {Command::HdrFtr, 0, "mnuHdrFtr", "&Header/Footer"},
-    {Command::Margins, 0, "mnuMrgn", "&Margins"},
-    {Command::PrintColors, 0, "mnuPrtColor", "&Text Print Colors"},
-    {Command::UpdateCmpFiles, 0, "mnuUpDtFiles", "&UpDate Compare Files"},
-    {Command::AutoUpdate, 0, "mnuAutoUpDt", "&Automatic Update Notice"},
-    {Command::PrntContinuous, 0, "mnuPrntCont", "&Print continuous code."},
-    {Command::PrntLineNumbers, 0, "mnuPrntLineNums", "Print &Line Numbers"},
-    {Command::PrntBoldKeywords, 0, "mnuPrntBoldKeys", "Print &Keywords Bold"},
-    {Command::ClearGroupButtons, 0, "mnuClrGrpBtns", "&Clear Group Buttons"},
-    {Command::Help, 0, "mnuHlpCtx", "&Context"},
-    {Command::About, 0, "mnuAbt", "&About"},
-};
-
-// A command whose toolbar button and menu item are enabled alike shares one action between them.
-bool sharedWithMenu(Command command) {
-    return command != Command::Print && command != Command::UpdateCmpFiles;
-}
-
 // Menu captions treat '&' as a mnemonic; a path must show as it is.
 QString menuText(const QString& text) {
     QString t = text;
     return t.replace(QLatin1Char('&'), QLatin1String("&&"));
 }
 
+QKeySequence keySequence(const Keys& keys) {
+    return keys.standard != QKeySequence::UnknownKey ? QKeySequence(keys.standard) : QKeySequence(keys.keys);
+}
+
 }  // namespace
 
 CommandActions::CommandActions(QWidget* window, Trigger trigger)
     : QObject(window), trigger_(std::move(trigger)), window_(window) {
-    for (const MenuDef& def : kMenuItems)
-        make(def.command, def.index, Place::Menu, QLatin1String(def.name), QString::fromLatin1(def.text));
-
     group_ = new QActionGroup(this);
     group_->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
-    for (const ButtonDef& def : kButtons) {
-        const QString tip = QString::fromLatin1(def.tip);
-        const Command command = *ButtonCommand(def.number);
-        QAction* a = sharedWithMenu(command) ? action(command) : nullptr;
-        if (!a) a = make(command, 0, Place::Toolbar, QStringLiteral("Button%1").arg(def.number), tip);
-        a->setIcon(ImageListIcon(def.picture));
-        a->setIconVisibleInMenu(false);
-        a->setToolTip(tip);
-        if (def.number >= 9 && def.number <= 11) {
-            a->setCheckable(true);
-            group_->addAction(a);
-        }
-        buttons_[def.number] = a;
-    }
+    for (const CommandDecl& decl : CommandDecls()) {
+        const QString tip = QString::fromLatin1(decl.tip);
+        const QString text = decl.caption ? QString::fromLatin1(decl.caption) : tip;
+        // A command with no menu item has its toolbar button only.
+        const Place place = decl.menu == MenuSection::NoMenu ? Place::Toolbar : Place::Menu;
+        QAction* a = make(decl, place, QLatin1String(decl.name), text);
+        if (decl.shortcut.standard != QKeySequence::UnknownKey || decl.shortcut.keys != QKeyCombination())
+            a->setShortcut(keySequence(decl.shortcut));
+        if (decl.shortcut.everyWindow) a->setShortcutContext(Qt::ApplicationShortcut);
+        a->setCheckable(decl.checkable);
+        if (decl.command == Command::RecentProject) a->setVisible(false);  // until Sync shows a project
+        if (decl.button == 0) continue;
 
-    action(Command::OpenProject)->setShortcut(QKeySequence::Open);
-    action(Command::Print)->setShortcut(QKeySequence::Print);
-    action(Command::PrintPreview)->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
-    QAction* exit = action(Command::Exit);
-    exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    // Ctrl+Q ends the program from any of its windows (the Cancel Print window too), as on any desktop.
-    exit->setShortcutContext(Qt::ApplicationShortcut);
-    action(Command::Help)->setShortcut(QKeySequence::HelpContents);
-    action(Command::AutoUpdate)->setCheckable(true);
-    action(Command::PrntContinuous)->setCheckable(true);
-    action(Command::PrntLineNumbers)->setCheckable(true);
-    action(Command::PrntBoldKeywords)->setCheckable(true);
-    for (int i = 0; i < 4; ++i) action(Command::RecentProject, i)->setVisible(false);
+        // The button shares the menu item's action unless CommandRules enables it apart.
+        QAction* button = a;
+        if (place == Place::Menu && kToolbarApart.contains(decl.command))
+            button = make(decl, Place::Toolbar, QStringLiteral("Button%1").arg(decl.button), tip);
+        button->setIcon(ImageListIcon(decl.picture));
+        button->setIconVisibleInMenu(false);
+        button->setToolTip(tip);
+        if (kGroupButtons.contains(decl.command)) group_->addAction(button);
+    }
 }
 
-QAction* CommandActions::make(Command command, int index, Place place, const QString& name, const QString& text) {
+QAction* CommandActions::make(const CommandDecl& decl, Place place, const QString& name, const QString& text) {
     auto* a = new QAction(text, window_);
     a->setObjectName(name);
+    const Command command = decl.command;
+    const int index = decl.index;
     connect(a, &QAction::triggered, this, [this, command, index, place] { trigger_(command, index, place); });
     entries_.push_back({command, index, place, a});
     return a;
@@ -127,7 +70,7 @@ QAction* CommandActions::action(Command command, int index, Place place) const {
         if (e.place == place) return e.action;
         menuAction = e.action;
     }
-    return menuAction;  // a command shared by both places, or found in one only
+    return menuAction;  // a command shared by both places
 }
 
 void CommandActions::Sync(const Session& s) {

@@ -1,9 +1,8 @@
 #pragma once
-// One QAction per command of the main window, shared by its menu item and its toolbar button, with
-// the captions, tips, pictures and shortcuts of each; enabled, ticked and pressed from CommandRules.
-// Print and Update Compare Files have a second action for their toolbar button, which CommandRules
-// enables by rules of its own.
-#include <array>
+// One QAction per command of the main window, made from its declaration (CommandTable) and shared by
+// its menu item and its toolbar button; enabled, ticked and pressed from CommandRules. A command whose
+// toolbar button CommandRules enables apart from its menu item (kToolbarApart) has a second action
+// for the button.
 #include <functional>
 #include <vector>
 
@@ -17,6 +16,7 @@ class QWidget;
 
 namespace v32 {
 
+struct CommandDecl;
 struct Session;
 
 class CommandActions : public QObject {
@@ -26,10 +26,10 @@ public:
     using Trigger = std::function<void(Command command, int index, Place place)>;
     CommandActions(QWidget* window, Trigger trigger);
 
-    // The action of a command as the menus show it (Place::Menu), or as the toolbar does.
+    // The action of a command as the menus show it (Place::Menu), or as the toolbar does; null for
+    // a command not declared.
     QAction* action(Command command, int index = 0, Place place = Place::Menu) const;
-    // The toolbar's entries by button number 1..17 (1 and 16 are separators, made by the toolbar).
-    QAction* button(int number) const { return buttons_[number]; }
+    // The exclusive group of the group buttons.
     QActionGroup* groupButtons() const { return group_; }
 
     // Enabled, ticked and pressed as the session allows now; the recent items show its projects.
@@ -42,12 +42,11 @@ private:
         Place place;
         QAction* action;
     };
-    QAction* make(Command command, int index, Place place, const QString& name, const QString& text);
+    QAction* make(const CommandDecl& decl, Place place, const QString& name, const QString& text);
 
     Trigger trigger_;
     QWidget* window_;
     std::vector<Entry> entries_;
-    std::array<QAction*, 18> buttons_{};
     QActionGroup* group_ = nullptr;
 };
 

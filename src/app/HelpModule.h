@@ -1,6 +1,6 @@
 #pragma once
-// The help module: keeps the owner window, the help file name and the help window record, and wraps
-// every call of the help engine, one engine call per operation.
+// The help module: keeps the owner window and the help file name, and wraps the calls of the help
+// engine that the program makes, one engine call per operation.
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -14,25 +14,15 @@ public:
     // The help engine looks for the pages next to programDir and in installedDir.
     HelpModule(const QString& programDir, const QString& installedDir);
 
-    // Keeps the owner, names the help file after the program's folder and fills the window record.
+    // Keeps the owner and names the help file after the program's folder.
     void HelpInit(QWidget* owner);
     // The name every later call passes.
     void SetHelpFile(const QString& name) { helpFile_ = name; }
     const QString& helpFile() const { return helpFile_; }
-    const HelpWinInfo& winInfo() const { return winInfo_; }
     QWidget* owner() const { return owner_; }
 
     void HelpContents();
     void HelpQuit();
-    void HelpContext(int context);
-    void HelpContextPopup(int context);
-    void HelpFixedTopic();
-    void HelpContextWnd02(int context);
-    void HelpContextWnd03(int context);
-    void HelpSearch();
-    void HelpSearchKey(const QString& key);
-    void HelpMacro(const QString& macro);
-    void HelpPlaceWindow(int x, int y, int width, int height);
 
     HelpEngine& engine() { return engine_; }
 
@@ -41,7 +31,6 @@ private:
     HelpEngine engine_;
     QPointer<QWidget> owner_;
     QString helpFile_;
-    HelpWinInfo winInfo_;
 };
 
 }  // namespace v32

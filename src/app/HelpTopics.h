@@ -58,7 +58,7 @@ struct HelpTopic {
     const char* title;
 };
 inline constexpr int kContentsTopic = 1;
-inline constexpr int kFixedTopic = 64000;  // the topic the help module's fixed-topic operation opens
+inline constexpr int kFixedTopic = 64000;  // Using help, under the number help files give their fixed topic
 std::span<const HelpTopic> HelpTopics();
 const HelpTopic* FindHelpTopic(int context);
 

@@ -11,13 +11,13 @@ namespace v32 {
 ListViews::ListViews(const MainWindowControls& ui, UserIo& io, QObject* parent) : QObject(parent), ui_(ui) {
     // The Project list scrolls sideways to its widest row; so do the procedure lists.
     projectList_ = std::make_unique<CListBox>(io);
-    projectList_->SetClient(ui_.lstProject);
+    projectList_->SetClient(ui_.projectLines);
     projectList_->SetWidth(5250);
     projectList_->SetHScrollWidth(0);
     projectList_->SetHScroll(true);
     for (int p = 0; p < kKindCount; ++p) {
         procLists_[p] = std::make_unique<CListBox>(io);
-        procLists_[p]->SetClient(ui_.lstProcFunc[p]);
+        procLists_[p]->SetClient(ui_.procLists[p]);
         procLists_[p]->SetWidth(5250);
         procLists_[p]->SetHScrollWidth(0);
         procLists_[p]->SetHScroll(true);
@@ -32,13 +32,13 @@ void ListViews::SetWidth(int twips) {
 }
 
 void ListViews::Show(const Workspace& ws) {
-    show(ui_.lstProject, projectList_.get(), ws.lstProject, shownProject_);
+    show(ui_.projectLines, projectList_.get(), ws.lstProject, shownProject_);
     for (int k = 0; k < kKindCount; ++k) {
         const KindPage& page = ws.pages[k];
-        show(ui_.lstFrmBasCls[k], nullptr, page.lstFrmBasCls, shownFiles_[k]);
-        show(ui_.lstProcFunc[k], procLists_[k].get(), page.lstProcFunc, shownProcs_[k]);
-        ui_.lstFrmBasCls[k]->setEnabled(!ws.jobRunning);
-        ui_.lstProcFunc[k]->setEnabled(!ws.jobRunning);
+        show(ui_.fileLists[k], nullptr, page.lstFrmBasCls, shownFiles_[k]);
+        show(ui_.procLists[k], procLists_[k].get(), page.lstProcFunc, shownProcs_[k]);
+        ui_.fileLists[k]->setEnabled(!ws.jobRunning);
+        ui_.procLists[k]->setEnabled(!ws.jobRunning);
     }
 }
 

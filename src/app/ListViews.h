@@ -36,8 +36,8 @@ private:
     void show(QListWidget* widget, CListBox* box, const ListState& state, quint64& shownVersion);
 
     const MainWindowControls& ui_;
-    std::unique_ptr<CListBox> projectList_;               // client lstProject
-    std::array<std::unique_ptr<CListBox>, kKindCount> procLists_;  // clients lstProcFunc(0..kKindCount - 1)
+    std::unique_ptr<CListBox> projectList_;               // over the project file's lines
+    std::array<std::unique_ptr<CListBox>, kKindCount> procLists_;  // over the procedure lists
     quint64 shownProject_ = ~quint64(0);
     std::array<quint64, kKindCount> shownFiles_{};
     std::array<quint64, kKindCount> shownProcs_{};

@@ -45,7 +45,7 @@ MainWindow::MainWindow(const QString& settingsPath, QWidget* parent)
 
     actions_ = new CommandActions(this, [this](Command command, int index, Place place) { Dispatch(command, index, place); });
     layout_ = std::make_unique<MainWindowLayout>(this, *actions_);
-    controls().Toolbar1->installEventFilter(this);
+    controls().toolbar->installEventFilter(this);
     centralWidget()->installEventFilter(this);
     RestoreWindowSize(*this, store_);
     lists_ = new ListViews(controls(), *this, this);
@@ -72,21 +72,21 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::connectLists() {
     const Controls& c = controls();
-    connect(c.TabStrip1, &QTabBar::currentChanged, this, [this](int index) {
+    connect(c.tabs, &QTabBar::currentChanged, this, [this](int index) {
         if (!syncing_ && index >= 0) onTabActivated(index);
     });
     // A click on the tab that is already current changes nothing, so currentChanged stays silent.
-    connect(c.TabStrip1, &QTabBar::tabBarClicked, this, [this](int index) {
-        if (!syncing_ && index >= 0 && index == controls().TabStrip1->currentIndex()) onTabActivated(index);
+    connect(c.tabs, &QTabBar::tabBarClicked, this, [this](int index) {
+        if (!syncing_ && index >= 0 && index == controls().tabs->currentIndex()) onTabActivated(index);
     });
-    connect(c.lstProject, &QListWidget::itemSelectionChanged, this, [this] { onProjectListSelection(); });
+    connect(c.projectLines, &QListWidget::itemSelectionChanged, this, [this] { onProjectListSelection(); });
     for (int p = 0; p < kKindCount; ++p) {
-        QListWidget* files = c.lstFrmBasCls[p];
+        QListWidget* files = c.fileLists[p];
         files->viewport()->installEventFilter(this);
         connect(files, &QListWidget::itemSelectionChanged, this, [this, p] { onFileListSelection(p); });
         connect(files, &QListWidget::itemClicked, this,
                 [this, p, files](QListWidgetItem* item) { onFileListClicked(p, files->row(item)); });
-        QListWidget* procs = c.lstProcFunc[p];
+        QListWidget* procs = c.procLists[p];
         connect(procs, &QListWidget::itemSelectionChanged, this, [this, p] { onProcListSelection(p); });
         connect(procs, &QListWidget::currentRowChanged, this, [this, p](int row) {
             ListState& state = session_.ws.pages[p].lstProcFunc;
@@ -105,7 +105,7 @@ void MainWindow::onTabActivated(int index) {
 
 void MainWindow::onFileListSelection(int p) {
     if (syncing_) return;
-    const QModelIndexList rows = controls().lstFrmBasCls[p]->selectionModel()->selectedRows();
+    const QModelIndexList rows = controls().fileLists[p]->selectionModel()->selectedRows();
     // A list with one selection is not emptied by a click (Ctrl+click in Qt would).
     if (!session_.ws.jobRunning && !rows.isEmpty() && rows.first().row() < session_.ws.pages[p].lstFrmBasCls.count()) {
         fileListedByPress_[p] = true;
@@ -129,14 +129,14 @@ void MainWindow::onFileListClicked(int p, int row) {
 
 void MainWindow::onProcListSelection(int p) {
     if (syncing_) return;
-    if (!session_.ws.jobRunning && ListViews::ReadSelection(controls().lstProcFunc[p], session_.ws.pages[p].lstProcFunc))
+    if (!session_.ws.jobRunning && ListViews::ReadSelection(controls().procLists[p], session_.ws.pages[p].lstProcFunc))
         ProcListClick(session_);
     Sync();
 }
 
 void MainWindow::onProjectListSelection() {
     if (syncing_) return;
-    if (!ListViews::ReadSelection(controls().lstProject, session_.ws.lstProject)) Sync();
+    if (!ListViews::ReadSelection(controls().projectLines, session_.ws.lstProject)) Sync();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -146,13 +146,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         layout_->ShowProjectLabel(session_.ws.lblProject);
     }
     if (event->type() == QEvent::MouseButtonPress) {
-        if (watched == controls().Toolbar1) {
+        if (watched == controls().toolbar) {
             // A press on the toolbar itself, not on a button, clears the message panel.
             panel1_.clear();
             Sync();
         }
         for (int p = 0; p < kKindCount; ++p)
-            if (watched == controls().lstFrmBasCls[p]->viewport()) fileListedByPress_[p] = false;
+            if (watched == controls().fileLists[p]->viewport()) fileListedByPress_[p] = false;
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -175,7 +175,7 @@ void MainWindow::Dispatch(Command command, int index, Place place) {
     case Command::RecentProject:
         openProject(index >= 0 && index < 4 && !s.recent[size_t(index)].isEmpty(), [&] { return OpenRecent(s, index); });
         break;
-    case Command::UpdateCmpFiles: UpdateCompareFiles(s); break;
+    case Command::UpdateCompareFiles: UpdateCompareFiles(s); break;
     case Command::ClearAll: ClearAll(s); break;
     case Command::SelectAll: SelectAll(s); break;
     case Command::Scan: Scan(s); break;
@@ -185,9 +185,9 @@ void MainWindow::Dispatch(Command command, int index, Place place) {
     case Command::KindIndex: ChooseJobKind(s, JobKind::Index); break;
     case Command::ClearGroupButtons: ClearGroupButtons(s); break;
     case Command::AutoUpdate: ToggleAutoUpdate(s); break;
-    case Command::PrntContinuous: TogglePrntContinuous(s); break;
-    case Command::PrntLineNumbers: TogglePrntLineNumbers(s); break;
-    case Command::PrntBoldKeywords: TogglePrntBoldKeywords(s); break;
+    case Command::PrintContinuous: TogglePrntContinuous(s); break;
+    case Command::PrintLineNumbers: TogglePrntLineNumbers(s); break;
+    case Command::PrintBoldKeywords: TogglePrntBoldKeywords(s); break;
     case Command::Exit:
         close();
         return;
@@ -381,7 +381,7 @@ void MainWindow::Sync() {
 }
 
 void MainWindow::syncTabs() {
-    QTabBar* bar = controls().TabStrip1;
+    QTabBar* bar = controls().tabs;
     const QSignalBlocker block(bar);
     const QStringList tabs = session_.ws.TabCaptions();
     QStringList shown;
@@ -401,17 +401,17 @@ void MainWindow::syncPages() {
     layout_->ShowProjectLabel(ws.lblProject);
     if (frontPage_ >= 0 && frontPage_ < c.pages->count()) c.pages->setCurrentIndex(frontPage_);
     lists_->Show(ws);
-    c.lstProject->setVisible(projectListShown_);
+    c.projectLines->setVisible(projectListShown_);
     auto number = [](bool shown, int n) { return shown ? QString::number(n) : QString(); };
     for (int k = 0; k < kKindCount; ++k) {
         const KindPage& page = ws.pages[k];
         c.kindLabel[k]->setText(page.kind ? KindLabel(*page.kind) : QString());
         c.kindLabel[k]->resize(qMax(c.kindLabel[k]->sizeHint().width(), 1), c.kindLabel[k]->height());
-        c.lblProjNum[k]->setText(number(page.kind.has_value(), page.fileCount));
+        c.fileCount[k]->setText(number(page.kind.has_value(), page.fileCount));
         const ProcCounts counts = page.counts.value_or(ProcCounts{});
-        c.lblProjProc[k]->setText(number(page.counts.has_value(), counts.subs));
-        c.lblProjFunc[k]->setText(number(page.counts.has_value(), counts.functions));
-        c.lblProjProp[k]->setText(number(page.counts.has_value(), counts.properties));
+        c.subCount[k]->setText(number(page.counts.has_value(), counts.subs));
+        c.functionCount[k]->setText(number(page.counts.has_value(), counts.functions));
+        c.propertyCount[k]->setText(number(page.counts.has_value(), counts.properties));
     }
     c.panel1->setMessage(panel1_);
     c.panel2->setText(panel2_);

@@ -119,7 +119,7 @@ private:
     ChildWindows windows_;
     std::unique_ptr<HelpModule> help_;
 
-    int frontPage_ = 0;               // Picture1(index) in front
+    int frontPage_ = 0;               // the page in front (the tab of the same index)
     bool projectListShown_ = false;   // the Project list is hidden until the first project has been read
     QString panel1_;                  // the status panels' texts
     QString panel2_;

@@ -1,5 +1,8 @@
 #include "app/MainWindowLayout.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <QActionGroup>
 #include <QLabel>
 #include <QListWidget>
@@ -99,7 +102,7 @@ MainWindowLayout::MainWindowLayout(QMainWindow* window, const CommandActions& ac
 
 void MainWindowLayout::buildToolbar(const CommandActions& actions) {
     auto* tb = new QToolBar(window_);
-    ui_.Toolbar1 = tb;
+    ui_.toolbar = tb;
     tb->setObjectName(QStringLiteral("Toolbar1"));
     tb->setMovable(false);
     tb->setFloatable(false);
@@ -113,64 +116,42 @@ void MainWindowLayout::buildToolbar(const CommandActions& actions) {
     tb->setToolButtonStyle(Qt::ToolButtonIconOnly);
     window_->addToolBar(Qt::TopToolBarArea, tb);
 
-    for (int n = 1; n <= 17; ++n) {
-        if (n == 1 || n == 16) {
-            ui_.buttons[n] = tb->addSeparator();
-        } else {
-            ui_.buttons[n] = actions.button(n);
-            tb->addAction(ui_.buttons[n]);
+    // Left to right by the buttons' numbers, the lines among them.
+    for (int n = 1; n <= kToolbarEntries; ++n) {
+        if (std::find(std::begin(kToolbarLines), std::end(kToolbarLines), n) != std::end(kToolbarLines)) {
+            tb->addSeparator();
+            continue;
         }
+        for (const CommandDecl& decl : CommandDecls())
+            if (decl.button == n) tb->addAction(actions.action(decl.command, decl.index, Place::Toolbar));
     }
     ui_.groupButtons = actions.groupButtons();
+    ui_.actions = &actions;
 }
 
 void MainWindowLayout::buildMenus(const CommandActions& actions) {
     QMenuBar* bar = window_->menuBar();
-    auto item = [&actions](QMenu* menu, Command command, int index = 0) {
-        QAction* a = actions.action(command, index);
-        menu->addAction(a);
-        return a;
-    };
-    auto separator = [](QMenu* menu, const char* name) { menu->addSeparator()->setObjectName(QLatin1String(name)); };
-
-    ui_.mnuFile = bar->addMenu(QStringLiteral("&File"));
-    ui_.mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    // The line above the recent projects stays when none is listed.
-    ui_.mnuFile->setSeparatorsCollapsible(false);
-    ui_.mnuFileOpen = item(ui_.mnuFile, Command::OpenProject);
-    separator(ui_.mnuFile, "mnuSep1");
-    ui_.mnuPrnt = item(ui_.mnuFile, Command::Print);
-    ui_.mnuPrtBook = item(ui_.mnuFile, Command::PrintBook);
-    ui_.mnuPrtChanges = item(ui_.mnuFile, Command::PrintChanges);
-    ui_.mnuPrtSetup = item(ui_.mnuFile, Command::PrintSetup);
-    ui_.mnuPrtPreview = item(ui_.mnuFile, Command::PrintPreview);
-    separator(ui_.mnuFile, "mnuSep2");
-    ui_.mnuExt = item(ui_.mnuFile, Command::Exit);
-    separator(ui_.mnuFile, "mnuSep3");
-    for (int i = 0; i < 4; ++i) ui_.mnuFileArray[i] = item(ui_.mnuFile, Command::RecentProject, i);
-
-    ui_.mnuOptions = bar->addMenu(QStringLiteral("&Options"));
-    ui_.mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
-    ui_.mnuFnts = ui_.mnuOptions->addMenu(QStringLiteral("&Fonts"));
-    ui_.mnuFnts->setObjectName(QStringLiteral("mnuFnts"));
-    for (int i = 0; i < 5; ++i) ui_.mnuFntInfo[i] = item(ui_.mnuFnts, Command::Font, i);
-    ui_.mnuHdrFtr = item(ui_.mnuOptions, Command::HdrFtr);
-    ui_.mnuMrgn = item(ui_.mnuOptions, Command::Margins);
-    ui_.mnuPrtColor = item(ui_.mnuOptions, Command::PrintColors);
-    separator(ui_.mnuOptions, "mnuSep4");
-    ui_.mnuUpDtFiles = item(ui_.mnuOptions, Command::UpdateCmpFiles);
-    ui_.mnuAutoUpDt = item(ui_.mnuOptions, Command::AutoUpdate);
-    separator(ui_.mnuOptions, "mnuSep5");
-    ui_.mnuPrntCont = item(ui_.mnuOptions, Command::PrntContinuous);
-    ui_.mnuPrntLineNums = item(ui_.mnuOptions, Command::PrntLineNumbers);
-    ui_.mnuPrntBoldKeys = item(ui_.mnuOptions, Command::PrntBoldKeywords);
-    separator(ui_.mnuOptions, "mnuSep6");
-    ui_.mnuClrGrpBtns = item(ui_.mnuOptions, Command::ClearGroupButtons);
-
-    ui_.mnuHelp = bar->addMenu(QStringLiteral("&Help"));
-    ui_.mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    ui_.mnuHlpCtx = item(ui_.mnuHelp, Command::Help);
-    ui_.mnuAbt = item(ui_.mnuHelp, Command::About);
+    for (const MenuDecl& decl : MenuDecls()) {
+        if (decl.within != MenuSection::NoMenu) continue;  // a submenu goes into its section
+        QMenu* menu = bar->addMenu(QLatin1String(decl.title));
+        menu->setObjectName(QLatin1String(decl.name));
+        menu->setSeparatorsCollapsible(!decl.linesKept);
+        ui_.menus[size_t(decl.menu)] = menu;
+    }
+    // Section by section: its line, its submenus, then its items in the order they are declared.
+    for (const SectionDecl& section : SectionDecls()) {
+        QMenu* menu = ui_.menu(section.menu);
+        if (section.line) menu->addSeparator()->setObjectName(QLatin1String(section.line));
+        for (const MenuDecl& decl : MenuDecls()) {
+            if (decl.within != section.section) continue;
+            QMenu* submenu = menu->addMenu(QLatin1String(decl.title));
+            submenu->setObjectName(QLatin1String(decl.name));
+            submenu->setSeparatorsCollapsible(!decl.linesKept);
+            ui_.menus[size_t(decl.menu)] = submenu;
+        }
+        for (const CommandDecl& decl : CommandDecls())
+            if (decl.menu == section.section) menu->addAction(actions.action(decl.command, decl.index, Place::Menu));
+    }
 }
 
 void MainWindowLayout::buildCentral() {
@@ -184,47 +165,47 @@ void MainWindowLayout::buildCentral() {
     // widget starts under the toolbar.
     auto formRect = [this](int l, int t, int w, int h) { return TwipsRect(window_, l, t - kToolbarHeight, w, h); };
 
-    ui_.lblProject = new QLabel(central);
-    ui_.lblProject->setObjectName(QStringLiteral("lblProject"));
-    ui_.lblProject->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    ui_.lblProject->setLineWidth(1);
-    ui_.lblProject->setAlignment(Qt::AlignCenter);
-    ui_.lblProject->setTextFormat(Qt::PlainText);
+    ui_.projectLabel = new QLabel(central);
+    ui_.projectLabel->setObjectName(QStringLiteral("lblProject"));
+    ui_.projectLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    ui_.projectLabel->setLineWidth(1);
+    ui_.projectLabel->setAlignment(Qt::AlignCenter);
+    ui_.projectLabel->setTextFormat(Qt::PlainText);
     QFont labelFont(QStringLiteral("Sans Serif"));
     labelFont.setStyleHint(QFont::SansSerif);
     labelFont.setPointSizeF(9.75);
-    ui_.lblProject->setFont(labelFont);
-    ui_.lblProject->setGeometry(formRect(105, 420, 5580, 330));
+    ui_.projectLabel->setFont(labelFont);
+    ui_.projectLabel->setGeometry(formRect(105, 420, 5580, 330));
     // The central widget's size at the designed window size: what it grows from.
     designCentral_ = QSize(TwipsX(window_, kFormWidth),
                            TwipsY(window_, kFormHeight) - TwipsY(window_, kToolbarHeight) - TwipsY(window_, kStatusHeight));
 
-    tabStripFrame_ = new QWidget(central);
-    tabStripFrame_->setObjectName(QStringLiteral("TabStrip1Frame"));
-    tabStripFrame_->setGeometry(formRect(105, 840, 5580, 3690));
-    tabPane_ = new TabPane(tabStripFrame_);
-    ui_.TabStrip1 = new StripTabBar(tabStripFrame_);
-    ui_.TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
-    ui_.TabStrip1->setDrawBase(false);
-    ui_.TabStrip1->setExpanding(false);
-    ui_.TabStrip1->setUsesScrollButtons(true);
-    ui_.TabStrip1->addTab(QStringLiteral("Project"));
-    ui_.pages = new QStackedWidget(tabStripFrame_);
+    tabFrame_ = new QWidget(central);
+    tabFrame_->setObjectName(QStringLiteral("TabStrip1Frame"));
+    tabFrame_->setGeometry(formRect(105, 840, 5580, 3690));
+    tabPane_ = new TabPane(tabFrame_);
+    ui_.tabs = new StripTabBar(tabFrame_);
+    ui_.tabs->setObjectName(QStringLiteral("TabStrip1"));
+    ui_.tabs->setDrawBase(false);
+    ui_.tabs->setExpanding(false);
+    ui_.tabs->setUsesScrollButtons(true);
+    ui_.tabs->addTab(QStringLiteral("Project"));
+    ui_.pages = new QStackedWidget(tabFrame_);
     ui_.pages->setObjectName(QStringLiteral("Picture1"));
 
-    // Picture1(0): the Project page, the title artwork behind the Project list.
+    // The Project page: the title artwork behind the project file's lines.
     auto* projectPage = new QWidget;
     projectPage->setObjectName(QStringLiteral("Picture1_0"));
     ui_.titleArt = new TitleArt(projectPage);
     ui_.titleArt->setGeometry(TwipsRect(window_, 105 + 555, 210 + 570, 5250 - 1110, 2790 - 1140));
-    ui_.lstProject = new QListWidget(projectPage);
-    ui_.lstProject->setObjectName(QStringLiteral("lstProject"));
-    ui_.lstProject->setSelectionMode(QAbstractItemView::MultiSelection);
-    ui_.lstProject->setGeometry(TwipsRect(window_, 105, 210, 5250, 2790));
-    ui_.lstProject->hide();
+    ui_.projectLines = new QListWidget(projectPage);
+    ui_.projectLines->setObjectName(QStringLiteral("lstProject"));
+    ui_.projectLines->setSelectionMode(QAbstractItemView::MultiSelection);
+    ui_.projectLines->setGeometry(TwipsRect(window_, 105, 210, 5250, 2790));
+    ui_.projectLines->hide();
     ui_.pages->addWidget(projectPage);
 
-    // Picture1(1..kKindCount): the kind pages.
+    // A page per kind of file.
     for (int k = 0; k < kKindCount; ++k) {
         auto* page = new QWidget;
         page->setObjectName(QStringLiteral("Picture1_%1").arg(k + 1));
@@ -237,10 +218,10 @@ void MainWindowLayout::buildCentral() {
         kind->setGeometry(TwipsRect(window_, 105, 105, 405, 225));
         ui_.kindLabel[k] = kind;
 
-        ui_.lblProjNum[k] = borderedLabel(page, TwipsRect(window_, 525, 105, 540, 225), QStringLiteral("lblProjNum%1").arg(k));
-        ui_.lblProjProc[k] = borderedLabel(page, TwipsRect(window_, 1890, 105, 540, 225), QStringLiteral("lblProjProc%1").arg(k));
-        ui_.lblProjFunc[k] = borderedLabel(page, TwipsRect(window_, 3150, 105, 540, 225), QStringLiteral("lblProjFunc%1").arg(k));
-        ui_.lblProjProp[k] = borderedLabel(page, TwipsRect(window_, 4410, 105, 540, 225), QStringLiteral("lblProjProp%1").arg(k));
+        ui_.fileCount[k] = borderedLabel(page, TwipsRect(window_, 525, 105, 540, 225), QStringLiteral("lblProjNum%1").arg(k));
+        ui_.subCount[k] = borderedLabel(page, TwipsRect(window_, 1890, 105, 540, 225), QStringLiteral("lblProjProc%1").arg(k));
+        ui_.functionCount[k] = borderedLabel(page, TwipsRect(window_, 3150, 105, 540, 225), QStringLiteral("lblProjFunc%1").arg(k));
+        ui_.propertyCount[k] = borderedLabel(page, TwipsRect(window_, 4410, 105, 540, 225), QStringLiteral("lblProjProp%1").arg(k));
         const struct { const char* text; int left; } captions[] = {{"Proc", 1365}, {"Func", 2625}, {"Prop", 3885}};
         for (const auto& c : captions) {
             auto* caption = new QLabel(QString::fromLatin1(c.text), page);
@@ -252,13 +233,13 @@ void MainWindowLayout::buildCentral() {
         files->setObjectName(QStringLiteral("lstFrmBasCls%1").arg(k));
         files->setSelectionMode(QAbstractItemView::SingleSelection);
         files->setGeometry(TwipsRect(window_, 105, 420, 5250, 1035));
-        ui_.lstFrmBasCls[k] = files;
+        ui_.fileLists[k] = files;
 
         auto* procs = new QListWidget(page);
         procs->setObjectName(QStringLiteral("lstProcFunc%1").arg(k));
         procs->setSelectionMode(QAbstractItemView::MultiSelection);
         procs->setGeometry(TwipsRect(window_, 105, 1575, 5250, 1425));
-        ui_.lstProcFunc[k] = procs;
+        ui_.procLists[k] = procs;
 
         ui_.pages->addWidget(page);
     }
@@ -292,16 +273,16 @@ void MainWindowLayout::buildStatusBar() {
 void MainWindowLayout::placePages() {
     // Each page fills the tab strip's client area, starting 300 twips into it, and never under
     // the tabs themselves.
-    const QRect strip = tabStripFrame_->rect();
-    const int tabHeight = ui_.TabStrip1->sizeHint().height();
-    const int overlap = window_->style()->pixelMetric(QStyle::PM_TabBarBaseOverlap, nullptr, ui_.TabStrip1);
+    const QRect strip = tabFrame_->rect();
+    const int tabHeight = ui_.tabs->sizeHint().height();
+    const int overlap = window_->style()->pixelMetric(QStyle::PM_TabBarBaseOverlap, nullptr, ui_.tabs);
     const int frame = window_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, tabPane_);
-    ui_.TabStrip1->setGeometry(0, 0, strip.width(), tabHeight);
+    ui_.tabs->setGeometry(0, 0, strip.width(), tabHeight);
     tabPane_->setGeometry(0, tabHeight - overlap, strip.width(), strip.height() - tabHeight + overlap);
     const QRect client = strip.adjusted(frame, frame, -frame, -frame);
     const int top = qMax(client.top() + TwipsY(window_, kPageTopOffset), tabHeight - overlap + frame);
     ui_.pages->setGeometry(client.left(), top, client.width(), client.bottom() + 1 - top);
-    ui_.TabStrip1->raise();
+    ui_.tabs->raise();
 }
 
 
@@ -312,29 +293,33 @@ void MainWindowLayout::Relayout() {
     const QSize grown = (window_->centralWidget()->size() - designCentral_).expandedTo(QSize(0, 0));
     const int dx = grown.width(), dy = grown.height();
     auto formRect = [this](int l, int t, int w, int h) { return TwipsRect(window_, l, t - kToolbarHeight, w, h); };
-    ui_.lblProject->setGeometry(formRect(105, 420, 5580, 330).adjusted(0, 0, dx, 0));
-    tabStripFrame_->setGeometry(formRect(105, 840, 5580, 3690).adjusted(0, 0, dx, dy));
+    ui_.projectLabel->setGeometry(formRect(105, 420, 5580, 330).adjusted(0, 0, dx, 0));
+    tabFrame_->setGeometry(formRect(105, 840, 5580, 3690).adjusted(0, 0, dx, dy));
     placePages();
 
     const QSize page = (ui_.pages->size() - designPage_).expandedTo(QSize(0, 0));
     const int px = page.width(), py = page.height();
-    ui_.lstProject->setGeometry(TwipsRect(window_, 105, 210, 5250, 2790).adjusted(0, 0, px, py));
+    ui_.projectLines->setGeometry(TwipsRect(window_, 105, 210, 5250, 2790).adjusted(0, 0, px, py));
     ui_.titleArt->setGeometry(TwipsRect(window_, 105 + 555, 210 + 570, 5250 - 1110, 2790 - 1140).translated(px / 2, py / 2));
     const int filesGrow = py * 1035 / (1035 + 1425);
     for (int k = 0; k < kKindCount; ++k) {
-        ui_.lstFrmBasCls[k]->setGeometry(TwipsRect(window_, 105, 420, 5250, 1035).adjusted(0, 0, px, filesGrow));
-        ui_.lstProcFunc[k]->setGeometry(TwipsRect(window_, 105, 1575, 5250, 1425).adjusted(0, filesGrow, px, py));
+        ui_.fileLists[k]->setGeometry(TwipsRect(window_, 105, 420, 5250, 1035).adjusted(0, 0, px, filesGrow));
+        ui_.procLists[k]->setGeometry(TwipsRect(window_, 105, 1575, 5250, 1425).adjusted(0, filesGrow, px, py));
     }
 }
 
 
 void MainWindowLayout::ShowProjectLabel(const QString& project) {
-    QLabel* label = ui_.lblProject;
+    QLabel* label = ui_.projectLabel;
     const int room = label->contentsRect().width() - 2 * label->margin() - 6;
     label->setText(label->fontMetrics().elidedText(project, Qt::ElideMiddle, qMax(room, 0)));
     label->setToolTip(project);
 }
 
-int MainWindowLayout::ListWidthTwips() const { return PixelsToTwipsX(window_, ui_.lstProject->width()); }
+int MainWindowLayout::ListWidthTwips() const { return PixelsToTwipsX(window_, ui_.projectLines->width()); }
+
+QAction* MainWindowControls::item(Command command, int index) const { return actions->action(command, index, Place::Menu); }
+
+QAction* MainWindowControls::button(Command command) const { return actions->action(command, 0, Place::Toolbar); }
 
 }  // namespace v32

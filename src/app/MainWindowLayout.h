@@ -1,11 +1,13 @@
 #pragma once
-// The main window's make-up: the toolbar and menus over the command actions, the project label, the
-// tab strip with its pages and lists, and the status bar, placed in twips as designed and grown with
-// the window. Layout only: what the controls do is the main window's.
+// The main window's make-up: the menus and the toolbar, built from the commands' declarations
+// (CommandTable) over their actions, the project label, the tab strip with its pages and lists, and
+// the status bar, placed in twips as designed and grown with the window. Layout only: what the
+// controls do is the main window's.
 #include <array>
 
 #include <QSize>
 
+#include "app/CommandTable.h"
 #include "model/FileKind.h"
 
 class QAction;
@@ -25,57 +27,31 @@ class CommandActions;
 class StatusPanel;
 class TitleArt;
 
-// The toolbar's buttons by number (1 and 16 are separators).
-enum ToolbarButton {
-    BtnOpen = 2, BtnUpdate = 3, BtnHelp = 4, BtnClearAll = 5, BtnSelectAll = 6, BtnScan = 7,
-    BtnViewCode = 8, BtnProject = 9, BtnObjects = 10, BtnIndex = 11, BtnPrint = 12,
-    BtnColors = 13, BtnMargins = 14, BtnHdrFtr = 15, BtnExit = 17
-};
-
-// The controls, by their design names, for the window, the dialogs and the tests.
+// The controls, named for what they show, for the window, the dialogs and the tests.
 struct MainWindowControls {
-    QToolBar* Toolbar1 = nullptr;
-    std::array<QAction*, 18> buttons{};  // by button number 1..17 (1 and 16 are separators)
+    QToolBar* toolbar = nullptr;
     QActionGroup* groupButtons = nullptr;
-    QLabel* lblProject = nullptr;
-    QTabBar* TabStrip1 = nullptr;
-    QStackedWidget* pages = nullptr;      // Picture1(0..3)
-    QListWidget* lstProject = nullptr;
+    std::array<QMenu*, kMenuCount> menus{};
+    QLabel* projectLabel = nullptr;
+    QTabBar* tabs = nullptr;              // Project, then one tab per kind of file listed
+    QStackedWidget* pages = nullptr;      // the page of each tab
+    QListWidget* projectLines = nullptr;  // the lines of the project file
     TitleArt* titleArt = nullptr;
     std::array<QLabel*, kKindCount> kindLabel{};
-    std::array<QLabel*, kKindCount> lblProjNum{};
-    std::array<QLabel*, kKindCount> lblProjProc{};
-    std::array<QLabel*, kKindCount> lblProjFunc{};
-    std::array<QLabel*, kKindCount> lblProjProp{};
-    std::array<QListWidget*, kKindCount> lstFrmBasCls{};
-    std::array<QListWidget*, kKindCount> lstProcFunc{};
+    std::array<QLabel*, kKindCount> fileCount{};
+    std::array<QLabel*, kKindCount> subCount{};
+    std::array<QLabel*, kKindCount> functionCount{};
+    std::array<QLabel*, kKindCount> propertyCount{};
+    std::array<QListWidget*, kKindCount> fileLists{};
+    std::array<QListWidget*, kKindCount> procLists{};
     StatusPanel* panel1 = nullptr;
     QLabel* panel2 = nullptr;
+    const CommandActions* actions = nullptr;
 
-    QMenu* mnuFile = nullptr;
-    QAction* mnuFileOpen = nullptr;
-    QAction* mnuPrnt = nullptr;
-    QAction* mnuPrtBook = nullptr;
-    QAction* mnuPrtChanges = nullptr;
-    QAction* mnuPrtSetup = nullptr;
-    QAction* mnuPrtPreview = nullptr;
-    QAction* mnuExt = nullptr;
-    std::array<QAction*, 4> mnuFileArray{};
-    QMenu* mnuOptions = nullptr;
-    QMenu* mnuFnts = nullptr;
-    std::array<QAction*, 5> mnuFntInfo{};
-    QAction* mnuHdrFtr = nullptr;
-    QAction* mnuMrgn = nullptr;
-    QAction* mnuPrtColor = nullptr;
-    QAction* mnuUpDtFiles = nullptr;
-    QAction* mnuAutoUpDt = nullptr;
-    QAction* mnuPrntCont = nullptr;
-    QAction* mnuPrntLineNums = nullptr;
-    QAction* mnuPrntBoldKeys = nullptr;
-    QAction* mnuClrGrpBtns = nullptr;
-    QMenu* mnuHelp = nullptr;
-    QAction* mnuHlpCtx = nullptr;
-    QAction* mnuAbt = nullptr;
+    QMenu* menu(Menu m) const { return menus[size_t(m)]; }
+    // A command's menu item, and its toolbar button.
+    QAction* item(Command command, int index = 0) const;
+    QAction* button(Command command) const;
 };
 
 class MainWindowLayout {
@@ -102,7 +78,7 @@ private:
 
     QMainWindow* window_;
     MainWindowControls ui_;
-    QWidget* tabStripFrame_ = nullptr;  // TabStrip1's frame around its pages
+    QWidget* tabFrame_ = nullptr;  // the tabs and the frame around their pages
     QWidget* tabPane_ = nullptr;
     QSize designCentral_;  // the central widget at the designed window size
     QSize designPage_;     // a tab page at the designed window size

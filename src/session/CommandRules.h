@@ -4,11 +4,12 @@
 // refuses what it refuses, and the tests ask it.
 //
 // Much of the answer depends on what the user did before: a file listed, a scan run, a group button
-// pressed. The workflows tell CommandState what happened, and it keeps what the toolbar masks leave
-// (a mask character other than '0' and '1' leaves a button as it was); CommandEnabled reads it with
-// the facts of the moment, such as a project open or a job running.
-#include <array>
-#include <optional>
+// pressed. The workflows tell CommandState what happened, and it keeps which of the commands those
+// steps turn on and off they left on; CommandEnabled reads it with the facts of the moment, such as a
+// project open or a job running. The steps name the commands they turn on and off by named sets.
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
 
 #include <QString>
 
@@ -18,37 +19,76 @@ namespace v32 {
 
 struct Session;
 
+// What the window's captions, pictures and places are is declared with its actions (app/); here, only
+// what each command is.
 enum class Command {
-    OpenProject,        // toolbar 2, File > Open Project
-    RecentProject,      // File > a recent project (index 0..3)
-    UpdateCmpFiles,     // toolbar 3, Options > UpDate Compare Files
-    Help,               // toolbar 4, Help > Context
-    ClearAll,           // toolbar 5
-    SelectAll,          // toolbar 6
-    Scan,               // toolbar 7
-    ViewCode,           // toolbar 8
-    KindProject,        // toolbar 9: the group button that chooses a project file job
-    KindObjects,        // toolbar 10: objects
-    KindIndex,          // toolbar 11: index
-    Print,              // toolbar 12, File > Print
-    PrintSetup,         // File > Print Setup...
-    PrintPreview,       // File > Print Preview...
-    PrintBook,          // File > Print Project Book...
-    PrintChanges,       // File > Print Changes: every changed procedure of the project
-    PrintColors,        // toolbar 13, Options > Text Print Colors
-    SetMargins,         // toolbar 14: closes the header/footer dialog, then shows the margins dialog
-    SetHdrFtr,          // toolbar 15: closes the margins dialog, then shows the header/footer dialog
-    Exit,               // toolbar 17, File > Exit
-    Font,               // Options > Fonts > an element (index 0..4)
-    HdrFtr,             // Options > Header/Footer
-    Margins,            // Options > Margins
-    AutoUpdate,         // Options > Automatic Update Notice
-    PrntContinuous,     // Options > Print continuous code.
-    PrntLineNumbers,    // Options > Print Line Numbers
-    PrntBoldKeywords,   // Options > Print Keywords Bold
-    ClearGroupButtons,  // Options > Clear Group Buttons
-    About,              // Help > About
+    OpenProject,        // open a project file
+    RecentProject,      // open a recent project (index 0..3)
+    UpdateCompareFiles, // take fresh compare files of the file listed
+    Help,               // the help window at its contents
+    ClearAll,           // no entry of the procedure list selected
+    SelectAll,          // every entry of the procedure list selected
+    Scan,               // select the entries changed since the compare files
+    ViewCode,           // the Code Viewer on the current entry
+    KindProject,        // the group button that chooses a project file job
+    KindObjects,        // the group button that chooses an objects job
+    KindIndex,          // the group button that chooses an index job
+    Print,              // print the job chosen
+    PrintSetup,         // the printer dialog
+    PrintPreview,       // the pages Print would print, on the screen
+    PrintBook,          // the project book
+    PrintChanges,       // every changed procedure of the project
+    PrintColors,        // the Print Colors dialog
+    SetMargins,         // closes the header/footer dialog, then shows the margins dialog
+    SetHdrFtr,          // closes the margins dialog, then shows the header/footer dialog
+    Exit,               // ends the program
+    Font,               // the font of one printed element (index 0..4)
+    HdrFtr,             // the Header/Footer dialog
+    Margins,            // the Margins dialog
+    AutoUpdate,         // the Automatic Update Notice switch
+    PrintContinuous,    // the switch that prints code continuously
+    PrintLineNumbers,   // the switch that prints line numbers
+    PrintBoldKeywords,  // the switch that prints keywords bold
+    ClearGroupButtons,  // every group button up
+    About,              // the About box
 };
+inline constexpr int kCommandCount = int(Command::About) + 1;
+
+// The command's name as written above ("PrintBook"), for tests and traces.
+QString CommandName(Command command);
+
+// A set of commands.
+class CommandSet {
+public:
+    constexpr CommandSet() = default;
+    constexpr CommandSet(std::initializer_list<Command> commands) {
+        for (Command c : commands) bits_ |= bit(c);
+    }
+    constexpr bool contains(Command c) const { return (bits_ & bit(c)) != 0; }
+    constexpr CommandSet operator|(CommandSet other) const { return CommandSet(bits_ | other.bits_); }
+    constexpr CommandSet operator-(CommandSet other) const { return CommandSet(bits_ & ~other.bits_); }
+    constexpr bool operator==(const CommandSet&) const = default;
+    // Its commands in the order of the enumeration.
+    std::vector<Command> commands() const;
+
+private:
+    constexpr explicit CommandSet(std::uint64_t bits) : bits_(bits) {}
+    static constexpr std::uint64_t bit(Command c) { return std::uint64_t(1) << int(c); }
+    std::uint64_t bits_ = 0;
+};
+static_assert(kCommandCount <= 64, "a CommandSet holds 64 commands");
+
+// The commands the steps turn on and off, all on before the first step; every other command is on
+// but while a job runs (and those that work on a whole project, while none is open).
+inline constexpr CommandSet kStepCommands = {
+    Command::UpdateCompareFiles, Command::Help,      Command::ClearAll,    Command::SelectAll,  Command::Scan,
+    Command::ViewCode,           Command::KindProject, Command::KindObjects, Command::KindIndex, Command::Print,
+    Command::PrintColors,        Command::SetMargins,  Command::SetHdrFtr,
+};
+// The group buttons: the one down chooses what Print prints.
+inline constexpr CommandSet kGroupButtons = {Command::KindProject, Command::KindObjects, Command::KindIndex};
+// The commands whose toolbar button is enabled by rules of its own, apart from the menu item (see Place).
+inline constexpr CommandSet kToolbarApart = {Command::Print, Command::UpdateCompareFiles};
 
 // Where a command is started. Print and Update Compare Files follow rules of their own on the
 // toolbar: listing a file disables the Print menu item only, and a tab click the Update button only.
@@ -56,29 +96,26 @@ enum class Place { Menu, Toolbar };
 
 // What the steps so far have left of the enabling.
 struct CommandState {
-    // Buttons 3..15 (by mask position) as the masks left them; all enabled before the first.
-    std::array<bool, 13> buttons;
+    CommandSet on = kStepCommands;  // of kStepCommands, those on (Print and Update: their toolbar buttons)
     bool printMenu = true;   // File > Print
     bool updateMenu = true;  // Options > UpDate Compare Files
     JobKind down = JobKind::Code;        // the group button down; Code while none is
     JobKind lastChosen = JobKind::Code;  // the group button last clicked; Code for none
-    CommandState() { buttons.fill(true); }
 };
 
 // Whether command may be started now from place.
 bool CommandEnabled(const Session& s, Command command, Place place = Place::Menu);
-// Whether command shows ticked or pressed: the two Options switches and the group button down.
+// Whether command shows ticked or pressed: the Options switches and the group button down.
 bool CommandChecked(const Session& s, Command command);
 
 // The command that starts a kind of job: its group button (KindProject, KindObjects, KindIndex),
 // PrintBook for the book, PrintChanges for the changes packet, Print for code.
 Command KindCommand(JobKind kind);
-// The command of toolbar button number (2..15, 17); none for the separators 1 and 16.
-std::optional<Command> ButtonCommand(int number);
 
-// The toolbar's enabling operations. A mask has a character per button 3..15: '0' disables (and
-// releases 9 and 10), '1' enables, anything else leaves the button as it is.
-void ApplyButtonMask(CommandState& c, const QString& mask);
+// The steps' enabling operations, on commands of kStepCommands. A group button turned off goes up
+// (Project and Objects do; Index stays down).
+void TurnOn(CommandState& c, CommandSet commands);
+void TurnOff(CommandState& c, CommandSet commands);
 void EnablePrint(CommandState& c, bool on);
 void ReleaseGroupButtons(CommandState& c);
 

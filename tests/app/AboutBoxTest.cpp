@@ -45,21 +45,21 @@ TEST(AboutBox, LayoutAndTexts) {
     EXPECT_FALSE(box.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(box.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
 
-    EXPECT_FALSE(box.imgAppIcon()->pixmap().isNull());
-    EXPECT_EQ(box.imgAppIcon()->geometry(), TwipsRect(&box, 60, 60, 615, 555));
-    EXPECT_EQ(box.Label1()->text(), "Varnel 32");
-    EXPECT_EQ(box.Label1()->font().pointSizeF(), 13.5);
-    EXPECT_EQ(box.Label2()->text(), VersionLine(ProgramVersion()));
-    EXPECT_EQ(box.Label3()->text(), ProgramVersion().FileDescription);
-    EXPECT_TRUE(box.Label3()->alignment().testFlag(Qt::AlignHCenter));
-    EXPECT_TRUE(box.Label6()->text().contains("trademark"));
-    EXPECT_TRUE(box.Label6()->alignment().testFlag(Qt::AlignHCenter));
+    EXPECT_FALSE(box.icon()->pixmap().isNull());
+    EXPECT_EQ(box.icon()->geometry(), TwipsRect(&box, 60, 60, 615, 555));
+    EXPECT_EQ(box.title()->text(), "Varnel 32");
+    EXPECT_EQ(box.title()->font().pointSizeF(), 13.5);
+    EXPECT_EQ(box.versionLine()->text(), VersionLine(ProgramVersion()));
+    EXPECT_EQ(box.description()->text(), ProgramVersion().FileDescription);
+    EXPECT_TRUE(box.description()->alignment().testFlag(Qt::AlignHCenter));
+    EXPECT_TRUE(box.notice()->text().contains("trademark"));
+    EXPECT_TRUE(box.notice()->alignment().testFlag(Qt::AlignHCenter));
     // Each text fits its label.
-    for (QLabel* l : {box.Label1(), box.Label2(), box.Label3()})
+    for (QLabel* l : {box.title(), box.versionLine(), box.description()})
         EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width()) << l->text().toStdString();
-    EXPECT_LE(box.Label6()->heightForWidth(box.Label6()->width()), box.Label6()->height());
-    EXPECT_EQ(box.cmdOK()->text(), "OK");
-    EXPECT_TRUE(box.cmdOK()->isDefault());
+    EXPECT_LE(box.notice()->heightForWidth(box.notice()->width()), box.notice()->height());
+    EXPECT_EQ(box.okButton()->text(), "OK");
+    EXPECT_TRUE(box.okButton()->isDefault());
 
     const QPoint offset = box.frameGeometry().center() - main.frameGeometry().center();
     EXPECT_LE(offset.manhattanLength(), 2);

@@ -79,7 +79,7 @@ TEST(DamagedSettingsFile, ASaveChangesOnlyTheKeysItOwns) {
     const QString path = dir.write("conf.ini", before);
     MainWindow w(path);
     w.ShowHdrFtrDialog();
-    w.hdrFtrDialog()->controls().txtHdrFtr[0]->setText("new");
+    w.hdrFtrDialog()->controls().lines[0]->setText("new");
     w.hdrFtrDialog()->ToolbarClick(2);
     QCoreApplication::processEvents();
     EXPECT_EQ(w.hdrFtrDialog(), nullptr) << "saved and closed, no message";

@@ -64,11 +64,11 @@ TEST(ExitDuringAJob, DISABLED_Child) {
     watch.start(0);
 
     ASSERT_TRUE(w.OpenProjectFile(folder + "/Long.vbp"));
-    c.TabStrip1->setCurrentIndex(1);
-    c.lstFrmBasCls[0]->setCurrentRow(0);
-    c.buttons[v32::BtnSelectAll]->trigger();
-    ASSERT_TRUE(c.buttons[v32::BtnPrint]->isEnabled());
-    QTimer::singleShot(0, &w, [&] { c.buttons[v32::BtnPrint]->trigger(); });
+    c.tabs->setCurrentIndex(1);
+    c.fileLists[0]->setCurrentRow(0);
+    c.button(v32::Command::SelectAll)->trigger();
+    ASSERT_TRUE(c.button(v32::Command::Print)->isEnabled());
+    QTimer::singleShot(0, &w, [&] { c.button(v32::Command::Print)->trigger(); });
     const int code = QApplication::exec();
 
     std::printf("EXIT %d %d %d %s\n", atExit, last, code, qPrintable(questions.join(';')));

@@ -12,15 +12,15 @@ TEST(FileMenu, SeparatorAboveTheRecentProjectsIsDrawnWithNoneListed) {
     v32test::TempDir dir;
     v32::MainWindow w(dir.file("s.ini"));
     w.OnActivate();
-    QMenu* menu = w.controls().mnuFile;
-    for (const QAction* item : w.controls().mnuFileArray) ASSERT_FALSE(item->isVisible());
+    QMenu* menu = w.controls().menu(v32::Menu::File);
+    for (int i = 0; i < 4; ++i) ASSERT_FALSE(w.controls().item(v32::Command::RecentProject, i)->isVisible());
     auto* sep3 = menu->findChild<QAction*>(QStringLiteral("mnuSep3"));
     ASSERT_NE(sep3, nullptr);
     ASSERT_TRUE(sep3->isSeparator());
     // A separator with nothing below it still takes its line under Exit.
     const QRect line = menu->actionGeometry(sep3);
     EXPECT_GT(line.height(), 0);
-    EXPECT_GE(line.top(), menu->actionGeometry(w.controls().mnuExt).bottom());
+    EXPECT_GE(line.top(), menu->actionGeometry(w.controls().item(v32::Command::Exit)).bottom());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The help module over the help engine and its windows: set-up, contents, topics by context number in
-// the main, secondary and pop-up windows, search, macros, placement, missing pages and quitting.
+// The help module and the help engine under it, with its windows: set-up, contents, topics by context
+// number in the main, secondary and pop-up windows, search, macros, placement, missing pages and
+// quitting.
 #include <QAction>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -38,6 +39,21 @@ struct HelpFixture : ::testing::Test {
     }
     QString bin() const { return dir.file("prefix/bin"); }
     HelpWindow* main() { return help_.engine().window(); }
+    // The engine's calls, on the help file the module names.
+    void context(int number, const QString& window = {}) {
+        help_.engine().Context(&owner, window.isEmpty() ? help_.helpFile() : help_.helpFile() + '>' + window, number);
+    }
+    void popup(int number) { help_.engine().ContextPopup(&owner, help_.helpFile(), number); }
+    void search(const QString& key) { help_.engine().PartialKey(&owner, help_.helpFile(), key); }
+    void macro(const QString& macros) { help_.engine().Command(&owner, help_.helpFile(), macros); }
+    void place(int x, int y, int dx, int dy) {
+        HelpWinInfo info;
+        info.x = x;
+        info.y = y;
+        info.dx = dx;
+        info.dy = dy;
+        help_.engine().SetWinPos(&owner, help_.helpFile(), info);
+    }
     QString shownText(HelpWindow* w) { return w ? w->browser()->toPlainText() : QString(); }
 
     TempDir dir;
@@ -47,18 +63,11 @@ struct HelpFixture : ::testing::Test {
 
 using HelpWindowTest = HelpFixture;
 
-TEST_F(HelpWindowTest, HelpInitNamesTheFileAfterTheProgramsFolderAndFillsTheRecord) {
+TEST_F(HelpWindowTest, HelpInitNamesTheFileAfterTheProgramsFolder) {
     HelpModule m(bin(), {});
     m.HelpInit(&owner);
     EXPECT_EQ(m.helpFile(), bin() + "/VARNEL32.HLP");
     EXPECT_EQ(m.owner(), &owner);
-    const HelpWinInfo& r = m.winInfo();
-    EXPECT_EQ(r.wStructSize, 26);
-    EXPECT_EQ(r.x, 256);
-    EXPECT_EQ(r.y, 256);
-    EXPECT_EQ(r.dx, 512);
-    EXPECT_EQ(r.dy, 512);
-    EXPECT_EQ(r.rgchMember, QString(2, QChar(0)));
     // The full name finds the pages as well as the bare one.
     m.HelpContents();
     EXPECT_EQ(m.engine().window()->currentPage(), "index.html");
@@ -72,7 +81,7 @@ TEST_F(HelpWindowTest, ContentsOpensOneWindowAtTheContents) {
     EXPECT_EQ(w->windowTitle(), "Varnel 32 Help");
     EXPECT_EQ(w->currentPage(), "index.html");
     EXPECT_TRUE(shownText(w).contains("Fixture contents."));
-    help_.HelpContext(10);
+    context(10);
     help_.HelpContents();
     EXPECT_EQ(main(), w);
     EXPECT_EQ(w->currentPage(), "index.html");
@@ -92,10 +101,7 @@ TEST_F(HelpWindowTest, TopicsByContextNumber) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.context);
-        if (c.context == kFixedTopic)
-            help_.HelpFixedTopic();
-        else
-            help_.HelpContext(c.context);
+        context(c.context);
         EXPECT_EQ(main()->currentPage(), QLatin1String(c.page));
         EXPECT_TRUE(shownText(main()).contains(QLatin1String(c.text)));
     }
@@ -103,49 +109,49 @@ TEST_F(HelpWindowTest, TopicsByContextNumber) {
 }
 
 TEST_F(HelpWindowTest, SecondaryWindowsAndThePopUp) {
-    help_.HelpContextWnd02(10);
+    context(10, "HlpWnd02");
     HelpWindow* two = help_.engine().window("HlpWnd02");
     ASSERT_NE(two, nullptr);
     EXPECT_EQ(main(), nullptr);
     EXPECT_EQ(two->currentPage(), "opening.html");
-    help_.HelpContextWnd03(47);
+    context(47, "HlpWnd03");
     HelpWindow* three = help_.engine().window("hlpwnd03");
     ASSERT_NE(three, nullptr);
     EXPECT_NE(three, two);
     EXPECT_EQ(three->currentPage(), "printing.html#cancel");
 
-    help_.HelpContextPopup(10);
-    QTextBrowser* popup = help_.engine().popup();
-    ASSERT_NE(popup, nullptr);
-    EXPECT_TRUE(popup->isVisible());
-    EXPECT_TRUE(popup->windowFlags().testFlag(Qt::Popup));
-    EXPECT_TRUE(popup->toPlainText().contains("Fixture opening."));
+    popup(10);
+    QTextBrowser* shown = help_.engine().popup();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_TRUE(shown->windowFlags().testFlag(Qt::Popup));
+    EXPECT_TRUE(shown->toPlainText().contains("Fixture opening."));
     EXPECT_EQ(main(), nullptr);
 }
 
 TEST_F(HelpWindowTest, SearchByKey) {
-    help_.HelpSearchKey("  OPENING a project ");
+    search("OPENING a project");
     ASSERT_NE(main(), nullptr);
     EXPECT_EQ(main()->currentPage(), "opening.html");
 
     // A keyword on two pages, and a partial key, list the matches.
-    help_.HelpSearchKey("project file");
+    search("project file");
     EXPECT_EQ(main()->currentPage(), "");
     EXPECT_TRUE(shownText(main()).contains("project file — Opening"));
     EXPECT_TRUE(shownText(main()).contains("project file — Printing"));
-    help_.HelpSearchKey("pr");
+    search("pr");
     EXPECT_TRUE(shownText(main()).contains("print code — Printing"));
     EXPECT_FALSE(shownText(main()).contains("help — Using help"));
 
     // The search with no key lists every keyword.
-    help_.HelpSearch();
+    search({});
     EXPECT_TRUE(main()->searchBox()->text().isEmpty());
     EXPECT_TRUE(shownText(main()).contains("Every keyword"));
     EXPECT_TRUE(shownText(main()).contains("help — Using help"));
 
     // Contents after a list shows the contents again, also when it was on show before the list.
     help_.HelpContents();
-    help_.HelpSearchKey("pr");
+    search("pr");
     help_.HelpContents();
     EXPECT_EQ(main()->currentPage(), "index.html");
     EXPECT_TRUE(shownText(main()).contains("Fixture contents."));
@@ -157,14 +163,14 @@ TEST_F(HelpWindowTest, SearchByKey) {
 }
 
 TEST_F(HelpWindowTest, Macros) {
-    help_.HelpMacro("JumpContext(`Varnel32.HLP', 10)");
+    macro("JumpContext(`Varnel32.HLP', 10)");
     ASSERT_NE(main(), nullptr);
     EXPECT_EQ(main()->currentPage(), "opening.html");
-    help_.HelpMacro("Contents(); NoSuchMacro(1)");
+    macro("Contents(); NoSuchMacro(1)");
     EXPECT_EQ(main()->currentPage(), "index.html");
-    help_.HelpMacro("Back()");
+    macro("Back()");
     EXPECT_EQ(main()->currentPage(), "opening.html");
-    help_.HelpMacro("Exit()");
+    macro("Exit()");
     EXPECT_EQ(main(), nullptr);
 }
 
@@ -174,15 +180,13 @@ TEST_F(HelpWindowTest, PlacingTheWindowIn1024thsOfTheScreen) {
     EXPECT_EQ(HelpEngine::ScreenRect(QRect(100, 50, 1024, 768), 0, 0, 1024, 1024), QRect(100, 50, 1024, 768));
 
     // Placed before it opens: it opens there.
-    help_.HelpPlaceWindow(0, 0, 512, 1024);
-    EXPECT_EQ(help_.winInfo().dx, 512);
-    EXPECT_EQ(help_.winInfo().wStructSize, 26);
+    place(0, 0, 512, 1024);
     help_.HelpContents();
     QRect want = HelpEngine::ScreenRect(available, 0, 0, 512, 1024);
     EXPECT_EQ(main()->frameGeometry().topLeft(), want.topLeft());
     EXPECT_EQ(main()->size(), want.size());
     // Placed while open: it moves.
-    help_.HelpPlaceWindow(512, 256, 256, 512);
+    place(512, 256, 256, 512);
     want = HelpEngine::ScreenRect(available, 512, 256, 256, 512);
     EXPECT_EQ(main()->frameGeometry().topLeft(), want.topLeft());
     EXPECT_EQ(main()->size(), want.size());
@@ -198,9 +202,9 @@ TEST_F(HelpWindowTest, MissingPagesAreReportedInTheWindow) {
     const QString text = m.engine().window()->browser()->toPlainText();
     EXPECT_TRUE(text.contains("Help file not found"));
     EXPECT_TRUE(text.contains(empty.file("nowhere")));
-    m.HelpContext(10);
-    m.HelpSearchKey("x");
-    m.HelpContextPopup(10);
+    m.engine().Context(&owner, m.helpFile(), 10);
+    m.engine().PartialKey(&owner, m.helpFile(), "x");
+    m.engine().ContextPopup(&owner, m.helpFile(), 10);
     EXPECT_TRUE(m.engine().popup()->toPlainText().contains("Help file not found"));
 
     m.SetHelpFile("Other.HLP");
@@ -210,8 +214,8 @@ TEST_F(HelpWindowTest, MissingPagesAreReportedInTheWindow) {
 
 TEST_F(HelpWindowTest, QuitClosesEveryHelpWindow) {
     help_.HelpContents();
-    help_.HelpContextWnd02(10);
-    help_.HelpContextPopup(10);
+    context(10, "HlpWnd02");
+    popup(10);
     QPointer<HelpWindow> w = main();
     help_.HelpQuit();
     EXPECT_TRUE(w.isNull());

@@ -48,7 +48,7 @@ protected:
 TEST_F(MainWindowDialogsTest, OptionsItemsOpenEachDialogOnce) {
     MainWindow w(settingsPath());
     w.show();
-    w.controls().mnuHdrFtr->trigger();
+    w.controls().item(v32::Command::HdrFtr)->trigger();
     v32::HdrFtrDialog* hf = w.hdrFtrDialog();
     ASSERT_NE(hf, nullptr);
     EXPECT_TRUE(hf->isVisible());
@@ -57,15 +57,15 @@ TEST_F(MainWindowDialogsTest, OptionsItemsOpenEachDialogOnce) {
     EXPECT_LE((hf->frameGeometry().center() - w.frameGeometry().center()).manhattanLength(), 8);
 
     // Brought forward with its unsaved edits, never opened a second time.
-    hf->controls().txtHdrFtr[0]->setText("unsaved");
-    w.controls().mnuHdrFtr->trigger();
+    hf->controls().lines[0]->setText("unsaved");
+    w.controls().item(v32::Command::HdrFtr)->trigger();
     EXPECT_EQ(w.hdrFtrDialog(), hf);
-    EXPECT_EQ(hf->controls().txtHdrFtr[0]->text(), "unsaved");
+    EXPECT_EQ(hf->controls().lines[0]->text(), "unsaved");
     EXPECT_EQ(shown("vrnhf32"), 1);
 
     // The menu item of the other dialog leaves this one open.
-    w.controls().mnuMrgn->trigger();
-    w.controls().mnuMrgn->trigger();
+    w.controls().item(v32::Command::Margins)->trigger();
+    w.controls().item(v32::Command::Margins)->trigger();
     ASSERT_NE(w.marginsDialog(), nullptr);
     EXPECT_EQ(shown("vrnmrg32"), 1);
     EXPECT_EQ(w.hdrFtrDialog(), hf);
@@ -78,8 +78,8 @@ TEST_F(MainWindowDialogsTest, HeaderFooterAndMarginsOpenedTogetherDoNotCoverEach
         SCOPED_TRACE(headerFirst);
         MainWindow w(settingsPath());
         w.show();
-        QAction* first = headerFirst ? w.controls().mnuHdrFtr : w.controls().mnuMrgn;
-        QAction* second = headerFirst ? w.controls().mnuMrgn : w.controls().mnuHdrFtr;
+        QAction* first = headerFirst ? w.controls().item(v32::Command::HdrFtr) : w.controls().item(v32::Command::Margins);
+        QAction* second = headerFirst ? w.controls().item(v32::Command::Margins) : w.controls().item(v32::Command::HdrFtr);
         first->trigger();
         QWidget* opened = headerFirst ? static_cast<QWidget*>(w.hdrFtrDialog()) : w.marginsDialog();
         ASSERT_NE(opened, nullptr);
@@ -99,26 +99,26 @@ TEST_F(MainWindowDialogsTest, ToolbarButtonsCloseTheOtherDialogWithoutSaving) {
     MainWindow w(settingsPath());
     w.show();
     w.Dispatch(Command::Margins);
-    w.marginsDialog()->controls().txtPrtMrgn[0]->setText("0.5");
-    w.controls().buttons[v32::BtnHdrFtr]->trigger();
+    w.marginsDialog()->controls().marginBoxes[0]->setText("0.5");
+    w.controls().button(v32::Command::SetHdrFtr)->trigger();
     EXPECT_EQ(w.marginsDialog(), nullptr);
     EXPECT_EQ(shown("vrnmrg32"), 0);
     ASSERT_NE(w.hdrFtrDialog(), nullptr);
     EXPECT_FALSE(stored("Printer", "LMrgn"));
 
-    w.hdrFtrDialog()->controls().txtHdrFtr[1]->setText("dropped");
-    w.controls().buttons[v32::BtnMargins]->trigger();
+    w.hdrFtrDialog()->controls().lines[1]->setText("dropped");
+    w.controls().button(v32::Command::SetMargins)->trigger();
     EXPECT_EQ(w.hdrFtrDialog(), nullptr);
     ASSERT_NE(w.marginsDialog(), nullptr);
     EXPECT_FALSE(stored("Printer", "HdrLn2"));
     // The margins dialog opened afresh from the store: the dropped edit is gone, the margin that
     // prints shows.
-    EXPECT_EQ(w.marginsDialog()->controls().txtPrtMrgn[0]->text(), "0.8");
+    EXPECT_EQ(w.marginsDialog()->controls().marginBoxes[0]->text(), "0.8");
 
     // Pressing the button of the dialog that is open only brings it forward.
-    w.marginsDialog()->controls().txtPrtMrgn[1]->setText("0.25");
-    w.controls().buttons[v32::BtnMargins]->trigger();
-    EXPECT_EQ(w.marginsDialog()->controls().txtPrtMrgn[1]->text(), "0.25");
+    w.marginsDialog()->controls().marginBoxes[1]->setText("0.25");
+    w.controls().button(v32::Command::SetMargins)->trigger();
+    EXPECT_EQ(w.marginsDialog()->controls().marginBoxes[1]->text(), "0.25");
     EXPECT_EQ(shown("vrnmrg32"), 1);
 }
 
@@ -126,19 +126,19 @@ TEST_F(MainWindowDialogsTest, ADialogClosedByItsCloseBoxOpensAfreshFromTheStore)
     MainWindow w(settingsPath());
     w.show();
     w.ShowHdrFtrDialog();
-    w.hdrFtrDialog()->controls().txtHdrFtr[0]->setText("typed, then closed");
+    w.hdrFtrDialog()->controls().lines[0]->setText("typed, then closed");
     w.hdrFtrDialog()->close();
     EXPECT_EQ(w.hdrFtrDialog(), nullptr);
     w.ShowHdrFtrDialog();
-    EXPECT_EQ(w.hdrFtrDialog()->controls().txtHdrFtr[0]->text(), "");
+    EXPECT_EQ(w.hdrFtrDialog()->controls().lines[0]->text(), "");
     EXPECT_EQ(shown("vrnhf32"), 1);
 
     // What Save and Quit stored is what the next dialog shows.
-    w.hdrFtrDialog()->controls().txtHdrFtr[0]->setText("saved");
+    w.hdrFtrDialog()->controls().lines[0]->setText("saved");
     w.hdrFtrDialog()->ToolbarClick(2);
     EXPECT_EQ(w.hdrFtrDialog(), nullptr);
     w.ShowHdrFtrDialog();
-    EXPECT_EQ(w.hdrFtrDialog()->controls().txtHdrFtr[0]->text(), "saved");
+    EXPECT_EQ(w.hdrFtrDialog()->controls().lines[0]->text(), "saved");
     QCoreApplication::processEvents();  // the closed ones are deleted
     EXPECT_EQ(w.findChildren<v32::HdrFtrDialog*>().size(), 1);
 }
@@ -188,13 +188,13 @@ TEST_F(MainWindowDialogsTest, UnsavedDialogChangesAreAskedAboutAtExit) {
         {"Header/Footer",
          [](MainWindow& w) {
              w.Dispatch(Command::HdrFtr);
-             w.hdrFtrDialog()->controls().txtHdrFtr[0]->setText("typed");
+             w.hdrFtrDialog()->controls().lines[0]->setText("typed");
          },
          "Printer", "HdrLn1", "typed", "header and footer"},
         {"Margins",
          [](MainWindow& w) {
              w.Dispatch(Command::Margins);
-             w.marginsDialog()->controls().txtPrtMrgn[1]->setText("0.5");
+             w.marginsDialog()->controls().marginBoxes[1]->setText("0.5");
          },
          "Printer", "TMrgn", "0.5", "margin"},
         {"Print Colors",
@@ -244,7 +244,7 @@ TEST_F(MainWindowDialogsTest, TheMarginMessageIsAMessageBox) {
     v32::MarginsDialog* dlg = w.marginsDialog();
     dlg->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(dlg));
-    QLineEdit* top = dlg->controls().txtPrtMrgn[1];
+    QLineEdit* top = dlg->controls().marginBoxes[1];
     top->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(top, "2");
     QString title, text;
@@ -283,7 +283,7 @@ TEST_F(MainWindowDialogsTest, FontsOkStoresTheElementsFont) {
     MainWindow w(settingsPath());
     QString title;
     answerFontDialog(&w, true, {}, &title);
-    w.controls().mnuFntInfo[4]->trigger();  // C&omments
+    w.controls().item(v32::Command::Font, 4)->trigger();  // C&omments
     EXPECT_EQ(title, "Comments Font");
     EXPECT_EQ(stored("Printer", "CmntFnt"), "Courier New");
     EXPECT_EQ(stored("Printer", "CmntSz"), "8");

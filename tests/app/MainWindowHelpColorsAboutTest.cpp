@@ -43,7 +43,7 @@ TEST_F(MainWindowHelpColorsAboutTest, PrintColorsOpensOnceAndComesForward) {
     w.show();
     const auto& c = w.controls();
     EXPECT_EQ(w.printColorsDialog(), nullptr);
-    c.buttons[v32::BtnColors]->trigger();
+    c.button(v32::Command::PrintColors)->trigger();
     v32::PrintColorsDialog* dlg = w.printColorsDialog();
     ASSERT_NE(dlg, nullptr);
     EXPECT_TRUE(dlg->isVisible());
@@ -52,7 +52,7 @@ TEST_F(MainWindowHelpColorsAboutTest, PrintColorsOpensOnceAndComesForward) {
     // A drop, then the menu item: the same dialog with its unsaved state.
     std::unique_ptr<QMimeData> red(v32::ColorSwatch::MakeMimeData(4));
     ASSERT_TRUE(dlg->DropOnLabel(3, red.get()));
-    c.mnuPrtColor->trigger();
+    c.item(v32::Command::PrintColors)->trigger();
     EXPECT_EQ(w.printColorsDialog(), dlg);
     EXPECT_FALSE(dlg->state().ChangesSaved);
     EXPECT_EQ(openWindowsOf<v32::PrintColorsDialog>(), 1);
@@ -63,7 +63,7 @@ TEST_F(MainWindowHelpColorsAboutTest, PrintColorsOpensOnceAndComesForward) {
     dlg->ToolbarClick(5);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(w.printColorsDialog(), nullptr);
-    c.buttons[v32::BtnColors]->trigger();
+    c.button(v32::Command::PrintColors)->trigger();
     ASSERT_NE(w.printColorsDialog(), nullptr);
     EXPECT_TRUE(w.printColorsDialog()->state().ChangesSaved);
 }
@@ -74,7 +74,7 @@ TEST_F(MainWindowHelpColorsAboutTest, EndingTheProgramClosesTheColoursDialogWith
     v32::SettingsStore(settingsPath()).WriteSetting(v32::kAppName, "StartUp", "ClrPrt", "1");
     MainWindow w(settingsPath());
     w.show();
-    w.controls().mnuPrtColor->trigger();
+    w.controls().item(v32::Command::PrintColors)->trigger();
     v32::PrintColorsDialog* dlg = w.printColorsDialog();
     ASSERT_NE(dlg, nullptr);
     std::unique_ptr<QMimeData> green(v32::ColorSwatch::MakeMimeData(2));
@@ -82,7 +82,7 @@ TEST_F(MainWindowHelpColorsAboutTest, EndingTheProgramClosesTheColoursDialogWith
     dlg->ToolbarClick(3);
 
     NoMessageBoxes guard(&w);
-    w.controls().buttons[v32::BtnExit]->trigger();
+    w.controls().button(v32::Command::Exit)->trigger();
     EXPECT_FALSE(w.isVisible());
     EXPECT_FALSE(dlg->isVisible());
     EXPECT_EQ(guard.seen, 0);
@@ -95,13 +95,12 @@ TEST_F(MainWindowHelpColorsAboutTest, HelpContextAndTheHelpButtonOpenOneHelpWind
     w.show();
     EXPECT_EQ(w.help().helpFile(), v32::kHelpFileName);
     EXPECT_EQ(w.help().owner(), &w);
-    EXPECT_EQ(w.help().winInfo().wStructSize, 26);
 
-    w.controls().mnuHlpCtx->trigger();
+    w.controls().item(v32::Command::Help)->trigger();
     QPointer<v32::HelpWindow> help = w.help().engine().window();
     ASSERT_FALSE(help.isNull());
     EXPECT_TRUE(help->isVisible());
-    w.controls().buttons[v32::BtnHelp]->trigger();
+    w.controls().button(v32::Command::Help)->trigger();
     EXPECT_EQ(w.help().engine().window(), help);
     EXPECT_EQ(openWindowsOf<v32::HelpWindow>(), 1);
 
@@ -113,22 +112,22 @@ TEST_F(MainWindowHelpColorsAboutTest, HelpContextAndTheHelpButtonOpenOneHelpWind
 TEST_F(MainWindowHelpColorsAboutTest, AboutOpensOnceAndOkUnloadsIt) {
     MainWindow w(settingsPath());
     w.show();
-    w.controls().mnuAbt->trigger();
+    w.controls().item(v32::Command::About)->trigger();
     QPointer<v32::AboutBox> box = w.aboutBox();
     ASSERT_FALSE(box.isNull());
     EXPECT_TRUE(box->isVisible());
     EXPECT_EQ(box->parentWidget(), &w);
-    w.controls().mnuAbt->trigger();
+    w.controls().item(v32::Command::About)->trigger();
     EXPECT_EQ(w.aboutBox(), box.data());
     EXPECT_EQ(openWindowsOf<v32::AboutBox>(), 1);
 
-    box->cmdOK()->click();
+    box->okButton()->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(box.isNull());
     EXPECT_EQ(w.aboutBox(), nullptr);
 
     // Ending the program closes an open About box too.
-    w.controls().mnuAbt->trigger();
+    w.controls().item(v32::Command::About)->trigger();
     ASSERT_NE(w.aboutBox(), nullptr);
     w.close();
     EXPECT_FALSE(w.aboutBox()->isVisible());

@@ -104,9 +104,9 @@ protected:
         w.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
         ASSERT_TRUE(w.OpenProjectFile(projectPath));
-        w.controls().TabStrip1->setCurrentIndex(1);
-        w.controls().lstFrmBasCls[0]->setCurrentRow(0);
-        QListWidget* procs = w.controls().lstProcFunc[0];
+        w.controls().tabs->setCurrentIndex(1);
+        w.controls().fileLists[0]->setCurrentRow(0);
+        QListWidget* procs = w.controls().procLists[0];
         ASSERT_EQ(procs->count(), 4);  // "(declarations)" and three procedures
         for (int row = 1; row < 4; ++row) procs->item(row)->setSelected(true);
     }
@@ -121,23 +121,23 @@ protected:
 TEST_F(PrintSetupPreviewTest, ItemsNeedAnOpenProjectAndNoJob) {
     MainWindow w(settingsPath());
     const auto& c = w.controls();
-    EXPECT_EQ(c.mnuPrtSetup->shortcut(), QKeySequence());
-    EXPECT_EQ(c.mnuPrtPreview->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    EXPECT_EQ(c.item(v32::Command::PrintSetup)->shortcut(), QKeySequence());
+    EXPECT_EQ(c.item(v32::Command::PrintPreview)->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
 
     w.OnActivate();
-    EXPECT_FALSE(c.mnuPrtSetup->isEnabled());
-    EXPECT_FALSE(c.mnuPrtPreview->isEnabled());
+    EXPECT_FALSE(c.item(v32::Command::PrintSetup)->isEnabled());
+    EXPECT_FALSE(c.item(v32::Command::PrintPreview)->isEnabled());
 
     ASSERT_TRUE(w.OpenProjectFile(projectPath));
     // Print waits for a selection; the two items only for the project.
-    EXPECT_FALSE(c.mnuPrnt->isEnabled());
-    EXPECT_TRUE(c.mnuPrtSetup->isEnabled());
-    EXPECT_TRUE(c.mnuPrtPreview->isEnabled());
+    EXPECT_FALSE(c.item(v32::Command::Print)->isEnabled());
+    EXPECT_TRUE(c.item(v32::Command::PrintSetup)->isEnabled());
+    EXPECT_TRUE(c.item(v32::Command::PrintPreview)->isEnabled());
 
     w.workspace().jobRunning = true;
     w.Sync();
-    EXPECT_FALSE(c.mnuPrtSetup->isEnabled());
-    EXPECT_FALSE(c.mnuPrtPreview->isEnabled());
+    EXPECT_FALSE(c.item(v32::Command::PrintSetup)->isEnabled());
+    EXPECT_FALSE(c.item(v32::Command::PrintPreview)->isEnabled());
     // Reached anyway while the job runs (a shortcut, a direct call): refused, no dialog.
     // A dialog would hold the call until the guard closed it, counted.
     NoMessageBoxes guard(&w, 20);
@@ -146,7 +146,7 @@ TEST_F(PrintSetupPreviewTest, ItemsNeedAnOpenProjectAndNoJob) {
     EXPECT_EQ(guard.seen, 0);
     w.workspace().jobRunning = false;
     w.Sync();
-    EXPECT_TRUE(c.mnuPrtPreview->isEnabled());
+    EXPECT_TRUE(c.item(v32::Command::PrintPreview)->isEnabled());
 }
 
 TEST_F(PrintSetupPreviewTest, PreviewShowsThePagesOfTheJobAndWritesNoFile) {
@@ -156,7 +156,7 @@ TEST_F(PrintSetupPreviewTest, PreviewShowsThePagesOfTheJobAndWritesNoFile) {
     w.session().autoUpdate = true;  // a printed code job would offer compare files now
     const QMap<QString, QByteArray> projectFiles = FolderContents(project.path());
     const QMap<QString, QByteArray> settingsFiles = FolderContents(settingsDir.path());
-    ASSERT_TRUE(c.mnuPrnt->isEnabled());
+    ASSERT_TRUE(c.item(v32::Command::Print)->isEnabled());
     const MessageBoxCounter boxes(&w);
 
     int pages = -1, widgetPages = -1, afterNext = -1;
@@ -172,7 +172,7 @@ TEST_F(PrintSetupPreviewTest, PreviewShowsThePagesOfTheJobAndWritesNoFile) {
         afterNext = d->PageBox()->value();
         d->reject();
     });
-    c.mnuPrtPreview->trigger();
+    c.item(v32::Command::PrintPreview)->trigger();
 
     // Page per procedure: three selected procedures, three pages.
     EXPECT_EQ(pages, 3);
@@ -184,8 +184,8 @@ TEST_F(PrintSetupPreviewTest, PreviewShowsThePagesOfTheJobAndWritesNoFile) {
 
     EXPECT_EQ(FolderContents(project.path()), projectFiles);
     EXPECT_EQ(FolderContents(settingsDir.path()), settingsFiles);
-    EXPECT_TRUE(c.mnuPrnt->isEnabled());
-    EXPECT_EQ(c.lstProcFunc[0]->selectedItems().size(), 3);
+    EXPECT_TRUE(c.item(v32::Command::Print)->isEnabled());
+    EXPECT_EQ(c.procLists[0]->selectedItems().size(), 3);
     EXPECT_EQ(c.panel1->text(), QString());
     EXPECT_EQ(w.cancelPrintWindow(), nullptr);
     EXPECT_EQ(boxes.texts.join(QLatin1Char('\n')), QString());  // no compare file question
@@ -219,9 +219,9 @@ TEST_F(PrintSetupPreviewTest, PreviewOfTheIndexKeepsTheIndexButtonDown) {
     MainWindow w(settingsPath());
     openAndSelect(w);
     const auto& c = w.controls();
-    c.TabStrip1->setCurrentIndex(0);  // the group buttons are enabled on the Project page
-    c.buttons[v32::BtnIndex]->trigger();
-    ASSERT_TRUE(c.buttons[v32::BtnIndex]->isChecked());
+    c.tabs->setCurrentIndex(0);  // the group buttons are enabled on the Project page
+    c.button(v32::Command::KindIndex)->trigger();
+    ASSERT_TRUE(c.button(v32::Command::KindIndex)->isChecked());
     const MessageBoxCounter boxes(&w);
     int pages = -1;
     whenShown<PrintPreviewDialog>(&w, [&](PrintPreviewDialog* d) {
@@ -230,15 +230,15 @@ TEST_F(PrintSetupPreviewTest, PreviewOfTheIndexKeepsTheIndexButtonDown) {
     });
     w.Dispatch(Command::PrintPreview);
     EXPECT_EQ(pages, 1);
-    EXPECT_TRUE(c.buttons[v32::BtnIndex]->isChecked());
-    EXPECT_TRUE(c.mnuPrnt->isEnabled());
-    EXPECT_TRUE(c.buttons[v32::BtnPrint]->isEnabled());
+    EXPECT_TRUE(c.button(v32::Command::KindIndex)->isChecked());
+    EXPECT_TRUE(c.item(v32::Command::Print)->isEnabled());
+    EXPECT_TRUE(c.button(v32::Command::Print)->isEnabled());
 }
 
 TEST_F(PrintSetupPreviewTest, PreviewWithNothingSelectedSaysSo) {
     MainWindow w(settingsPath());
     openAndSelect(w);
-    for (QListWidgetItem* item : w.controls().lstProcFunc[0]->selectedItems()) item->setSelected(false);
+    for (QListWidgetItem* item : w.controls().procLists[0]->selectedItems()) item->setSelected(false);
     QString text, title;
     whenShown<QMessageBox>(&w, [&](QMessageBox* box) {
         text = box->text();

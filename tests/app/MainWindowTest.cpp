@@ -1,5 +1,7 @@
 // The main window: its make-up, what it restores at activation, the command dispatch and a real
 // project opened, browsed and selected through its widgets.
+#include <optional>
+
 #include <QAbstractButton>
 #include <QActionGroup>
 #include <QApplication>
@@ -43,11 +45,12 @@ QStringList captions(const QMenu* menu, bool visibleOnly = false) {
     return out;
 }
 
-// The buttons (3..15) a mask governs that are enabled, as a text like the masks themselves.
+// The toolbar buttons of the commands the steps turn on and off that are enabled, by name.
 QString enabledButtons(const MainWindow& w) {
-    QString s;
-    for (int b = 3; b <= 15; ++b) s += w.controls().buttons[b]->isEnabled() ? '1' : '0';
-    return s;
+    QStringList names;
+    for (Command command : v32::kStepCommands.commands())
+        if (w.controls().button(command)->isEnabled()) names << v32::CommandName(command);
+    return names.join(' ');
 }
 
 class MainWindowTest : public ::testing::Test {
@@ -68,27 +71,47 @@ TEST_F(MainWindowTest, TitleIconAndDesignedSize) {
     EXPECT_EQ(w.size(), w.minimumSize());
     EXPECT_EQ(w.width(), v32::TwipsX(&w, 5805));
     EXPECT_EQ(w.height() - w.menuBar()->sizeHint().height(), v32::TwipsY(&w, 4995));
-    EXPECT_EQ(w.controls().Toolbar1->height(), v32::TwipsY(&w, 390));
-    EXPECT_EQ(w.controls().lblProject->font().pointSizeF(), 9.75);
-    EXPECT_EQ(w.controls().lblProject->alignment(), Qt::AlignCenter);
+    EXPECT_EQ(w.controls().toolbar->height(), v32::TwipsY(&w, 390));
+    EXPECT_EQ(w.controls().projectLabel->font().pointSizeF(), 9.75);
+    EXPECT_EQ(w.controls().projectLabel->alignment(), Qt::AlignCenter);
 }
 
 TEST_F(MainWindowTest, ToolbarHasSeventeenEntriesWithTheirTips) {
     MainWindow w(settingsPath());
-    const QList<QAction*> entries = w.controls().Toolbar1->actions();
+    const QList<QAction*> entries = w.controls().toolbar->actions();
     ASSERT_EQ(entries.size(), 17);
-    const char* tips[] = {nullptr, "Open Project File", "Update Compare Files", "Help", "Clear All", "Select All",
-                          "Scan", "View Code", "Project", "Objects", "Index", "Print", "Set Print Colors",
-                          "Set Margins", "Set Header/Footer", nullptr, "Exit"};
+    // Each entry's command and tip; no command for a line.
+    const struct {
+        std::optional<Command> command;
+        const char* tip;
+    } expected[] = {
+        {{}, nullptr},
+        {Command::OpenProject, "Open Project File"},
+        {Command::UpdateCompareFiles, "Update Compare Files"},
+        {Command::Help, "Help"},
+        {Command::ClearAll, "Clear All"},
+        {Command::SelectAll, "Select All"},
+        {Command::Scan, "Scan"},
+        {Command::ViewCode, "View Code"},
+        {Command::KindProject, "Project"},
+        {Command::KindObjects, "Objects"},
+        {Command::KindIndex, "Index"},
+        {Command::Print, "Print"},
+        {Command::PrintColors, "Set Print Colors"},
+        {Command::SetMargins, "Set Margins"},
+        {Command::SetHdrFtr, "Set Header/Footer"},
+        {{}, nullptr},
+        {Command::Exit, "Exit"},
+    };
     for (int i = 0; i < 17; ++i) {
         SCOPED_TRACE(i + 1);
         QAction* a = entries[i];
-        EXPECT_EQ(a, w.controls().buttons[i + 1]);
-        if (!tips[i]) {
+        if (!expected[i].command) {
             EXPECT_TRUE(a->isSeparator());
             continue;
         }
-        EXPECT_EQ(a->toolTip(), QString::fromLatin1(tips[i]));
+        EXPECT_EQ(a, w.controls().button(*expected[i].command));
+        EXPECT_EQ(a->toolTip(), QString::fromLatin1(expected[i].tip));
         // The pictures are compiled in; a missing one would render as nothing.
         EXPECT_FALSE(a->icon().pixmap(16, 16).isNull());
         EXPECT_EQ(a->isCheckable(), i + 1 >= 9 && i + 1 <= 11);
@@ -105,57 +128,57 @@ TEST_F(MainWindowTest, MenusCaptionsAndSeparators) {
     for (const QAction* a : w.menuBar()->actions()) bar << a->text();
     EXPECT_EQ(bar, (QStringList{"&File", "&Options", "&Help"}));
 
-    EXPECT_EQ(captions(c.mnuFile).mid(0, 10),
+    EXPECT_EQ(captions(c.menu(v32::Menu::File)).mid(0, 10),
               (QStringList{"&Open Project", "-", "&Print", "Print Project &Book...", "Print &Changes",
                            "Print Se&tup...", "Print Pre&view...", "-", "&Exit", "-"}));
-    EXPECT_EQ(captions(c.mnuFile).size(), 14);  // and the four recent items
-    EXPECT_EQ(captions(c.mnuOptions),
+    EXPECT_EQ(captions(c.menu(v32::Menu::File)).size(), 14);  // and the four recent items
+    EXPECT_EQ(captions(c.menu(v32::Menu::Options)),
               (QStringList{"&Fonts", "&Header/Footer", "&Margins", "&Text Print Colors", "-", "&UpDate Compare Files",
                            "&Automatic Update Notice", "-", "&Print continuous code.", "Print &Line Numbers",
                            "Print &Keywords Bold", "-", "&Clear Group Buttons"}));
-    EXPECT_TRUE(c.mnuPrntLineNums->isCheckable());
-    EXPECT_TRUE(c.mnuPrntBoldKeys->isCheckable());
-    EXPECT_EQ(captions(c.mnuFnts), (QStringList{"&Header", "&Footer", "&Procedure", "&Code", "C&omments"}));
-    EXPECT_EQ(captions(c.mnuHelp), (QStringList{"&Context", "&About"}));
-    EXPECT_TRUE(c.mnuAutoUpDt->isCheckable());
-    EXPECT_TRUE(c.mnuPrntCont->isCheckable());
+    EXPECT_TRUE(c.item(v32::Command::PrintLineNumbers)->isCheckable());
+    EXPECT_TRUE(c.item(v32::Command::PrintBoldKeywords)->isCheckable());
+    EXPECT_EQ(captions(c.menu(v32::Menu::Fonts)), (QStringList{"&Header", "&Footer", "&Procedure", "&Code", "C&omments"}));
+    EXPECT_EQ(captions(c.menu(v32::Menu::Help)), (QStringList{"&Context", "&About"}));
+    EXPECT_TRUE(c.item(v32::Command::AutoUpdate)->isCheckable());
+    EXPECT_TRUE(c.item(v32::Command::PrintContinuous)->isCheckable());
 
-    EXPECT_EQ(c.mnuFileOpen->shortcut(), QKeySequence(QKeySequence::Open));
-    EXPECT_EQ(c.mnuPrnt->shortcut(), QKeySequence(QKeySequence::Print));
-    EXPECT_EQ(c.mnuExt->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
-    EXPECT_EQ(c.mnuHlpCtx->shortcut(), QKeySequence(QKeySequence::HelpContents));
+    EXPECT_EQ(c.item(v32::Command::OpenProject)->shortcut(), QKeySequence(QKeySequence::Open));
+    EXPECT_EQ(c.item(v32::Command::Print)->shortcut(), QKeySequence(QKeySequence::Print));
+    EXPECT_EQ(c.item(v32::Command::Exit)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    EXPECT_EQ(c.item(v32::Command::Help)->shortcut(), QKeySequence(QKeySequence::HelpContents));
 
     // Load disables Print and Update Compare Files and hides the Project list behind the artwork.
-    EXPECT_FALSE(c.mnuPrnt->isEnabled());
-    EXPECT_FALSE(c.mnuUpDtFiles->isEnabled());
-    EXPECT_TRUE(c.lstProject->isHidden());
+    EXPECT_FALSE(c.item(v32::Command::Print)->isEnabled());
+    EXPECT_FALSE(c.item(v32::Command::UpdateCompareFiles)->isEnabled());
+    EXPECT_TRUE(c.projectLines->isHidden());
     EXPECT_EQ(c.pages->currentIndex(), 0);
-    ASSERT_EQ(c.TabStrip1->count(), 1);
-    EXPECT_EQ(c.TabStrip1->tabText(0), QStringLiteral("Project"));
+    ASSERT_EQ(c.tabs->count(), 1);
+    EXPECT_EQ(c.tabs->tabText(0), QStringLiteral("Project"));
 }
 
-TEST_F(MainWindowTest, ActivationWithoutProjectAppliesTheNoProjectMask) {
+TEST_F(MainWindowTest, ActivationWithoutProjectTurnsTheProjectsCommandsOff) {
     MainWindow w(settingsPath());
     // Start: every button enabled until the first activation.
-    EXPECT_EQ(enabledButtons(w), QStringLiteral("1111111111111"));
+    EXPECT_EQ(enabledButtons(w), QStringLiteral("UpdateCompareFiles Help ClearAll SelectAll Scan ViewCode KindProject KindObjects KindIndex Print PrintColors SetMargins SetHdrFtr"));
     w.session().commands.down = v32::JobKind::Project;
     w.OnActivate();
-    EXPECT_EQ(enabledButtons(w), QStringLiteral("0100000000111"));
-    EXPECT_TRUE(w.controls().buttons[2]->isEnabled());
-    EXPECT_TRUE(w.controls().buttons[17]->isEnabled());
-    EXPECT_FALSE(w.controls().buttons[9]->isChecked());
+    EXPECT_EQ(enabledButtons(w), QStringLiteral("Help PrintColors SetMargins SetHdrFtr"));
+    EXPECT_TRUE(w.controls().button(Command::OpenProject)->isEnabled());
+    EXPECT_TRUE(w.controls().button(Command::Exit)->isEnabled());
+    EXPECT_FALSE(w.controls().button(Command::KindProject)->isChecked());
     w.session().commands.down = v32::JobKind::Index;
     w.OnActivate();
-    EXPECT_TRUE(w.controls().buttons[11]->isChecked());  // the mask releases 9 and 10 only
-    EXPECT_TRUE(w.controls().mnuFnts->menuAction()->isEnabled());
+    EXPECT_TRUE(w.controls().button(Command::KindIndex)->isChecked());  // turned off, Index stays down
+    EXPECT_TRUE(w.controls().menu(v32::Menu::Fonts)->menuAction()->isEnabled());
 }
 
 TEST_F(MainWindowTest, ShowingTheWindowIsItsFirstActivation) {
     MainWindow w(settingsPath());
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    EXPECT_EQ(enabledButtons(w), QStringLiteral("0100000000111"));
-    EXPECT_TRUE(w.controls().mnuAutoUpDt->isChecked());
+    EXPECT_EQ(enabledButtons(w), QStringLiteral("Help PrintColors SetMargins SetHdrFtr"));
+    EXPECT_TRUE(w.controls().item(v32::Command::AutoUpdate)->isChecked());
 }
 
 TEST_F(MainWindowTest, RecentItemsFollowTheStore) {
@@ -164,20 +187,21 @@ TEST_F(MainWindowTest, RecentItemsFollowTheStore) {
     store("Project", "LastProj3", QStringLiteral("c:\\vb\\m.vbp"));
     MainWindow w(settingsPath());
     w.OnActivate();
-    const auto& items = w.controls().mnuFileArray;
+    const QAction* items[4];
+    for (int i = 0; i < 4; ++i) items[i] = w.controls().item(v32::Command::RecentProject, i);
     EXPECT_TRUE(items[0]->isVisible());
     EXPECT_EQ(items[0]->text(), QStringLiteral("c:\\vb\\k&&l.vbp"));  // '&' shown, not a mnemonic
     EXPECT_FALSE(items[1]->isVisible());
     EXPECT_TRUE(items[2]->isVisible());
     EXPECT_EQ(items[2]->text(), QStringLiteral("c:\\vb\\m.vbp"));
     EXPECT_FALSE(items[3]->isVisible());
-    EXPECT_EQ(captions(w.controls().mnuFile, true).last(), QStringLiteral("c:\\vb\\m.vbp"));
+    EXPECT_EQ(captions(w.controls().menu(v32::Menu::File), true).last(), QStringLiteral("c:\\vb\\m.vbp"));
 }
 
 TEST_F(MainWindowTest, AllRecentItemsEmptyLeaveTheSeparatorAlone) {
     MainWindow w(settingsPath());
     w.OnActivate();
-    EXPECT_EQ(captions(w.controls().mnuFile, true),
+    EXPECT_EQ(captions(w.controls().menu(v32::Menu::File), true),
               (QStringList{"&Open Project", "-", "&Print", "Print Project &Book...", "Print &Changes",
                            "Print Se&tup...", "Print Pre&view...", "-", "&Exit", "-"}));
 }
@@ -205,8 +229,8 @@ TEST_F(MainWindowTest, SwitchesRestoredAtActivation) {
         }
         MainWindow w(path);
         w.OnActivate();
-        EXPECT_EQ(w.controls().mnuAutoUpDt->isChecked(), k.autoTicked);
-        EXPECT_EQ(w.controls().mnuPrntCont->isChecked(), k.contTicked);
+        EXPECT_EQ(w.controls().item(v32::Command::AutoUpdate)->isChecked(), k.autoTicked);
+        EXPECT_EQ(w.controls().item(v32::Command::PrintContinuous)->isChecked(), k.contTicked);
         EXPECT_EQ(w.session().printSettings.PrntContinuous, k.contTicked);
     }
 }
@@ -214,17 +238,17 @@ TEST_F(MainWindowTest, SwitchesRestoredAtActivation) {
 TEST_F(MainWindowTest, SwitchesToggleAndStoreThroughTheMenu) {
     MainWindow w(settingsPath());
     w.OnActivate();
-    w.controls().mnuAutoUpDt->trigger();
-    w.controls().mnuPrntCont->trigger();
-    EXPECT_FALSE(w.controls().mnuAutoUpDt->isChecked());
-    EXPECT_TRUE(w.controls().mnuPrntCont->isChecked());
+    w.controls().item(v32::Command::AutoUpdate)->trigger();
+    w.controls().item(v32::Command::PrintContinuous)->trigger();
+    EXPECT_FALSE(w.controls().item(v32::Command::AutoUpdate)->isChecked());
+    EXPECT_TRUE(w.controls().item(v32::Command::PrintContinuous)->isChecked());
     v32::SettingsStore s(settingsPath());
     EXPECT_EQ(s.ReadSetting(v32::kAppName, "StartUp", "AutoUpdat", "?"), QStringLiteral("False"));
     EXPECT_EQ(s.ReadSetting(v32::kAppName, "StartUp", "PrntContinuous", "?"), QStringLiteral("True"));
     // The next activation reads back what was stored.
     w.OnActivate();
-    EXPECT_FALSE(w.controls().mnuAutoUpDt->isChecked());
-    EXPECT_TRUE(w.controls().mnuPrntCont->isChecked());
+    EXPECT_FALSE(w.controls().item(v32::Command::AutoUpdate)->isChecked());
+    EXPECT_TRUE(w.controls().item(v32::Command::PrintContinuous)->isChecked());
 }
 
 // With a settings file that cannot be written, ticking a switch says so as the dialogs do, and the
@@ -233,10 +257,10 @@ TEST_F(MainWindowTest, SwitchThatCannotBeStoredIsReportedAndShownAsStored) {
     const struct {
         const char* key;
         const char* title;
-        QAction* v32::MainWindow::Controls::*item;
+        v32::Command command;
     } cases[] = {
-        {"AutoUpdat", "Automatic Update Notice", &v32::MainWindow::Controls::mnuAutoUpDt},
-        {"PrntContinuous", "Print continuous code", &v32::MainWindow::Controls::mnuPrntCont},
+        {"AutoUpdat", "Automatic Update Notice", v32::Command::AutoUpdate},
+        {"PrntContinuous", "Print continuous code", v32::Command::PrintContinuous},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.key);
@@ -249,7 +273,7 @@ TEST_F(MainWindowTest, SwitchThatCannotBeStoredIsReportedAndShownAsStored) {
         }
         MainWindow w(path);
         w.OnActivate();
-        QAction* item = w.controls().*(k.item);
+        QAction* item = w.controls().item(k.command);
         ASSERT_FALSE(item->isChecked());
         // A plain file where the settings folder was stops every write, root's too.
         QDir().rename(dir.file("conf"), dir.file("conf.away"));
@@ -288,13 +312,13 @@ TEST_F(MainWindowTest, ResizedWindowGrowsItsListsAndKeepsItsSize) {
             int statusBottom = 0;
         };
         auto placeOf = [&] {
-            return Place{c.lblProject->geometry(), c.lstProject->geometry(), c.lstFrmBasCls[1]->geometry(),
-                         c.lstProcFunc[1]->geometry(), c.Toolbar1->geometry(),
+            return Place{c.projectLabel->geometry(), c.projectLines->geometry(), c.fileLists[1]->geometry(),
+                         c.procLists[1]->geometry(), c.toolbar->geometry(),
                          c.panel1->parentWidget()->geometry().bottom()};
         };
         const Place before = placeOf();
         w.resize(w.size() + grow);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return c.lblProject->width() != before.label.width(); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return c.projectLabel->width() != before.label.width(); }));
         const Place after = placeOf();
         EXPECT_EQ(after.label.width(), before.label.width() + grow.width());
         EXPECT_EQ(after.project.size(), before.project.size() + grow);
@@ -317,63 +341,67 @@ TEST_F(MainWindowTest, ResizedWindowGrowsItsListsAndKeepsItsSize) {
     EXPECT_EQ(again.size(), left);
     again.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&again));
-    EXPECT_EQ(again.controls().lstProject->width(), v32::TwipsX(&again, 5250) + grow.width());
+    EXPECT_EQ(again.controls().projectLines->width(), v32::TwipsX(&again, 5250) + grow.width());
 }
 
 TEST_F(MainWindowTest, GroupButtonsAndClearGroupButtons) {
     MainWindow w(settingsPath());
-    const auto& b = w.controls().buttons;
+    auto b = [&w](Command command) { return w.controls().button(command); };
     // A click on a group button: Qt presses it, the dispatch records it and enables Print.
-    b[10]->trigger();
-    EXPECT_TRUE(b[10]->isChecked());
+    b(Command::KindObjects)->trigger();
+    EXPECT_TRUE(b(Command::KindObjects)->isChecked());
     EXPECT_EQ(w.session().commands.lastChosen, v32::JobKind::Objects);
-    EXPECT_TRUE(b[12]->isEnabled());
-    EXPECT_TRUE(w.controls().mnuPrnt->isEnabled());
-    b[11]->trigger();
-    EXPECT_TRUE(b[11]->isChecked());
-    EXPECT_FALSE(b[10]->isChecked());
+    EXPECT_TRUE(b(Command::Print)->isEnabled());
+    EXPECT_TRUE(w.controls().item(v32::Command::Print)->isEnabled());
+    b(Command::KindIndex)->trigger();
+    EXPECT_TRUE(b(Command::KindIndex)->isChecked());
+    EXPECT_FALSE(b(Command::KindObjects)->isChecked());
     // Clicking the pressed button keeps it down.
-    b[11]->trigger();
-    EXPECT_TRUE(b[11]->isChecked());
+    b(Command::KindIndex)->trigger();
+    EXPECT_TRUE(b(Command::KindIndex)->isChecked());
 
-    w.controls().mnuClrGrpBtns->trigger();
-    EXPECT_FALSE(b[9]->isChecked());
-    EXPECT_FALSE(b[10]->isChecked());
-    EXPECT_FALSE(b[11]->isChecked());
-    EXPECT_FALSE(b[12]->isEnabled());
-    EXPECT_FALSE(w.controls().mnuPrnt->isEnabled());
+    w.controls().item(v32::Command::ClearGroupButtons)->trigger();
+    EXPECT_FALSE(b(Command::KindProject)->isChecked());
+    EXPECT_FALSE(b(Command::KindObjects)->isChecked());
+    EXPECT_FALSE(b(Command::KindIndex)->isChecked());
+    EXPECT_FALSE(b(Command::Print)->isEnabled());
+    EXPECT_FALSE(w.controls().item(v32::Command::Print)->isEnabled());
     EXPECT_EQ(w.session().commands.lastChosen, v32::JobKind::Index);  // stays recorded
 }
 
 TEST_F(MainWindowTest, CommandsThatWouldDisturbAJobAreDisabledWhileItRuns) {
     MainWindow w(settingsPath());
     const auto& c = w.controls();
-    w.session().commands.buttons.fill(true);
+    w.session().commands.on = v32::kStepCommands;
     w.session().commands.printMenu = w.session().commands.updateMenu = true;
     w.workspace().jobRunning = true;
     w.Sync();
-    for (int b : {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17})
-        EXPECT_EQ(c.buttons[b]->isEnabled(), b == 4 || b == 13 || b == 14 || b == 15 || b == 17) << b;
-    EXPECT_FALSE(c.mnuFileOpen->isEnabled());
-    EXPECT_FALSE(c.mnuPrnt->isEnabled());
-    EXPECT_FALSE(c.mnuUpDtFiles->isEnabled());
-    EXPECT_FALSE(c.mnuClrGrpBtns->isEnabled());
-    EXPECT_TRUE(c.mnuExt->isEnabled());
-    EXPECT_TRUE(c.mnuMrgn->isEnabled());
-    EXPECT_FALSE(c.TabStrip1->isEnabled());
-    EXPECT_FALSE(c.lstFrmBasCls[0]->isEnabled());
-    EXPECT_FALSE(c.lstProcFunc[2]->isEnabled());
+    for (QAction* button : c.toolbar->actions()) {
+        if (button->isSeparator()) continue;
+        const QString tip = button->toolTip();
+        EXPECT_EQ(button->isEnabled(), QStringList({"Help", "Set Print Colors", "Set Margins", "Set Header/Footer", "Exit"})
+                                           .contains(tip)) << tip.toStdString();
+    }
+    EXPECT_FALSE(c.item(v32::Command::OpenProject)->isEnabled());
+    EXPECT_FALSE(c.item(v32::Command::Print)->isEnabled());
+    EXPECT_FALSE(c.item(v32::Command::UpdateCompareFiles)->isEnabled());
+    EXPECT_FALSE(c.item(v32::Command::ClearGroupButtons)->isEnabled());
+    EXPECT_TRUE(c.item(v32::Command::Exit)->isEnabled());
+    EXPECT_TRUE(c.item(v32::Command::Margins)->isEnabled());
+    EXPECT_FALSE(c.tabs->isEnabled());
+    EXPECT_FALSE(c.fileLists[0]->isEnabled());
+    EXPECT_FALSE(c.procLists[2]->isEnabled());
     // A command reached anyway (a shortcut, a direct call) is refused.
     w.Dispatch(Command::KindProject, 0, v32::Place::Toolbar);
     EXPECT_EQ(w.session().commands.lastChosen, v32::JobKind::Code);
 
     w.workspace().jobRunning = false;
     w.Sync();
-    EXPECT_EQ(enabledButtons(w), QStringLiteral("1111111111111"));
-    EXPECT_TRUE(c.mnuFileOpen->isEnabled());
-    EXPECT_TRUE(c.mnuPrnt->isEnabled());
-    EXPECT_TRUE(c.TabStrip1->isEnabled());
-    EXPECT_TRUE(c.lstProcFunc[2]->isEnabled());
+    EXPECT_EQ(enabledButtons(w), QStringLiteral("UpdateCompareFiles Help ClearAll SelectAll Scan ViewCode KindProject KindObjects KindIndex Print PrintColors SetMargins SetHdrFtr"));
+    EXPECT_TRUE(c.item(v32::Command::OpenProject)->isEnabled());
+    EXPECT_TRUE(c.item(v32::Command::Print)->isEnabled());
+    EXPECT_TRUE(c.tabs->isEnabled());
+    EXPECT_TRUE(c.procLists[2]->isEnabled());
 }
 
 TEST_F(MainWindowTest, PressOnTheBareToolbarClearsTheMessagePanel) {
@@ -384,7 +412,7 @@ TEST_F(MainWindowTest, PressOnTheBareToolbarClearsTheMessagePanel) {
     w.Sync();
     EXPECT_EQ(w.controls().panel1->text(), QStringLiteral("3 Files have changed."));
 
-    QToolBar* tb = w.controls().Toolbar1;
+    QToolBar* tb = w.controls().toolbar;
     const QPoint bare(tb->width() - 3, tb->height() / 2);
     ASSERT_EQ(tb->childAt(bare), nullptr);
     QTest::mouseClick(tb, Qt::LeftButton, {}, bare);
@@ -484,73 +512,73 @@ TEST_F(ProjectWindowTest, OpenBrowseSelectAndView) {
     const auto& c = w.controls();
 
     ASSERT_TRUE(w.OpenProjectFile(projectPath));
-    EXPECT_EQ(c.lblProject->toolTip(), projectPath);
-    EXPECT_FALSE(c.lstProject->isHidden());
-    EXPECT_EQ(c.lstProject->count(), 5);
-    EXPECT_EQ(c.lstProject->item(1)->text(), QStringLiteral("Form=frmMain.frm"));
-    EXPECT_TRUE(c.mnuFileArray[0]->isVisible());
-    EXPECT_EQ(c.mnuFileArray[0]->text(), projectPath);
-    ASSERT_EQ(c.TabStrip1->count(), 4);
-    EXPECT_EQ(c.TabStrip1->tabText(1), QStringLiteral("Forms"));
-    EXPECT_EQ(c.TabStrip1->tabText(2), QStringLiteral("Procedure Modules"));
-    EXPECT_EQ(c.TabStrip1->tabText(3), QStringLiteral("Class Modules"));
+    EXPECT_EQ(c.projectLabel->toolTip(), projectPath);
+    EXPECT_FALSE(c.projectLines->isHidden());
+    EXPECT_EQ(c.projectLines->count(), 5);
+    EXPECT_EQ(c.projectLines->item(1)->text(), QStringLiteral("Form=frmMain.frm"));
+    EXPECT_TRUE(c.item(v32::Command::RecentProject, 0)->isVisible());
+    EXPECT_EQ(c.item(v32::Command::RecentProject, 0)->text(), projectPath);
+    ASSERT_EQ(c.tabs->count(), 4);
+    EXPECT_EQ(c.tabs->tabText(1), QStringLiteral("Forms"));
+    EXPECT_EQ(c.tabs->tabText(2), QStringLiteral("Procedure Modules"));
+    EXPECT_EQ(c.tabs->tabText(3), QStringLiteral("Class Modules"));
     // All four captions fit the strip whole.
     for (int i = 0; i < 4; ++i) {
-        const QRect tab = c.TabStrip1->tabRect(i);
-        EXPECT_LE(tab.right(), c.TabStrip1->width()) << i;
-        EXPECT_GE(tab.width(), c.TabStrip1->fontMetrics().horizontalAdvance(c.TabStrip1->tabText(i))) << i;
+        const QRect tab = c.tabs->tabRect(i);
+        EXPECT_LE(tab.right(), c.tabs->width()) << i;
+        EXPECT_GE(tab.width(), c.tabs->fontMetrics().horizontalAdvance(c.tabs->tabText(i))) << i;
     }
     EXPECT_EQ(c.kindLabel[1]->text(), QStringLiteral("Bas"));
-    EXPECT_EQ(c.lblProjNum[1]->text(), QStringLiteral("1"));
+    EXPECT_EQ(c.fileCount[1]->text(), QStringLiteral("1"));
 
     // Tab "Forms", then the form in its file list.
-    c.TabStrip1->setCurrentIndex(1);
+    c.tabs->setCurrentIndex(1);
     EXPECT_EQ(w.workspace().CurTab, 2);
     EXPECT_EQ(c.pages->currentIndex(), 1);
     EXPECT_EQ(c.kindLabel[0]->text(), QStringLiteral("Frm"));
-    ASSERT_EQ(c.lstFrmBasCls[0]->count(), 1);
-    EXPECT_EQ(c.lstFrmBasCls[0]->item(0)->text(), QStringLiteral("frmmain.frm"));
-    c.lstFrmBasCls[0]->setCurrentRow(0);
+    ASSERT_EQ(c.fileLists[0]->count(), 1);
+    EXPECT_EQ(c.fileLists[0]->item(0)->text(), QStringLiteral("frmmain.frm"));
+    c.fileLists[0]->setCurrentRow(0);
 
-    QListWidget* procs = c.lstProcFunc[0];
+    QListWidget* procs = c.procLists[0];
     ASSERT_EQ(procs->count(), 4);
     EXPECT_EQ(procs->item(0)->text(), QStringLiteral("(declarations)"));
     EXPECT_EQ(procs->item(1)->text(), QStringLiteral("Private Function Twice(n As Integer) As Integer"));
     EXPECT_EQ(procs->item(2)->text(), QStringLiteral("Private Sub Form_Load()"));
     EXPECT_EQ(procs->item(3)->text(), QStringLiteral("Public Property Get Title() As String"));
-    EXPECT_EQ(c.lblProjProc[0]->text(), QStringLiteral("1"));
-    EXPECT_EQ(c.lblProjFunc[0]->text(), QStringLiteral("1"));
-    EXPECT_EQ(c.lblProjProp[0]->text(), QStringLiteral("1"));
-    EXPECT_TRUE(c.buttons[v32::BtnScan]->isEnabled());
-    EXPECT_FALSE(c.buttons[v32::BtnViewCode]->isEnabled());
-    EXPECT_FALSE(c.mnuPrnt->isEnabled());
+    EXPECT_EQ(c.subCount[0]->text(), QStringLiteral("1"));
+    EXPECT_EQ(c.functionCount[0]->text(), QStringLiteral("1"));
+    EXPECT_EQ(c.propertyCount[0]->text(), QStringLiteral("1"));
+    EXPECT_TRUE(c.button(v32::Command::Scan)->isEnabled());
+    EXPECT_FALSE(c.button(v32::Command::ViewCode)->isEnabled());
+    EXPECT_FALSE(c.item(v32::Command::Print)->isEnabled());
 
     // Each click in the procedure list toggles one entry.
     procs->setCurrentRow(2, QItemSelectionModel::NoUpdate);
     procs->item(2)->setSelected(true);
     EXPECT_TRUE(w.workspace().pages[0].lstProcFunc.selected[2]);
     EXPECT_EQ(w.workspace().pages[0].lstProcFunc.current, 2);
-    EXPECT_TRUE(c.buttons[v32::BtnViewCode]->isEnabled());
-    EXPECT_TRUE(c.buttons[v32::BtnPrint]->isEnabled());
-    EXPECT_TRUE(c.mnuPrnt->isEnabled());
+    EXPECT_TRUE(c.button(v32::Command::ViewCode)->isEnabled());
+    EXPECT_TRUE(c.button(v32::Command::Print)->isEnabled());
+    EXPECT_TRUE(c.item(v32::Command::Print)->isEnabled());
 
     // View Code shows the current procedure in the code viewer.
-    c.buttons[v32::BtnViewCode]->trigger();
+    c.button(v32::Command::ViewCode)->trigger();
     ASSERT_NE(w.codeViewer(), nullptr);
     EXPECT_TRUE(w.codeViewer()->isVisible());
     EXPECT_TRUE(w.codeViewer()->Text1()->toPlainText().startsWith(QStringLiteral("Private Sub Form_Load()\n    x = 1")));
 
     // Select All and Clear All work on the procedure list of the tab on show.
-    c.buttons[v32::BtnSelectAll]->trigger();
+    c.button(v32::Command::SelectAll)->trigger();
     EXPECT_EQ(procs->selectedItems().size(), 4);
-    EXPECT_TRUE(c.mnuPrnt->isEnabled());
-    c.buttons[v32::BtnClearAll]->trigger();
+    EXPECT_TRUE(c.item(v32::Command::Print)->isEnabled());
+    c.button(v32::Command::ClearAll)->trigger();
     EXPECT_TRUE(procs->selectedItems().isEmpty());
-    EXPECT_FALSE(c.mnuPrnt->isEnabled());
+    EXPECT_FALSE(c.item(v32::Command::Print)->isEnabled());
     EXPECT_FALSE(w.workspace().pages[0].lstProcFunc.AnySelected());
 
     // Exit closes the main window and the code viewer with it.
-    c.buttons[v32::BtnExit]->trigger();
+    c.button(v32::Command::Exit)->trigger();
     EXPECT_FALSE(w.isVisible());
     EXPECT_FALSE(w.codeViewer()->isVisible());
 }
@@ -561,19 +589,19 @@ TEST_F(ProjectWindowTest, ClickOnTheSelectedFileListsItAgain) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     ASSERT_TRUE(w.OpenProjectFile(projectPath));
     const auto& c = w.controls();
-    c.TabStrip1->setCurrentIndex(1);
-    QListWidget* files = c.lstFrmBasCls[0];
+    c.tabs->setCurrentIndex(1);
+    QListWidget* files = c.fileLists[0];
     const QPoint onFile = files->visualItemRect(files->item(0)).center();
     QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, onFile);
-    EXPECT_EQ(c.lstProcFunc[0]->count(), 4);
+    EXPECT_EQ(c.procLists[0]->count(), 4);
 
     // The file changes on disk; a click on it, though it is selected already, shows the change.
     project.write("frmMain.frm", crlf({"VERSION 5.00", "Begin VB.Form frmMain", "End", "Attribute VB_Name = \"frmMain\"",
                                        "Private Sub Form_Load()", "End Sub", "Public Sub Extra()", "End Sub"}));
     QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, onFile);
-    ASSERT_EQ(c.lstProcFunc[0]->count(), 3);
-    EXPECT_EQ(c.lstProcFunc[0]->item(2)->text(), QStringLiteral("Public Sub Extra()"));
-    EXPECT_EQ(c.lblProjProc[0]->text(), QStringLiteral("2"));
+    ASSERT_EQ(c.procLists[0]->count(), 3);
+    EXPECT_EQ(c.procLists[0]->item(2)->text(), QStringLiteral("Public Sub Extra()"));
+    EXPECT_EQ(c.subCount[0]->text(), QStringLiteral("2"));
 }
 
 // A user control makes a fifth tab, after Class Modules, browsed as the others are.
@@ -589,34 +617,34 @@ TEST_F(ProjectWindowTest, ControlsTabAfterClassModules) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     ASSERT_TRUE(w.OpenProjectFile(projectPath));
     const auto& c = w.controls();
-    EXPECT_TRUE(c.lstProject->item(5)->isSelected());
-    ASSERT_EQ(c.TabStrip1->count(), 5);
-    EXPECT_EQ(c.TabStrip1->tabText(3), QStringLiteral("Class Modules"));
-    EXPECT_EQ(c.TabStrip1->tabText(4), QStringLiteral("Controls"));
+    EXPECT_TRUE(c.projectLines->item(5)->isSelected());
+    ASSERT_EQ(c.tabs->count(), 5);
+    EXPECT_EQ(c.tabs->tabText(3), QStringLiteral("Class Modules"));
+    EXPECT_EQ(c.tabs->tabText(4), QStringLiteral("Controls"));
     // All five captions fit the strip whole.
     for (int i = 0; i < 5; ++i) {
-        const QRect tab = c.TabStrip1->tabRect(i);
-        EXPECT_LE(tab.right(), c.TabStrip1->width()) << i;
-        EXPECT_GE(tab.width(), c.TabStrip1->fontMetrics().horizontalAdvance(c.TabStrip1->tabText(i))) << i;
+        const QRect tab = c.tabs->tabRect(i);
+        EXPECT_LE(tab.right(), c.tabs->width()) << i;
+        EXPECT_GE(tab.width(), c.tabs->fontMetrics().horizontalAdvance(c.tabs->tabText(i))) << i;
     }
 
-    c.TabStrip1->setCurrentIndex(4);
+    c.tabs->setCurrentIndex(4);
     EXPECT_EQ(w.workspace().CurTab, 5);
     EXPECT_EQ(c.pages->currentIndex(), 4);
     EXPECT_EQ(c.kindLabel[3]->text(), QStringLiteral("Ctl"));
-    EXPECT_EQ(c.lblProjNum[3]->text(), QStringLiteral("1"));
-    ASSERT_EQ(c.lstFrmBasCls[3]->count(), 1);
-    EXPECT_EQ(c.lstFrmBasCls[3]->item(0)->text(), QStringLiteral("dial.ctl"));
-    c.lstFrmBasCls[3]->setCurrentRow(0);
-    QListWidget* procs = c.lstProcFunc[3];
+    EXPECT_EQ(c.fileCount[3]->text(), QStringLiteral("1"));
+    ASSERT_EQ(c.fileLists[3]->count(), 1);
+    EXPECT_EQ(c.fileLists[3]->item(0)->text(), QStringLiteral("dial.ctl"));
+    c.fileLists[3]->setCurrentRow(0);
+    QListWidget* procs = c.procLists[3];
     ASSERT_EQ(procs->count(), 2);
-    EXPECT_EQ(c.lblProjProc[3]->text(), QStringLiteral("1"));
-    EXPECT_TRUE(c.buttons[v32::BtnObjects]->isEnabled());
+    EXPECT_EQ(c.subCount[3]->text(), QStringLiteral("1"));
+    EXPECT_TRUE(c.button(v32::Command::KindObjects)->isEnabled());
 
     // The declarations begin after the description, Object lines and all.
     procs->setCurrentRow(0, QItemSelectionModel::NoUpdate);
     procs->item(0)->setSelected(true);
-    c.buttons[v32::BtnViewCode]->trigger();
+    c.button(v32::Command::ViewCode)->trigger();
     ASSERT_NE(w.codeViewer(), nullptr);
     EXPECT_EQ(w.codeViewer()->Text1()->toPlainText(),
               QStringLiteral("(Declarations)\nAttribute VB_Name = \"Dial\"\nPrivate mTurns As Long"));
@@ -625,12 +653,12 @@ TEST_F(ProjectWindowTest, ControlsTabAfterClassModules) {
 TEST_F(ProjectWindowTest, RecentItemReopensTheProject) {
     MainWindow w(settingsPath());
     ASSERT_TRUE(w.OpenProjectFile(projectPath));
-    w.controls().TabStrip1->setCurrentIndex(2);
-    w.controls().mnuFileArray[0]->trigger();
+    w.controls().tabs->setCurrentIndex(2);
+    w.controls().item(v32::Command::RecentProject, 0)->trigger();
     // Reading brings the Project page to the front again with the project's tabs.
     EXPECT_EQ(w.controls().pages->currentIndex(), 0);
-    EXPECT_EQ(w.controls().TabStrip1->currentIndex(), 0);
-    EXPECT_EQ(w.controls().TabStrip1->count(), 4);
+    EXPECT_EQ(w.controls().tabs->currentIndex(), 0);
+    EXPECT_EQ(w.controls().tabs->count(), 4);
     EXPECT_EQ(w.workspace().lblProject, projectPath);
 }
 
@@ -645,9 +673,9 @@ TEST_F(ProjectWindowTest, ProjectThatCannotBeFoundLeavesNoProjectOpen) {
     });
     EXPECT_FALSE(w.OpenProjectFile(project.file("Gone.vbp")));
     EXPECT_EQ(text, QStringLiteral("The selected file could not be found."));
-    EXPECT_TRUE(w.controls().lblProject->text().isEmpty());
+    EXPECT_TRUE(w.controls().projectLabel->text().isEmpty());
     w.OnActivate();
-    EXPECT_EQ(enabledButtons(w), QStringLiteral("0100000000111"));
+    EXPECT_EQ(enabledButtons(w), QStringLiteral("Help PrintColors SetMargins SetHdrFtr"));
 }
 
 }  // namespace

@@ -52,20 +52,20 @@ protected:
 TEST_F(PrintChangesWindowTest, MenuItemAmongThePrintCommandsEnabledWithAProjectOpen) {
     MainWindow w(settings.file("Varnel32.ini"));
     w.OnActivate();
-    QAction* item = w.controls().mnuPrtChanges;
+    QAction* item = w.controls().item(v32::Command::PrintChanges);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->objectName(), "mnuPrtChanges");
     EXPECT_EQ(item->text(), "Print &Changes");
-    const QList<QAction*> file = w.controls().mnuFile->actions();
+    const QList<QAction*> file = w.controls().menu(v32::Menu::File)->actions();
     const qsizetype at = file.indexOf(item);
     ASSERT_GT(at, 0);
-    EXPECT_EQ(file[at - 1], w.controls().mnuPrtBook);  // under Print and Print Project Book...
+    EXPECT_EQ(file[at - 1], w.controls().item(v32::Command::PrintBook));  // under Print and Print Project Book...
     EXPECT_FALSE(item->isEnabled());
 
     open(w);
     EXPECT_TRUE(item->isEnabled());
     // Print waits for a choice of procedures; the packet chooses its own.
-    EXPECT_FALSE(w.controls().mnuPrnt->isEnabled());
+    EXPECT_FALSE(w.controls().item(v32::Command::Print)->isEnabled());
 }
 
 TEST_F(PrintChangesWindowTest, PacketGoesToTheProjectsPdfAfterTheConfirmation) {
@@ -91,7 +91,7 @@ TEST_F(PrintChangesWindowTest, PacketGoesToTheProjectsPdfAfterTheConfirmation) {
         box->button(QMessageBox::Yes)->click();
     });
     answer.start(10);
-    w.controls().mnuPrtChanges->trigger();
+    w.controls().item(v32::Command::PrintChanges)->trigger();
     answer.stop();
     watch.stop();
 
@@ -107,7 +107,7 @@ TEST_F(PrintChangesWindowTest, PacketGoesToTheProjectsPdfAfterTheConfirmation) {
     EXPECT_TRUE(text.contains("no compare file"));
     EXPECT_TRUE(text.contains("MsgBox \"Hello there\""));
     EXPECT_TRUE(ProgramOutput("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+2\\n")));
-    EXPECT_TRUE(w.controls().mnuPrtChanges->isEnabled());
+    EXPECT_TRUE(w.controls().item(v32::Command::PrintChanges)->isEnabled());
 }
 
 TEST_F(PrintChangesWindowTest, NothingChangedAsksAndWritesNothing) {
@@ -115,7 +115,7 @@ TEST_F(PrintChangesWindowTest, NothingChangedAsksAndWritesNothing) {
     MainWindow w(settings.file("Varnel32.ini"));
     open(w);
     NoMessageBoxes guard(&w);
-    w.controls().mnuPrtChanges->trigger();
+    w.controls().item(v32::Command::PrintChanges)->trigger();
     EXPECT_EQ(guard.seen, 0);
     EXPECT_EQ(w.StatusText(1), "No procedure has changed.");
     EXPECT_FALSE(QFileInfo::exists(project.file("Demo-changes.pdf")));
@@ -129,7 +129,7 @@ TEST_F(PrintChangesWindowTest, NoCompareFilesIsSaidAsSuch) {
     MainWindow w(settings.file("Varnel32.ini"));
     open(w);
     NoMessageBoxes guard(&w);
-    w.controls().mnuPrtChanges->trigger();
+    w.controls().item(v32::Command::PrintChanges)->trigger();
     EXPECT_EQ(guard.seen, 0);
     EXPECT_EQ(w.StatusText(1), "No file of the project has compare files: Update Compare Files makes them.");
     EXPECT_FALSE(QFileInfo::exists(project.file("Demo-changes.pdf")));

@@ -54,15 +54,15 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
         ASSERT_TRUE(w.OpenProjectFile(projectPath));
         const auto& c = w.controls();
-        c.TabStrip1->setCurrentIndex(1);
+        c.tabs->setCurrentIndex(1);
         const int p = w.workspace().CurTab - 2;  // the page of the one kind present
         ASSERT_EQ(p, 0);
-        c.lstFrmBasCls[p]->setCurrentRow(0);
-        QListWidget* procs = c.lstProcFunc[p];
+        c.fileLists[p]->setCurrentRow(0);
+        QListWidget* procs = c.procLists[p];
         ASSERT_EQ(procs->count(), 3);
         procs->item(1)->setSelected(true);
         procs->item(2)->setSelected(true);
-        ASSERT_TRUE(c.buttons[v32::BtnPrint]->isEnabled());
+        ASSERT_TRUE(c.button(v32::Command::Print)->isEnabled());
     }
 
     // Answers the confirmation with Yes; then, while the job runs, does `during`.
@@ -96,7 +96,7 @@ TEST_F(PrintWindowTest, PrintTwoProceduresToPdf) {
             cancelButton = c->Command1()->text();
         }
     });
-    w.controls().buttons[v32::BtnPrint]->trigger();
+    w.controls().button(v32::Command::Print)->trigger();
 
     EXPECT_EQ(confirmationTitle, "Your Header and Footer are set as follows:");
     EXPECT_TRUE(cancelShown);
@@ -132,13 +132,13 @@ TEST_F(PrintWindowTest, ProjectBookFromTheFileMenu) {
     MainWindow w(settings.file("Varnel32.ini"));
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    QAction* book = w.controls().mnuPrtBook;
+    QAction* book = w.controls().item(v32::Command::PrintBook);
     ASSERT_NE(book, nullptr);
     EXPECT_EQ(book->text(), "Print Project &Book...");
     EXPECT_FALSE(book->isEnabled());
     ASSERT_TRUE(w.OpenProjectFile(projectPath));
     EXPECT_TRUE(book->isEnabled());
-    const bool printBefore = w.controls().mnuPrnt->isEnabled();
+    const bool printBefore = w.controls().item(v32::Command::Print)->isEnabled();
 
     int questions = 0;
     bool cancelShown = false, bookOffDuringJob = false;
@@ -174,7 +174,7 @@ TEST_F(PrintWindowTest, ProjectBookFromTheFileMenu) {
     EXPECT_TRUE(text.contains(QRegularExpression("Module 1:\\s+MODUTIL\\.BAS"))) << qPrintable(text);
     EXPECT_TRUE(text.contains("Public Function Answer() As Long"));
     EXPECT_TRUE(text.contains("Project File"));
-    EXPECT_EQ(w.controls().mnuPrnt->isEnabled(), printBefore);
+    EXPECT_EQ(w.controls().item(v32::Command::Print)->isEnabled(), printBefore);
     EXPECT_TRUE(book->isEnabled());
     for (QAction* b : w.controls().groupButtons->actions()) EXPECT_FALSE(b->isChecked());
 }
@@ -193,7 +193,7 @@ TEST_F(PrintWindowTest, CancelPrintLeavesNoFile) {
         }
     });
     answerYesThen(w, [&] { watch.start(0); });
-    w.controls().buttons[v32::BtnPrint]->trigger();
+    w.controls().button(v32::Command::Print)->trigger();
     EXPECT_TRUE(clicked);
     EXPECT_FALSE(QFileInfo::exists(project.file("Demo-code.pdf")));
     EXPECT_EQ(QDir(project.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);  // no temporary file
@@ -229,7 +229,7 @@ TEST_F(PrintWindowTest, CancelPrintShowsItWasPressedAndStopsTheJob) {
         }
     });
     answerYesThen(w, [&] { watch.start(0); });
-    w.controls().buttons[v32::BtnPrint]->trigger();
+    w.controls().button(v32::Command::Print)->trigger();
     watch.stop();
 
     ASSERT_GE(clickedAt, 2);
@@ -251,9 +251,9 @@ TEST_F(PrintWindowTest, CancelAnswerDisablesPrint) {
         ASSERT_NE(box, nullptr);
         box->button(QMessageBox::Cancel)->click();
     });
-    w.controls().mnuPrnt->trigger();
-    EXPECT_FALSE(w.controls().mnuPrnt->isEnabled());
-    EXPECT_FALSE(w.controls().buttons[v32::BtnPrint]->isEnabled());
+    w.controls().item(v32::Command::Print)->trigger();
+    EXPECT_FALSE(w.controls().item(v32::Command::Print)->isEnabled());
+    EXPECT_FALSE(w.controls().button(v32::Command::Print)->isEnabled());
     EXPECT_FALSE(QFileInfo::exists(project.file("Demo-code.pdf")));
 }
 
@@ -265,21 +265,21 @@ TEST_F(PrintWindowTest, NoOpensTheHeaderFooterDialog) {
         ASSERT_NE(box, nullptr);
         box->button(QMessageBox::No)->click();
     });
-    w.controls().buttons[v32::BtnPrint]->trigger();
+    w.controls().button(v32::Command::Print)->trigger();
     ASSERT_NE(w.hdrFtrDialog(), nullptr);
     EXPECT_TRUE(w.hdrFtrDialog()->isVisible());
     EXPECT_FALSE(QFileInfo::exists(project.file("Demo-code.pdf")));
-    EXPECT_TRUE(w.controls().mnuPrnt->isEnabled());
+    EXPECT_TRUE(w.controls().item(v32::Command::Print)->isEnabled());
 }
 
 TEST_F(PrintWindowTest, SavedHeaderLineAndMarginReachTheNextPrint) {
     MainWindow w(settings.file("Varnel32.ini"));
     selectTwoProcedures(w);
     w.ShowHdrFtrDialog();
-    w.hdrFtrDialog()->controls().txtHdrFtr[0]->setText("Quarterly listing");
+    w.hdrFtrDialog()->controls().lines[0]->setText("Quarterly listing");
     w.hdrFtrDialog()->ToolbarClick(2);  // Save and Quit
     w.ShowMarginsDialog();
-    w.marginsDialog()->controls().txtPrtMrgn[0]->setText("0.5");
+    w.marginsDialog()->controls().marginBoxes[0]->setText("0.5");
     w.marginsDialog()->ToolbarClick(2);
 
     const QString record = project.file("page.json");

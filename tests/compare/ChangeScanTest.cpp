@@ -167,7 +167,7 @@ TEST(ScanChanges, ButtonsBusyPointerAndProgress) {
     f.session.commands.down = JobKind::Project;
     v32::Scan(f.session);
     auto on = [&f](Command c) { return CommandEnabled(f.session, c, Place::Toolbar); };
-    EXPECT_TRUE(on(Command::UpdateCmpFiles));
+    EXPECT_TRUE(on(Command::UpdateCompareFiles));
     EXPECT_FALSE(on(Command::Scan));
     EXPECT_FALSE(on(Command::ViewCode));
     EXPECT_FALSE(on(Command::KindProject));
@@ -187,7 +187,7 @@ TEST(ScanChanges, ObjectsButtonOnForFormsAndClasses) {
         f.addFile(entry, joined(kFrm));
         f.dir.write(QString(entry).chopped(2) + "ld", joined(kFrm));
         f.select(0, entry, {"Sub Form_Load ()"});
-        ApplyButtonMask(f.session.commands, "xxxxxxx0xxxxx");
+        TurnOff(f.session.commands, {Command::KindObjects});
         v32::Scan(f.session);
         EXPECT_TRUE(CommandEnabled(f.session, Command::KindObjects, Place::Toolbar)) << entry;
     }
@@ -248,7 +248,7 @@ TEST(ScanChanges, MissingCompareFileHandsOverToUpdate) {
     EXPECT_FALSE(f.dir.exists("util.bld"));
     EXPECT_EQ(f.io.panel1, "before");
     EXPECT_TRUE(f.io.busyChanges.isEmpty());
-    for (Command c : {Command::UpdateCmpFiles, Command::Scan, Command::ViewCode, Command::Print})
+    for (Command c : {Command::UpdateCompareFiles, Command::Scan, Command::ViewCode, Command::Print})
         EXPECT_FALSE(CommandEnabled(f.session, c, Place::Toolbar)) << int(c);
 
     f.io.answers = {Answer::Yes};
@@ -268,7 +268,7 @@ TEST(ScanChanges, VanishedSourceEndsWithAStatusText) {
     EXPECT_EQ(f.io.busyChanges, QVector<bool>({true, false}));
     EXPECT_EQ(f.io.eventRuns, 0);
     EXPECT_FALSE(f.ws.jobRunning);
-    EXPECT_TRUE(CommandEnabled(f.session, Command::UpdateCmpFiles, Place::Toolbar));
+    EXPECT_TRUE(CommandEnabled(f.session, Command::UpdateCompareFiles, Place::Toolbar));
     EXPECT_FALSE(CommandEnabled(f.session, Command::Print, Place::Toolbar));
     EXPECT_EQ(f.ws.pages[0].lstProcFunc.SelectedItems(), QStringList({"Function Beta() As Integer"}));
     EXPECT_TRUE(f.io.messages.isEmpty());

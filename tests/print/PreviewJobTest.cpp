@@ -27,7 +27,7 @@ struct WindowState {
     explicit WindowState(const Session& s)
         : commands(s.commands), autoUpdate(s.autoUpdate), continuous(s.printSettings.PrntContinuous) {}
     bool operator==(const WindowState& o) const {
-        return commands.buttons == o.commands.buttons && commands.printMenu == o.commands.printMenu &&
+        return commands.on == o.commands.on && commands.printMenu == o.commands.printMenu &&
                commands.updateMenu == o.commands.updateMenu && commands.down == o.commands.down &&
                commands.lastChosen == o.commands.lastChosen && autoUpdate == o.autoUpdate && continuous == o.continuous;
     }
@@ -55,7 +55,7 @@ struct PreviewFixture : PrintFixture {
         addFile(0, "frmMain.frm", kForm);
         open(1, "modUtil.bas", kModule);
         select({"Sub Main ()", "Function Twice (n As Long) As Long"});
-        ApplyButtonMask(session.commands, "xxxxxx111xxxx");
+        TurnOn(session.commands, kGroupButtons);
         session.autoUpdate = true;
         for (int i = 0; i < 8; ++i) io.answers.push_back(Answer::Yes);
     }

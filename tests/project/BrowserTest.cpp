@@ -6,7 +6,7 @@
 
 using namespace v32;
 using v32test::crlfLines;
-using v32test::EnabledButtons;
+using v32test::EnabledCommands;
 using v32test::ProjectFixture;
 
 namespace {
@@ -84,14 +84,14 @@ struct ClickCase {
     int tab;
     bool fileSelected;
     bool procSelected;
-    const char* enabled;  // buttons 3..15 after the click, from all enabled before
+    const char* enabled;  // the step commands enabled after the click, from all enabled before
     bool print;
     int curList;          // CurList before the click is 2
 };
 
 class TabClickTest : public ::testing::TestWithParam<ClickCase> {};
 
-TEST_P(TabClickTest, MasksLeaveTheseButtons) {
+TEST_P(TabClickTest, LeavesTheseCommandsEnabled) {
     ProjectFixture f;
     f.touch({"a.frm", "b.bas"});
     ASSERT_TRUE(f.readProject("p.vbp", crlfLines({"Form=a.frm", "Module=B; b.bas"})));
@@ -106,7 +106,7 @@ TEST_P(TabClickTest, MasksLeaveTheseButtons) {
     f.io.panel1 = "The 1  marked modules were not found.";
 
     TabClick(f.session, c.tab);
-    EXPECT_EQ(EnabledButtons(f.session), c.enabled);
+    EXPECT_EQ(EnabledCommands(f.session), c.enabled);
     EXPECT_EQ(CommandEnabled(f.session, Command::Print, Place::Toolbar), c.print);
     EXPECT_EQ(CommandEnabled(f.session, Command::Print, Place::Menu), c.print);
     EXPECT_EQ(f.ws.CurTab, c.tab);
@@ -118,14 +118,13 @@ TEST_P(TabClickTest, MasksLeaveTheseButtons) {
 INSTANTIATE_TEST_SUITE_P(
     Tabs, TabClickTest,
     ::testing::Values(
-        //                                  3456789012345
-        ClickCase{1, true, true, /*      */ "0100001010111", false, 2},
-        ClickCase{3, false, false, /*    */ "0100000000111", false, 2},
-        ClickCase{3, false, true, /*     */ "0100000001111", true, 2},
-        ClickCase{3, true, false, /*     */ "1111100000111", false, 1},
-        ClickCase{3, true, true, /*      */ "1111100001111", true, 1},
+        ClickCase{1, true, true, "Help KindProject KindIndex PrintColors SetMargins SetHdrFtr", false, 2},
+        ClickCase{3, false, false, "Help PrintColors SetMargins SetHdrFtr", false, 2},
+        ClickCase{3, false, true, "Help Print PrintColors SetMargins SetHdrFtr", true, 2},
+        ClickCase{3, true, false, "UpdateCompareFiles Help ClearAll SelectAll Scan PrintColors SetMargins SetHdrFtr", false, 1},
+        ClickCase{3, true, true, "UpdateCompareFiles Help ClearAll SelectAll Scan Print PrintColors SetMargins SetHdrFtr", true, 1},
         // The forms page has no file selected.
-        ClickCase{2, true, true, /*      */ "0100000000111", false, 2}));
+        ClickCase{2, true, true, "Help PrintColors SetMargins SetHdrFtr", false, 2}));
 
 TEST(Browser, ProjectTabWithoutAProjectOnlyBringsThePageForward) {
     ProjectFixture f;
@@ -133,7 +132,7 @@ TEST(Browser, ProjectTabWithoutAProjectOnlyBringsThePageForward) {
     f.io.panel1 = "text";
     TabClick(f.session, 1);
     EXPECT_EQ(f.ws.CurTab, 1);
-    EXPECT_EQ(EnabledButtons(f.session), "1111111111111");
+    EXPECT_EQ(EnabledCommands(f.session), "UpdateCompareFiles Help ClearAll SelectAll Scan ViewCode KindProject KindObjects KindIndex Print PrintColors SetMargins SetHdrFtr");
     EXPECT_EQ(f.session.commands.down, JobKind::Project);
     EXPECT_EQ(f.io.panel1, "text");
 }

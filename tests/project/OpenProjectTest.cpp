@@ -216,7 +216,7 @@ TEST(OpenProject, FailedOpenAfterAGoodOneLeavesNothingOfThePreviousProject) {
         ASSERT_EQ(f.ws.TabCaptions().size(), 3);
         ASSERT_TRUE(f.ws.pages[0].counts.has_value());
         ASSERT_FALSE(f.io.panel2.isEmpty());
-        ASSERT_TRUE(CommandEnabled(f.session, Command::UpdateCmpFiles));
+        ASSERT_TRUE(CommandEnabled(f.session, Command::UpdateCompareFiles));
 
         switch (way) {
         case Way::DialogMissingFile: EXPECT_EQ(OpenProject(f.session, f.dir.file("P/Other.vbp")), Opened::Failed); break;
@@ -250,9 +250,9 @@ TEST(OpenProject, FailedOpenAfterAGoodOneLeavesNothingOfThePreviousProject) {
         EXPECT_EQ(ws.project.FileCount, 0);
         EXPECT_EQ(ws.project.KindPattern, "000");
         // The no-project toolbar at once, not at the next activation.
-        EXPECT_EQ(v32test::EnabledButtons(f.session), "0100000000111");
+        EXPECT_EQ(v32test::EnabledCommands(f.session), "Help PrintColors SetMargins SetHdrFtr");
         EXPECT_FALSE(CommandEnabled(f.session, Command::Print));
-        EXPECT_FALSE(CommandEnabled(f.session, Command::UpdateCmpFiles));
+        EXPECT_FALSE(CommandEnabled(f.session, Command::UpdateCompareFiles));
         // The recent list keeps its entries.
         EXPECT_EQ(f.stored(2), f.item("K"));
         EXPECT_EQ(f.stored(3), f.item("L"));

@@ -179,11 +179,11 @@ TEST(ReadProject, EmptyFile) {
 
 TEST(ReadProject, EnablesProjectAndIndexButtonsOnly) {
     ProjectFixture f;
-    f.session.commands.buttons.fill(false);
+    f.session.commands.on = {};
     f.session.commands.printMenu = f.session.commands.updateMenu = false;
     ASSERT_TRUE(f.readProject("p.vbp", crlfLines({"Type=Exe"})));
-    EXPECT_EQ(v32test::EnabledButtons(f.session), "0000001010000");
-    EXPECT_FALSE(CommandEnabled(f.session, Command::Print) || CommandEnabled(f.session, Command::UpdateCmpFiles));
+    EXPECT_EQ(v32test::EnabledCommands(f.session), "KindProject KindIndex");
+    EXPECT_FALSE(CommandEnabled(f.session, Command::Print) || CommandEnabled(f.session, Command::UpdateCompareFiles));
 }
 
 TEST(ReadProject, OffersCompareFilesOnlyWhenMissingAndSwitchOn) {

@@ -36,7 +36,7 @@ TEST(ListProcs, CodeModuleListsSortedEntriesAndCounts) {
     f.addFile(1, QStringLiteral("Module1.bas"), sixProcModule("Attribute VB_Name = \"Module1\""));
     f.ws.CurList = 0;
     f.io.panel1 = QStringLiteral("old status");
-    f.session.commands.buttons.fill(false);
+    f.session.commands.on = {};
     f.session.commands.updateMenu = false;
     f.session.commands.printMenu = true;
 
@@ -55,9 +55,9 @@ TEST(ListProcs, CodeModuleListsSortedEntriesAndCounts) {
     EXPECT_EQ(f.io.panel1, QString());
     EXPECT_EQ(page.lstProcFunc.current, 0);
     EXPECT_FALSE(page.lstProcFunc.AnySelected());
-    EXPECT_TRUE(enabled(f, Command::UpdateCmpFiles, Place::Menu));
+    EXPECT_TRUE(enabled(f, Command::UpdateCompareFiles, Place::Menu));
     EXPECT_FALSE(enabled(f, Command::Print, Place::Menu));
-    EXPECT_TRUE(enabled(f, Command::UpdateCmpFiles));  // the file list has a selected item
+    EXPECT_TRUE(enabled(f, Command::UpdateCompareFiles));  // the file list has a selected item
     EXPECT_TRUE(enabled(f, Command::ClearAll) && enabled(f, Command::SelectAll) && enabled(f, Command::Scan));
     EXPECT_FALSE(enabled(f, Command::ViewCode));
     EXPECT_FALSE(enabled(f, Command::KindObjects));  // only forms and class modules enable Objects
@@ -95,7 +95,7 @@ TEST(ListProcs, DeclarationsEntry) {
     };
     for (const Case& c : cases) {
         ScanFixture f;
-        ApplyButtonMask(f.session.commands, "xxxxxxx0xxxxx");
+        TurnOff(f.session.commands, {Command::KindObjects});
         f.addFile(0, QString::fromLatin1(c.entry), c.bytes);
         clickFile(f, 0);
         EXPECT_EQ(f.ws.pages[0].lstProcFunc.items.count(kDecl), c.declarations) << c.name;
@@ -113,7 +113,7 @@ TEST(ListProcs, NotATextFileOnlyShowsTheMessage) {
     f.addFile(0, QStringLiteral("Good.bas"), crlf({"Sub Old ()", "End Sub"}));
     clickFile(f, 0);
     f.ws.pages[0].lstProcFunc.SetSelected(0, true);
-    ApplyButtonMask(f.session.commands, "xxxxx1xxxxxxx");
+    TurnOn(f.session.commands, {Command::ViewCode});
     f.session.commands.printMenu = true;
 
     f.addFile(0, QStringLiteral("Binary.bas"), QByteArray("\xFC\x01\x02\r\nSub New ()\r\n"));
@@ -150,7 +150,7 @@ TEST(ListProcs, MissingFileBeepsAndClearsTheList) {
         EXPECT_EQ(f.ws.pages[0].lstProcFunc.count(), 0) << how;
         EXPECT_EQ(f.io.panel1, QStringLiteral("File could not be found.")) << how;
         EXPECT_EQ(f.ws.pages[0].counts->subs, 1) << how;  // counters keep their values
-        EXPECT_FALSE(enabled(f, Command::UpdateCmpFiles, Place::Menu)) << how;
+        EXPECT_FALSE(enabled(f, Command::UpdateCompareFiles, Place::Menu)) << how;
         EXPECT_TRUE(f.io.messages.isEmpty()) << how;
     }
 }
@@ -172,7 +172,7 @@ TEST(ListProcs, UnreadableFileGivesStatusText) {
     EXPECT_EQ(f.ws.pages[0].lstProcFunc.count(), 0);
     EXPECT_EQ(f.io.panel1, QStringLiteral("File could not be read."));
     EXPECT_EQ(f.io.beeps, 1);
-    EXPECT_FALSE(enabled(f, Command::UpdateCmpFiles, Place::Menu));
+    EXPECT_FALSE(enabled(f, Command::UpdateCompareFiles, Place::Menu));
 }
 
 TEST(ListProcs, BadBytesLongLinesAndMixedLineEnds) {

@@ -1,4 +1,6 @@
 // The command rules and the switches, on a session without any window.
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
@@ -9,74 +11,94 @@
 #include "settings/SettingsStore.h"
 
 using namespace v32;
-using v32test::EnabledButtons;
+using v32test::EnabledCommands;
 
-TEST(ApplyButtonMask, EveryMaskTheProgramUses) {
-    struct { const char* mask; const char* before; const char* after; } cases[] = {
-        {"0x00000000111", "1111111111111", "0100000000111"},
-        {"0x0000101xxxx", "1111111111111", "0100001011111"},
-        {"xxxxxx000xxxx", "1111111111111", "1111110001111"},
-        {"0x0000xxxxxxx", "1111111111111", "0100001111111"},
-        {"1x111xxxxxxxx", "0000000000000", "1011100000000"},
-        {"xx1110xxxxxxx", "0000011111111", "0011101111111"},
-        {"0xxx00xxxxxxx", "1111111111111", "0111001111111"},
-        {"1xxxxx0x0xxxx", "0000000000000", "1000000000000"},
+// The commands each step turns on and off, from every step command on and from every one off.
+TEST(CommandSteps, EachStepTurnsItsCommands) {
+    const QString all = "UpdateCompareFiles Help ClearAll SelectAll Scan ViewCode KindProject KindObjects KindIndex Print "
+                        "PrintColors SetMargins SetHdrFtr";
+    const struct {
+        const char* step;
+        bool allOnBefore;
+        std::function<void(CommandState&)> run;
+        QString after;
+    } cases[] = {
+        {"no project shown", true, NoProjectShown, "Help PrintColors SetMargins SetHdrFtr"},
+        {"no project shown", false, NoProjectShown, "PrintColors SetMargins SetHdrFtr"},
+        {"project read", false, ProjectRead, "KindProject KindIndex"},
+        {"form listed", false, [](CommandState& c) { FileListed(c, true, true); },
+         "UpdateCompareFiles ClearAll SelectAll Scan KindObjects"},
+        {"module listed, none selected", true, [](CommandState& c) { FileListed(c, false, false); },
+         "Help ClearAll SelectAll Scan KindProject KindObjects KindIndex Print PrintColors SetMargins SetHdrFtr"},
+        {"project tab shown", true, [](CommandState& c) { TabShown(c, 1, true, false, false); },
+         "Help KindProject KindIndex PrintColors SetMargins SetHdrFtr"},
+        {"project tab shown, no project", true, [](CommandState& c) { TabShown(c, 1, false, false, false); }, all},
+        {"file tab shown, a file and entries chosen", false, [](CommandState& c) { TabShown(c, 2, true, true, true); },
+         "UpdateCompareFiles ClearAll SelectAll Scan Print"},
+        {"file tab shown, nothing chosen", true, [](CommandState& c) { TabShown(c, 3, true, false, false); },
+         "Help PrintColors SetMargins SetHdrFtr"},
+        {"entries clicked", false, [](CommandState& c) { ProcsClicked(c, true); }, "ViewCode Print"},
+        {"entries cleared", true, [](CommandState& c) { ProcsClicked(c, false); },
+         "UpdateCompareFiles Help ClearAll SelectAll Scan KindProject KindObjects KindIndex PrintColors SetMargins SetHdrFtr"},
+        {"scan started", true, ScanStarted,
+         "Help ClearAll SelectAll KindProject KindObjects KindIndex PrintColors SetMargins SetHdrFtr"},
+        {"module scanned, nothing changed", true, [](CommandState& c) { ScanEnded(c, false, 0); },
+         "UpdateCompareFiles Help ClearAll SelectAll Scan ViewCode PrintColors SetMargins SetHdrFtr"},
+        {"form scanned, two changed", false, [](CommandState& c) { ScanEnded(c, true, 2); },
+         "UpdateCompareFiles KindObjects Print"},
     };
     for (const auto& c : cases) {
         v32test::TestWorkspace t;
-        for (int b = 3; b <= 15; ++b) t.session.commands.buttons[size_t(b - 3)] = c.before[b - 3] == '1';
-        ApplyButtonMask(t.session.commands, c.mask);
-        EXPECT_EQ(EnabledButtons(t.session), QString(c.after)) << c.mask;
+        t.session.commands.on = c.allOnBefore ? kStepCommands : CommandSet{};
+        c.run(t.session.commands);
+        EXPECT_EQ(EnabledCommands(t.session), c.after) << c.step << (c.allOnBefore ? ", from all on" : ", from all off");
         EXPECT_TRUE(CommandEnabled(t.session, Command::OpenProject, Place::Toolbar) &&
                     CommandEnabled(t.session, Command::Exit, Place::Toolbar))
-            << "2 and 17 are never governed";
+            << "Open Project and Exit are never turned off";
     }
+    v32test::TestWorkspace t;
+    EXPECT_EQ(EnabledCommands(t.session), all) << "all on before the first step";
 }
 
-TEST(ApplyButtonMask, ZeroReleasesProjectAndObjectsButNotIndex) {
+TEST(CommandSteps, TurningOffReleasesProjectAndObjectsButNotIndex) {
     v32test::TestWorkspace index;
     ChooseJobKind(index.session, JobKind::Index);
-    ApplyButtonMask(index.session.commands, "1xxxxx0x0xxxx");
+    TurnOff(index.session.commands, {Command::KindProject, Command::KindIndex});
     EXPECT_FALSE(CommandEnabled(index.session, Command::KindIndex, Place::Toolbar));
     EXPECT_TRUE(CommandChecked(index.session, Command::KindIndex)) << "Index stays down";
 
-    v32test::TestWorkspace project;
-    ChooseJobKind(project.session, JobKind::Project);
-    ApplyButtonMask(project.session.commands, "1xxxxx0x0xxxx");
-    EXPECT_FALSE(CommandEnabled(project.session, Command::KindProject, Place::Toolbar));
-    EXPECT_FALSE(CommandChecked(project.session, Command::KindProject));
+    for (Command button : {Command::KindProject, Command::KindObjects}) {
+        v32test::TestWorkspace t;
+        ChooseJobKind(t.session, button == Command::KindProject ? JobKind::Project : JobKind::Objects);
+        TurnOff(t.session.commands, {button});
+        EXPECT_FALSE(CommandEnabled(t.session, button, Place::Toolbar)) << CommandName(button).toStdString();
+        EXPECT_FALSE(CommandChecked(t.session, button)) << CommandName(button).toStdString();
+    }
 }
 
-TEST(ApplyButtonMask, ShortAndPaddedMasks) {
-    v32test::TestWorkspace t;
-    ApplyButtonMask(t.session.commands, "  00  ");
-    EXPECT_EQ(EnabledButtons(t.session), "0011111111111");
-    ApplyButtonMask(t.session.commands, "");
-    EXPECT_EQ(EnabledButtons(t.session), "0011111111111");
-}
-
-TEST(MainWindowActivation, NoProjectMaskAndMenus) {
+TEST(MainWindowActivation, NoProjectCommandsAndMenus) {
     v32test::TestWorkspace t;
     LoadMainWindow(t.session);
     ActivateMainWindow(t.session);
-    EXPECT_EQ(EnabledButtons(t.session), "0100000000111");
+    EXPECT_EQ(EnabledCommands(t.session), "Help PrintColors SetMargins SetHdrFtr");
     for (Command settings : {Command::Font, Command::Margins, Command::HdrFtr, Command::PrintColors})
-        EXPECT_TRUE(CommandEnabled(t.session, settings)) << int(settings);
+        EXPECT_TRUE(CommandEnabled(t.session, settings)) << CommandName(settings).toStdString();
     EXPECT_FALSE(CommandEnabled(t.session, Command::Print));
-    EXPECT_FALSE(CommandEnabled(t.session, Command::UpdateCmpFiles));
+    EXPECT_FALSE(CommandEnabled(t.session, Command::UpdateCompareFiles));
 
     // With a project open, activation leaves the toolbar as it was.
     t.ws.lblProject = "/tmp/p.vbp";
-    t.session.commands.buttons.fill(true);
+    t.session.commands.on = v32::kStepCommands;
     ActivateMainWindow(t.session);
-    EXPECT_EQ(EnabledButtons(t.session), "1111111111111");
+    EXPECT_EQ(EnabledCommands(t.session), "UpdateCompareFiles Help ClearAll SelectAll Scan ViewCode KindProject "
+                                          "KindObjects KindIndex Print PrintColors SetMargins SetHdrFtr");
 }
 
 TEST(MainWindowActivation, RecentItemsAndSwitchesFromTheStore) {
     v32test::TestWorkspace t;
     ActivateMainWindow(t.session);
     EXPECT_TRUE(CommandChecked(t.session, Command::AutoUpdate)) << "no AutoUpdat key: ticked";
-    EXPECT_FALSE(CommandChecked(t.session, Command::PrntContinuous)) << "no PrntContinuous key: unticked";
+    EXPECT_FALSE(CommandChecked(t.session, Command::PrintContinuous)) << "no PrntContinuous key: unticked";
     for (const QString& item : t.session.recent) EXPECT_TRUE(item.isEmpty());
 
     t.store.WriteSetting(kAppName, "project", "lastproj1", "/a/one.vbp");
@@ -90,7 +112,7 @@ TEST(MainWindowActivation, RecentItemsAndSwitchesFromTheStore) {
     EXPECT_EQ(t.session.recent[2], "");
     EXPECT_EQ(t.session.recent[3], "/a/four.vbp");
     EXPECT_FALSE(CommandChecked(t.session, Command::AutoUpdate));
-    EXPECT_TRUE(CommandChecked(t.session, Command::PrntContinuous));
+    EXPECT_TRUE(CommandChecked(t.session, Command::PrintContinuous));
     EXPECT_TRUE(t.session.printSettings.PrntContinuous);
 }
 
@@ -104,7 +126,7 @@ TEST(MainWindowActivation, ReadsTheStoreAgainWhenAnotherProgramChangedIt) {
                                         "[Project]\nLastProj1=/elsewhere/other.vbp\n");
     ActivateMainWindow(t.session);
     EXPECT_FALSE(CommandChecked(t.session, Command::AutoUpdate));
-    EXPECT_TRUE(CommandChecked(t.session, Command::PrntContinuous));
+    EXPECT_TRUE(CommandChecked(t.session, Command::PrintContinuous));
     EXPECT_TRUE(t.session.printSettings.PrntContinuous);
     EXPECT_EQ(t.session.recent[0], "/elsewhere/other.vbp");
 }
@@ -116,7 +138,7 @@ TEST(ShellCommands, SwitchesToggleAndAreStored) {
     EXPECT_TRUE(t.session.printSettings.PrntContinuous);
     EXPECT_EQ(t.store.ReadSetting(kAppName, "StartUp", "PrntContinuous", ""), "True");
     TogglePrntContinuous(t.session);
-    EXPECT_FALSE(CommandChecked(t.session, Command::PrntContinuous));
+    EXPECT_FALSE(CommandChecked(t.session, Command::PrintContinuous));
     EXPECT_FALSE(t.session.printSettings.PrntContinuous);
     EXPECT_EQ(t.store.ReadSetting(kAppName, "StartUp", "PrntContinuous", ""), "False");
 

@@ -44,7 +44,7 @@ struct DialogFixture {
     // A click on the dialog's toolbar button n, with Shift held or not.
     template <typename Dialog>
     static void click(Dialog& dlg, int n, bool shift = false) {
-        QTest::mouseClick(dlg.controls().Toolbar1->buttonWidget(n), Qt::LeftButton,
+        QTest::mouseClick(dlg.controls().toolbar->buttonWidget(n), Qt::LeftButton,
                           shift ? Qt::ShiftModifier : Qt::NoModifier);
     }
 

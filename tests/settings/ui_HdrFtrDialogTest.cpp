@@ -23,12 +23,12 @@ struct HdrFtrFixture : v32test::DialogFixture {
     }
     static QStringList lines(const HdrFtrDialog& dlg) {
         QStringList out;
-        for (const QLineEdit* l : dlg.controls().txtHdrFtr) out << l->text();
+        for (const QLineEdit* l : dlg.controls().lines) out << l->text();
         return out;
     }
     static QList<Qt::CheckState> switches(const HdrFtrDialog& dlg) {
         QList<Qt::CheckState> out;
-        for (const QCheckBox* c : dlg.controls().chkHdrFtr) out << c->checkState();
+        for (const QCheckBox* c : dlg.controls().switches) out << c->checkState();
         return out;
     }
 };
@@ -47,26 +47,26 @@ TEST(HdrFtrDialog, MakeUp) {
     EXPECT_FALSE(dlg.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_EQ(dlg.minimumSize(), dlg.maximumSize());
     EXPECT_EQ(dlg.size(), QSize(v32::TwipsX(&dlg, 6975), v32::TwipsY(&dlg, 2370)));
-    EXPECT_EQ(c.Toolbar1->geometry(), v32::TwipsRect(&dlg, 5670, 0, 1305, 390));
-    EXPECT_EQ(c.Frame1[0]->title(), "Header");
-    EXPECT_EQ(c.Frame1[1]->title(), "Footer");
-    EXPECT_EQ(c.Frame1[1]->geometry(), v32::TwipsRect(&dlg, 10, 1365, 6945, 960));
-    EXPECT_EQ(c.txtHdrFtr[2]->parentWidget(), c.Frame1[1]);
-    EXPECT_EQ(c.txtHdrFtr[2]->pos(), v32::TwipsRect(&dlg, 105, 210, 1, 1).topLeft());
+    EXPECT_EQ(c.toolbar->geometry(), v32::TwipsRect(&dlg, 5670, 0, 1305, 390));
+    EXPECT_EQ(c.frames[0]->title(), "Header");
+    EXPECT_EQ(c.frames[1]->title(), "Footer");
+    EXPECT_EQ(c.frames[1]->geometry(), v32::TwipsRect(&dlg, 10, 1365, 6945, 960));
+    EXPECT_EQ(c.lines[2]->parentWidget(), c.frames[1]);
+    EXPECT_EQ(c.lines[2]->pos(), v32::TwipsRect(&dlg, 105, 210, 1, 1).topLeft());
     const char* captions[] = {"Form/Module/Class", "Sub/Func Name", "Date", "Page #"};
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(c.chkHdrFtr[i]->text(), captions[i]);
-        EXPECT_EQ(c.chkHdrFtr[i]->parentWidget(), c.Frame1[i / 2]);
+        EXPECT_EQ(c.switches[i]->text(), captions[i]);
+        EXPECT_EQ(c.switches[i]->parentWidget(), c.frames[i / 2]);
         // Every caption shows whole, and the switch stays right of its line.
-        EXPECT_GE(c.chkHdrFtr[i]->width(), c.chkHdrFtr[i]->sizeHint().width());
-        EXPECT_GT(c.chkHdrFtr[i]->x(), c.txtHdrFtr[i]->geometry().right());
-        EXPECT_LE(c.chkHdrFtr[i]->geometry().right(), c.Frame1[i / 2]->width());
+        EXPECT_GE(c.switches[i]->width(), c.switches[i]->sizeHint().width());
+        EXPECT_GT(c.switches[i]->x(), c.lines[i]->geometry().right());
+        EXPECT_LE(c.switches[i]->geometry().right(), c.frames[i / 2]->width());
     }
     const char* tips[] = {"Save and Quit", "Clear", "Get/Set Defaults"};
     for (int n = 2; n <= 4; ++n) {
-        EXPECT_EQ(c.Toolbar1->button(n)->toolTip(), tips[n - 2]);
-        EXPECT_FALSE(c.Toolbar1->button(n)->icon().pixmap(16, 16).isNull());
-        EXPECT_EQ(c.Toolbar1->buttonWidget(n)->focusPolicy(), Qt::NoFocus);
+        EXPECT_EQ(c.toolbar->button(n)->toolTip(), tips[n - 2]);
+        EXPECT_FALSE(c.toolbar->button(n)->icon().pixmap(16, 16).isNull());
+        EXPECT_EQ(c.toolbar->buttonWidget(n)->focusPolicy(), Qt::NoFocus);
     }
 }
 
@@ -93,8 +93,8 @@ TEST(HdrFtrDialog, SaveAndQuitWritesPrinterAndCloses) {
     HdrFtrFixture f;
     HdrFtrDialog dlg(f.store, f.io, nullptr);
     f.open(dlg);
-    HdrFtrFixture::type(dlg.controls().txtHdrFtr[1], "Second header");
-    dlg.controls().chkHdrFtr[3]->click();
+    HdrFtrFixture::type(dlg.controls().lines[1], "Second header");
+    dlg.controls().switches[3]->click();
     // Nothing typed reaches the store before Save.
     EXPECT_TRUE(f.fileBytes().isEmpty());
     HdrFtrFixture::click(dlg, 2);
@@ -129,23 +129,23 @@ TEST(HdrFtrDialog, ShiftClickSetsDefaultsAndAPlainClickGetsThem) {
     HdrFtrDialog dlg(f.store, f.io, nullptr);
     f.open(dlg);
     const auto& c = dlg.controls();
-    HdrFtrFixture::type(c.txtHdrFtr[0], "Default header");
-    HdrFtrFixture::type(c.txtHdrFtr[3], "Default footer");
-    c.chkHdrFtr[1]->click();
+    HdrFtrFixture::type(c.lines[0], "Default header");
+    HdrFtrFixture::type(c.lines[3], "Default footer");
+    c.switches[1]->click();
     HdrFtrFixture::click(dlg, 4, true);
-    EXPECT_TRUE(c.Toolbar1->shiftHeld());
+    EXPECT_TRUE(c.toolbar->shiftHeld());
     EXPECT_TRUE(dlg.isVisible());
     EXPECT_EQ(f.stored("Default", "HdrLn1D"), "Default header");
     EXPECT_EQ(f.stored("Default", "SubFuncHdrD"), "0");
     EXPECT_EQ(f.stored("Default", "PgNumFtrD"), "0");
     EXPECT_FALSE(f.stored("Printer", "HdrLn1"));
 
-    HdrFtrFixture::type(c.txtHdrFtr[0], "changed");
-    HdrFtrFixture::type(c.txtHdrFtr[2], "changed too");
-    c.chkHdrFtr[1]->click();
-    c.chkHdrFtr[2]->click();
+    HdrFtrFixture::type(c.lines[0], "changed");
+    HdrFtrFixture::type(c.lines[2], "changed too");
+    c.switches[1]->click();
+    c.switches[2]->click();
     HdrFtrFixture::click(dlg, 4);
-    EXPECT_FALSE(c.Toolbar1->shiftHeld());
+    EXPECT_FALSE(c.toolbar->shiftHeld());
     EXPECT_EQ(HdrFtrFixture::lines(dlg), QStringList({"Default header", "", "", "Default footer"}));
     EXPECT_EQ(HdrFtrFixture::switches(dlg),
               (QList<Qt::CheckState>{Qt::Checked, Qt::Unchecked, Qt::Checked, Qt::Unchecked}));
@@ -172,7 +172,7 @@ TEST(HdrFtrDialog, AGreyedDefaultSwitch) {
     HdrFtrDialog dlg(f.store, f.io, nullptr);
     f.open(dlg);
     HdrFtrFixture::click(dlg, 4);
-    QCheckBox* date = dlg.controls().chkHdrFtr[2];
+    QCheckBox* date = dlg.controls().switches[2];
     EXPECT_EQ(date->checkState(), Qt::PartiallyChecked);
     EXPECT_EQ(dlg.values().switches[2], 2);
     date->click();
@@ -186,12 +186,12 @@ TEST(HdrFtrDialog, FocusSelectsTheWholeLine) {
     f.write("Printer", "HdrLn2", "second line");
     HdrFtrDialog dlg(f.store, f.io, nullptr);
     f.open(dlg);
-    QLineEdit* second = dlg.controls().txtHdrFtr[1];
-    dlg.controls().txtHdrFtr[0]->setFocus(Qt::TabFocusReason);
+    QLineEdit* second = dlg.controls().lines[1];
+    dlg.controls().lines[0]->setFocus(Qt::TabFocusReason);
     second->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(second->selectedText(), "second line");
     // A click into the line selects it too, once the click has placed the cursor.
-    dlg.controls().txtHdrFtr[0]->setFocus(Qt::TabFocusReason);
+    dlg.controls().lines[0]->setFocus(Qt::TabFocusReason);
     QTest::mouseClick(second, Qt::LeftButton, {}, QPoint(5, second->height() / 2));
     QCoreApplication::processEvents();
     EXPECT_EQ(second->selectedText(), "second line");
@@ -205,14 +205,14 @@ TEST(HdrFtrDialog, SaveThatCannotBeWrittenKeepsTheDialogOpen) {
     f.write("Printer", "HdrLn1", "old");
     HdrFtrDialog dlg(f.store, f.io, nullptr);
     f.open(dlg);
-    HdrFtrFixture::type(dlg.controls().txtHdrFtr[0], "new header");
+    HdrFtrFixture::type(dlg.controls().lines[0], "new header");
     f.refuseWrites();
     HdrFtrFixture::click(dlg, 2);
     ASSERT_EQ(f.io.messages.size(), 1);
     EXPECT_EQ(f.io.messages[0].title, "Header/Footer");
     EXPECT_TRUE(f.io.messages[0].text.contains(f.store.path())) << f.io.messages[0].text.toStdString();
     EXPECT_TRUE(dlg.isVisible());
-    EXPECT_EQ(dlg.controls().txtHdrFtr[0]->text(), "new header");
+    EXPECT_EQ(dlg.controls().lines[0]->text(), "new header");
     EXPECT_EQ(f.store.ReadSetting(v32::kAppName, "Printer", "HdrLn1", ""), "old");
 
     HdrFtrFixture::click(dlg, 4, true);  // Set defaults is refused the same way
@@ -225,15 +225,15 @@ TEST(HdrFtrDialog, EscapeClosesWithoutSavingAndCtrlSSaves) {
     {
         HdrFtrDialog dlg(f.store, f.io, nullptr);
         f.open(dlg);
-        HdrFtrFixture::type(dlg.controls().txtHdrFtr[0], "typed");
-        QTest::keyClick(dlg.controls().txtHdrFtr[0], Qt::Key_Escape);
+        HdrFtrFixture::type(dlg.controls().lines[0], "typed");
+        QTest::keyClick(dlg.controls().lines[0], Qt::Key_Escape);
         EXPECT_FALSE(dlg.isVisible());
         EXPECT_TRUE(f.fileBytes().isEmpty());
     }
     HdrFtrDialog dlg(f.store, f.io, nullptr);
     f.open(dlg);
-    HdrFtrFixture::type(dlg.controls().txtHdrFtr[0], "typed again");
-    QTest::keyClick(dlg.controls().txtHdrFtr[0], Qt::Key_S, Qt::ControlModifier);
+    HdrFtrFixture::type(dlg.controls().lines[0], "typed again");
+    QTest::keyClick(dlg.controls().lines[0], Qt::Key_S, Qt::ControlModifier);
     EXPECT_FALSE(dlg.isVisible());
     EXPECT_EQ(f.stored("Printer", "HdrLn1"), "typed again");
 }

@@ -21,7 +21,7 @@ using v32::MarginsDialog;
 namespace {
 
 struct MarginsFixture : v32test::DialogFixture {
-    static QLineEdit* box(const MarginsDialog& dlg, int i) { return dlg.controls().txtPrtMrgn[i]; }
+    static QLineEdit* box(const MarginsDialog& dlg, int i) { return dlg.controls().marginBoxes[i]; }
     // Replaces the text of box i (which takes the focus, selecting it), then leaves it with Tab
     // and lets the check run.
     static void typeAndLeave(MarginsDialog& dlg, int i, const QString& text) {
@@ -35,7 +35,7 @@ struct MarginsFixture : v32test::DialogFixture {
     }
     static QStringList texts(const MarginsDialog& dlg) {
         QStringList out;
-        for (const QLineEdit* b : dlg.controls().txtPrtMrgn) out << b->text();
+        for (const QLineEdit* b : dlg.controls().marginBoxes) out << b->text();
         return out;
     }
 };
@@ -49,39 +49,39 @@ TEST(MarginsDialog, MakeUp) {
     EXPECT_TRUE(dlg.windowFlags().testFlag(Qt::Tool));
     EXPECT_EQ(dlg.minimumSize(), dlg.maximumSize());
     EXPECT_EQ(dlg.size(), QSize(v32::TwipsX(&dlg, 2280), v32::TwipsY(&dlg, 2115)));
-    EXPECT_EQ(c.Toolbar1->geometry(), v32::TwipsRect(&dlg, 960, 0, 1275, 390));
+    EXPECT_EQ(c.toolbar->geometry(), v32::TwipsRect(&dlg, 960, 0, 1275, 390));
     // Laid out like the sides of a page. The boxes are at least as wide as drawn; one narrower than
     // its text grows towards the middle of the page (the left one to the right, the right one to
     // the left, the top and bottom ones both ways), never onto a label or another box.
     const QRect boxes[] = {v32::TwipsRect(&dlg, 525, 1080, 330, 330), v32::TwipsRect(&dlg, 915, 660, 330, 330),
                            v32::TwipsRect(&dlg, 1320, 1080, 330, 330), v32::TwipsRect(&dlg, 915, 1500, 330, 330)};
     for (int i = 0; i < 4; ++i) {
-        const QRect r = c.txtPrtMrgn[i]->geometry();
+        const QRect r = c.marginBoxes[i]->geometry();
         EXPECT_EQ(r.top(), boxes[i].top()) << i;
         EXPECT_EQ(r.height(), boxes[i].height()) << i;
         EXPECT_GE(r.width(), boxes[i].width()) << i;
-        EXPECT_EQ(c.txtPrtMrgn[i]->alignment(), Qt::AlignCenter);
+        EXPECT_EQ(c.marginBoxes[i]->alignment(), Qt::AlignCenter);
         EXPECT_TRUE(dlg.rect().contains(r)) << i;
-        for (const QLabel* label : c.Label2) EXPECT_FALSE(r.intersects(label->geometry())) << i;
-        for (int j = 0; j < i; ++j) EXPECT_FALSE(r.intersects(c.txtPrtMrgn[j]->geometry())) << i << " " << j;
+        for (const QLabel* label : c.sideLabels) EXPECT_FALSE(r.intersects(label->geometry())) << i;
+        for (int j = 0; j < i; ++j) EXPECT_FALSE(r.intersects(c.marginBoxes[j]->geometry())) << i << " " << j;
     }
-    EXPECT_EQ(c.txtPrtMrgn[0]->geometry().left(), boxes[0].left());
-    EXPECT_EQ(c.txtPrtMrgn[2]->geometry().right(), boxes[2].right());
-    EXPECT_LE(std::abs(c.txtPrtMrgn[1]->geometry().center().x() - boxes[1].center().x()), 1);
-    EXPECT_LE(std::abs(c.txtPrtMrgn[3]->geometry().center().x() - boxes[3].center().x()), 1);
+    EXPECT_EQ(c.marginBoxes[0]->geometry().left(), boxes[0].left());
+    EXPECT_EQ(c.marginBoxes[2]->geometry().right(), boxes[2].right());
+    EXPECT_LE(std::abs(c.marginBoxes[1]->geometry().center().x() - boxes[1].center().x()), 1);
+    EXPECT_LE(std::abs(c.marginBoxes[3]->geometry().center().x() - boxes[3].center().x()), 1);
     const char* captions[] = {"Top", "Bottom", "Left", "Right"};
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(c.Label2[i]->text(), captions[i]);
-        EXPECT_TRUE(c.Label2[i]->font().underline());
+        EXPECT_EQ(c.sideLabels[i]->text(), captions[i]);
+        EXPECT_TRUE(c.sideLabels[i]->font().underline());
     }
-    EXPECT_EQ(c.Label2[2]->geometry(), v32::TwipsRect(&dlg, 0, 1080, 435, 225));
-    EXPECT_TRUE(c.Label2[2]->alignment().testFlag(Qt::AlignRight));
-    EXPECT_TRUE(c.Label2[0]->alignment().testFlag(Qt::AlignHCenter));
+    EXPECT_EQ(c.sideLabels[2]->geometry(), v32::TwipsRect(&dlg, 0, 1080, 435, 225));
+    EXPECT_TRUE(c.sideLabels[2]->alignment().testFlag(Qt::AlignRight));
+    EXPECT_TRUE(c.sideLabels[0]->alignment().testFlag(Qt::AlignHCenter));
     const char* tips[] = {"Save and Quit", "Clear", "Set/Get Defaults"};
     for (int n = 2; n <= 4; ++n) {
-        EXPECT_EQ(c.Toolbar1->button(n)->toolTip(), tips[n - 2]);
+        EXPECT_EQ(c.toolbar->button(n)->toolTip(), tips[n - 2]);
         // The three buttons fit the toolbar.
-        EXPECT_TRUE(c.Toolbar1->rect().contains(c.Toolbar1->buttonWidget(n)->geometry()));
+        EXPECT_TRUE(c.toolbar->rect().contains(c.toolbar->buttonWidget(n)->geometry()));
     }
 }
 
@@ -242,7 +242,7 @@ TEST(MarginsDialog, EachBoxShowsThreeQuartersOfAnInchWhole) {
     for (const char* key : {"LMrgn", "TMrgn", "RMrgn", "BMrgn"}) f.write("Printer", key, "0.75");
     MarginsDialog dlg(f.store, f.io, nullptr, f.printArea());
     f.open(dlg);
-    for (QLineEdit* box : dlg.controls().txtPrtMrgn) {
+    for (QLineEdit* box : dlg.controls().marginBoxes) {
         const int advance = QFontMetrics(box->font()).horizontalAdvance("0.75");
         box->setCursorPosition(0);
         const QRect first = box->inputMethodQuery(Qt::ImCursorRectangle).toRect();

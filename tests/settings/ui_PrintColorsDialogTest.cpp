@@ -47,7 +47,7 @@ bool dropOn(QLabel* label, QMimeData* data) {
 
 // A click on a toolbar button with the mouse, Shift held or not.
 void clickButton(PrintColorsDialog& dlg, int number, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QWidget* button = dlg.Toolbar1()->widgetForAction(dlg.button(number));
+    QWidget* button = dlg.toolbar()->widgetForAction(dlg.button(number));
     ASSERT_NE(button, nullptr);
     QTest::mouseClick(button, Qt::LeftButton, modifiers);
 }
@@ -75,34 +75,34 @@ TEST_F(PrintColorsDialogTest, EmptyStoreShowsColourOffAndBlackLabels) {
     EXPECT_FALSE(dlg.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(dlg.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
 
-    EXPECT_FALSE(dlg.Check1()->isChecked());
-    EXPECT_EQ(dlg.Check1()->text(), "Color OFF");
-    for (int i = 0; i < kColorLabelCount; ++i) EXPECT_EQ(textColour(dlg.Label1(i)), QColor(Qt::black)) << i;
-    for (int i = 0; i < kColorLineCount; ++i) EXPECT_EQ(dlg.Line2(i)->color(), QColor(Qt::black)) << i;
+    EXPECT_FALSE(dlg.colorSwitch()->isChecked());
+    EXPECT_EQ(dlg.colorSwitch()->text(), "Color OFF");
+    for (int i = 0; i < kColorLabelCount; ++i) EXPECT_EQ(textColour(dlg.elementLabel(i)), QColor(Qt::black)) << i;
+    for (int i = 0; i < kColorLineCount; ++i) EXPECT_EQ(dlg.bodyLine(i)->color(), QColor(Qt::black)) << i;
     for (int i = 0; i < kSwatchCount; ++i) {
-        EXPECT_FALSE(dlg.Picture1(i)->isEnabled()) << i;
-        EXPECT_EQ(dlg.Picture1(i)->geometry(), TwipsRect(&dlg, 2415 + 210 * i, 105, 250, 250)) << i;
+        EXPECT_FALSE(dlg.swatch(i)->isEnabled()) << i;
+        EXPECT_EQ(dlg.swatch(i)->geometry(), TwipsRect(&dlg, 2415 + 210 * i, 105, 250, 250)) << i;
     }
 
     // Captions, italic comments and the frames they sit in.
-    EXPECT_EQ(dlg.Label1(0)->text(), "Header ");
-    EXPECT_EQ(dlg.Label1(2)->text(), "Comments");
-    EXPECT_TRUE(dlg.Label1(2)->font().italic());
-    EXPECT_FALSE(dlg.Label1(2)->font().bold());
-    EXPECT_EQ(dlg.Label1(5)->text(), "Sub/Function");
-    EXPECT_EQ(dlg.Label1(16)->text(), "Object file");
-    EXPECT_EQ(dlg.Label1(13)->text(), "Listing");
-    EXPECT_EQ(dlg.Label1(13)->parentWidget(), dlg.Frame1(3));
-    EXPECT_EQ(dlg.Frame1(3)->title(), "Project");
-    EXPECT_EQ(dlg.Frame1(4)->title(), "Objects");
-    EXPECT_EQ(dlg.Frame1(2)->title(), "Index");
-    EXPECT_EQ(dlg.Frame1(1)->title(), "Code");
-    EXPECT_TRUE(dlg.Frame1(1)->font().bold());
-    EXPECT_EQ(dlg.Label1(13)->geometry(), TwipsRect(&dlg, 315, 1050, 1065, 225));
-    EXPECT_EQ(dlg.Label1(11)->geometry(), TwipsRect(&dlg, 210, 735, 1170, 225));
+    EXPECT_EQ(dlg.elementLabel(0)->text(), "Header ");
+    EXPECT_EQ(dlg.elementLabel(2)->text(), "Comments");
+    EXPECT_TRUE(dlg.elementLabel(2)->font().italic());
+    EXPECT_FALSE(dlg.elementLabel(2)->font().bold());
+    EXPECT_EQ(dlg.elementLabel(5)->text(), "Sub/Function");
+    EXPECT_EQ(dlg.elementLabel(16)->text(), "Object file");
+    EXPECT_EQ(dlg.elementLabel(13)->text(), "Listing");
+    EXPECT_EQ(dlg.elementLabel(13)->parentWidget(), dlg.frame(3));
+    EXPECT_EQ(dlg.frame(3)->title(), "Project");
+    EXPECT_EQ(dlg.frame(4)->title(), "Objects");
+    EXPECT_EQ(dlg.frame(2)->title(), "Index");
+    EXPECT_EQ(dlg.frame(1)->title(), "Code");
+    EXPECT_TRUE(dlg.frame(1)->font().bold());
+    EXPECT_EQ(dlg.elementLabel(13)->geometry(), TwipsRect(&dlg, 315, 1050, 1065, 225));
+    EXPECT_EQ(dlg.elementLabel(11)->geometry(), TwipsRect(&dlg, 210, 735, 1170, 225));
 
     const QStringList tips = {"Save", "Reset colors to Black.", "Get/Set Defaults", "Exit"};
-    ASSERT_EQ(dlg.Toolbar1()->actions().size(), 5);
+    ASSERT_EQ(dlg.toolbar()->actions().size(), 5);
     EXPECT_TRUE(dlg.button(1)->isSeparator());
     for (int n = 2; n <= 5; ++n) {
         EXPECT_EQ(dlg.button(n)->toolTip(), tips[n - 2]);
@@ -116,9 +116,9 @@ TEST_F(PrintColorsDialogTest, EmptyStoreShowsColourOffAndBlackLabels) {
 TEST_F(PrintColorsDialogTest, SwatchesArePaintedAndDragTheirColour) {
     switchOn();
     PrintColorsDialog dlg(tw.store, tw.io, tw.session.printSettings, nullptr);
-    const QImage shot = dlg.Picture1(4)->grab().toImage();
+    const QImage shot = dlg.swatch(4)->grab().toImage();
     EXPECT_EQ(shot.pixelColor(shot.rect().center()), QColor(255, 0, 0));
-    const QImage drag = dlg.Picture1(0)->DragPixmap().toImage();
+    const QImage drag = dlg.swatch(0)->DragPixmap().toImage();
     EXPECT_EQ(drag.pixelColor(drag.rect().center()), QColor(0, 0, 255));
 
     std::unique_ptr<QMimeData> data(ColorSwatch::MakeMimeData(7));
@@ -130,13 +130,13 @@ TEST_F(PrintColorsDialogTest, ASwatchDroppedOnCodeColoursItsLabelAndLine) {
     tw.store.WriteSetting(kApp, "PrntColor", "Cd", "65280");
     PrintColorsDialog dlg(tw.store, tw.io, tw.session.printSettings, nullptr);
     dlg.show();
-    QLabel* code = dlg.Label1(labelOf("Cd"));
+    QLabel* code = dlg.elementLabel(labelOf("Cd"));
     EXPECT_EQ(textColour(code), QColor(0, 255, 0));
 
     std::unique_ptr<QMimeData> red(ColorSwatch::MakeMimeData(4));
     EXPECT_TRUE(dropOn(code, red.get()));
     EXPECT_EQ(textColour(code), QColor(255, 0, 0));
-    EXPECT_EQ(dlg.Line2(0)->color(), QColor(255, 0, 0));
+    EXPECT_EQ(dlg.bodyLine(0)->color(), QColor(255, 0, 0));
     EXPECT_EQ(tw.session.printSettings.Cd, 255);
     EXPECT_FALSE(dlg.state().ChangesSaved);
     EXPECT_EQ(stored("PrntColor", "Cd"), "65280");
@@ -144,29 +144,29 @@ TEST_F(PrintColorsDialogTest, ASwatchDroppedOnCodeColoursItsLabelAndLine) {
     // Data that does not come from a swatch is refused and changes nothing.
     QMimeData text;
     text.setText(QStringLiteral("4"));
-    EXPECT_FALSE(dropOn(dlg.Label1(labelOf("Hdr1")), &text));
-    EXPECT_EQ(textColour(dlg.Label1(labelOf("Hdr1"))), QColor(Qt::black));
+    EXPECT_FALSE(dropOn(dlg.elementLabel(labelOf("Hdr1")), &text));
+    EXPECT_EQ(textColour(dlg.elementLabel(labelOf("Hdr1"))), QColor(Qt::black));
 }
 
 TEST_F(PrintColorsDialogTest, SwitchingOffGreysTheSwatchesAndStoresBlack) {
     tw.store.WriteSetting(kApp, "PrntColor", "PrjF", "255");
     PrintColorsDialog dlg(tw.store, tw.io, tw.session.printSettings, nullptr);
     dlg.show();
-    QTest::mouseClick(dlg.Check1(), Qt::LeftButton);
-    EXPECT_FALSE(dlg.Check1()->isChecked());
-    EXPECT_EQ(dlg.Check1()->text(), "Color OFF");
+    QTest::mouseClick(dlg.colorSwitch(), Qt::LeftButton);
+    EXPECT_FALSE(dlg.colorSwitch()->isChecked());
+    EXPECT_EQ(dlg.colorSwitch()->text(), "Color OFF");
     EXPECT_EQ(stored("StartUp", "ClrPrt"), "0");
     EXPECT_EQ(stored("PrntColor", "PrjF"), "0");
-    EXPECT_EQ(textColour(dlg.Label1(labelOf("PrjF"))), QColor(Qt::black));
-    for (int i = 0; i < kSwatchCount; ++i) EXPECT_FALSE(dlg.Picture1(i)->isEnabled()) << i;
+    EXPECT_EQ(textColour(dlg.elementLabel(labelOf("PrjF"))), QColor(Qt::black));
+    for (int i = 0; i < kSwatchCount; ++i) EXPECT_FALSE(dlg.swatch(i)->isEnabled()) << i;
     for (int n = 2; n <= 4; ++n) EXPECT_FALSE(dlg.button(n)->isEnabled()) << n;
     EXPECT_TRUE(dlg.button(5)->isEnabled());
 
-    QTest::mouseClick(dlg.Check1(), Qt::LeftButton);
-    EXPECT_EQ(dlg.Check1()->text(), "Color ON");
+    QTest::mouseClick(dlg.colorSwitch(), Qt::LeftButton);
+    EXPECT_EQ(dlg.colorSwitch()->text(), "Color ON");
     EXPECT_EQ(stored("StartUp", "ClrPrt"), "1");
-    EXPECT_TRUE(dlg.Picture1(0)->isEnabled());
-    EXPECT_EQ(textColour(dlg.Label1(labelOf("PrjF"))), QColor(Qt::black));
+    EXPECT_TRUE(dlg.swatch(0)->isEnabled());
+    EXPECT_EQ(textColour(dlg.elementLabel(labelOf("PrjF"))), QColor(Qt::black));
 }
 
 TEST_F(PrintColorsDialogTest, ShiftClickSetsDefaultsAndAPlainClickGetsThem) {
@@ -174,7 +174,7 @@ TEST_F(PrintColorsDialogTest, ShiftClickSetsDefaultsAndAPlainClickGetsThem) {
     PrintColorsDialog dlg(tw.store, tw.io, tw.session.printSettings, nullptr);
     dlg.show();
     std::unique_ptr<QMimeData> green(ColorSwatch::MakeMimeData(2));
-    ASSERT_TRUE(dropOn(dlg.Label1(labelOf("IdxSF")), green.get()));
+    ASSERT_TRUE(dropOn(dlg.elementLabel(labelOf("IdxSF")), green.get()));
 
     clickButton(dlg, 4, Qt::ShiftModifier);
     EXPECT_TRUE(dlg.state().ShiftHeld);
@@ -182,14 +182,14 @@ TEST_F(PrintColorsDialogTest, ShiftClickSetsDefaultsAndAPlainClickGetsThem) {
     EXPECT_EQ(tw.store.ReadSection(kApp, "Default").size(), 18);
 
     clickButton(dlg, 3);  // Reset colors to Black.
-    EXPECT_EQ(textColour(dlg.Label1(labelOf("IdxSF"))), QColor(Qt::black));
-    EXPECT_EQ(dlg.Line2(1)->color(), QColor(Qt::black));
+    EXPECT_EQ(textColour(dlg.elementLabel(labelOf("IdxSF"))), QColor(Qt::black));
+    EXPECT_EQ(dlg.bodyLine(1)->color(), QColor(Qt::black));
 
     tw.store.WriteSetting(kApp, "Default", "IdxSFD", "128");
     clickButton(dlg, 4);
     EXPECT_FALSE(dlg.state().ShiftHeld);
-    EXPECT_EQ(textColour(dlg.Label1(labelOf("IdxSF"))), QColor(128, 0, 0));
-    EXPECT_EQ(dlg.Line2(1)->color(), QColor(128, 0, 0));
+    EXPECT_EQ(textColour(dlg.elementLabel(labelOf("IdxSF"))), QColor(128, 0, 0));
+    EXPECT_EQ(dlg.bodyLine(1)->color(), QColor(128, 0, 0));
     EXPECT_EQ(tw.session.printSettings.IdxSF, 128);
     EXPECT_TRUE(tw.store.ReadSection(kApp, "PrntColor").isEmpty());
 }
@@ -200,15 +200,15 @@ TEST_F(PrintColorsDialogTest, SavedColoursShowWhenTheDialogOpensAgain) {
         PrintColorsDialog dlg(tw.store, tw.io, tw.session.printSettings, nullptr);
         dlg.show();
         std::unique_ptr<QMimeData> purple(ColorSwatch::MakeMimeData(9));
-        ASSERT_TRUE(dropOn(dlg.Label1(labelOf("Objs")), purple.get()));
+        ASSERT_TRUE(dropOn(dlg.elementLabel(labelOf("Objs")), purple.get()));
         clickButton(dlg, 2);
         EXPECT_TRUE(dlg.state().ChangesSaved);
         EXPECT_TRUE(dlg.isVisible());
     }
     EXPECT_EQ(stored("PrntColor", "Objs"), QString::number(0x800080));
     PrintColorsDialog again(tw.store, tw.io, tw.session.printSettings, nullptr);
-    EXPECT_EQ(textColour(again.Label1(labelOf("Objs"))), QColor(128, 0, 128));
-    EXPECT_EQ(again.Line2(3)->color(), QColor(128, 0, 128));
+    EXPECT_EQ(textColour(again.elementLabel(labelOf("Objs"))), QColor(128, 0, 128));
+    EXPECT_EQ(again.bodyLine(3)->color(), QColor(128, 0, 128));
 }
 
 TEST_F(PrintColorsDialogTest, ExitAsksAboutUnsavedDropsAndNoClosesWithoutSaving) {
@@ -227,7 +227,7 @@ TEST_F(PrintColorsDialogTest, ExitAsksAboutUnsavedDropsAndNoClosesWithoutSaving)
     alive = dlg;
     dlg->show();
     std::unique_ptr<QMimeData> red(ColorSwatch::MakeMimeData(4));
-    ASSERT_TRUE(dropOn(dlg->Label1(labelOf("Cd")), red.get()));
+    ASSERT_TRUE(dropOn(dlg->elementLabel(labelOf("Cd")), red.get()));
     tw.io.answers.push_back(Answer::No);
     dlg->close();
     ASSERT_EQ(tw.io.messages.size(), 1);
@@ -242,7 +242,7 @@ TEST_F(PrintColorsDialogTest, ASettingsFileThatCannotBeWrittenKeepsTheDialogOpen
     PrintColorsDialog dlg(tw.store, tw.io, tw.session.printSettings, nullptr);
     dlg.show();
     std::unique_ptr<QMimeData> red(ColorSwatch::MakeMimeData(4));
-    ASSERT_TRUE(dropOn(dlg.Label1(labelOf("Ftr1")), red.get()));
+    ASSERT_TRUE(dropOn(dlg.elementLabel(labelOf("Ftr1")), red.get()));
     // A folder takes the settings file's place.
     blockWrites(tw);
 
@@ -255,7 +255,7 @@ TEST_F(PrintColorsDialogTest, ASettingsFileThatCannotBeWrittenKeepsTheDialogOpen
     clickButton(dlg, 5);
     EXPECT_EQ(tw.io.messages.size(), 3);  // the question, then the failed save again
     EXPECT_TRUE(dlg.isVisible());
-    EXPECT_EQ(textColour(dlg.Label1(labelOf("Ftr1"))), QColor(255, 0, 0));
+    EXPECT_EQ(textColour(dlg.elementLabel(labelOf("Ftr1"))), QColor(255, 0, 0));
 }
 
 }  // namespace

@@ -83,10 +83,11 @@ void StartChildCase(QProcess& process, const QString& testCase, const QProcessEn
                   {QStringLiteral("--gtest_filter=") + testCase, QStringLiteral("--gtest_also_run_disabled_tests")});
 }
 
-QString EnabledButtons(const v32::Session& s) {
-    QString out;
-    for (int b = 3; b <= 15; ++b) out += v32::CommandEnabled(s, *v32::ButtonCommand(b), v32::Place::Toolbar) ? '1' : '0';
-    return out;
+QString EnabledCommands(const v32::Session& s) {
+    QStringList out;
+    for (v32::Command command : v32::kStepCommands.commands())
+        if (v32::CommandEnabled(s, command, v32::Place::Toolbar)) out << v32::CommandName(command);
+    return out.join(' ');
 }
 
 QByteArray crlf(std::initializer_list<const char*> lines) {

@@ -133,9 +133,9 @@ private:
     void (*old_)(int) = nullptr;
 };
 
-// The toolbar buttons 3..15 a mask governs, as a text like the masks themselves: '1' for a button
-// enabled now, '0' for one disabled.
-QString EnabledButtons(const v32::Session& s);
+// The commands the steps turn on and off (kStepCommands) that are enabled now, where the toolbar
+// starts them, by name in the order of their enumeration: "Help PrintColors SetMargins SetHdrFtr".
+QString EnabledCommands(const v32::Session& s);
 
 // Joins lines with CR LF, the line end of files written on Windows.
 QByteArray crlf(std::initializer_list<const char*> lines);

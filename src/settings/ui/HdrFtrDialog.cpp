@@ -58,9 +58,9 @@ HdrFtrDialog::HdrFtrDialog(SettingsStore& store, UserIo& io, QWidget* mainWindow
     setFixedSize(TwipsX(this, DesignWidth), TwipsY(this, DesignHeight));
     UseDialogFace(this);
 
-    ui_.Toolbar1 = new DialogToolbar(QStringLiteral("Get/Set Defaults"), this);
-    ui_.Toolbar1->place(twips(this, kToolbar));
-    connect(ui_.Toolbar1, &DialogToolbar::buttonClicked, this, &HdrFtrDialog::ToolbarClick);
+    ui_.toolbar = new DialogToolbar(QStringLiteral("Get/Set Defaults"), this);
+    ui_.toolbar->place(twips(this, kToolbar));
+    connect(ui_.toolbar, &DialogToolbar::buttonClicked, this, &HdrFtrDialog::ToolbarClick);
 
     const QString frameCaptions[2] = {QStringLiteral("Header"), QStringLiteral("Footer")};
     for (int f = 0; f < 2; ++f) {
@@ -72,26 +72,26 @@ HdrFtrDialog::HdrFtrDialog(SettingsStore& store, UserIo& io, QWidget* mainWindow
             "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 0.5em; }"
             " QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
             " left: 6px; padding: 0px 2px; }"));
-        ui_.Frame1[f] = frame;
+        ui_.frames[f] = frame;
         for (int row = 0; row < 2; ++row) {
             const int i = 2 * f + row;
             auto* line = new QLineEdit(frame);
             line->setObjectName(QStringLiteral("txtHdrFtr_%1").arg(i));
             line->setGeometry(twips(this, kLines[row]));
             SelectTextOnFocus(line);
-            ui_.txtHdrFtr[i] = line;
+            ui_.lines[i] = line;
             auto* box = new QCheckBox(QLatin1String(kSwitchCaptions[i]), frame);
             box->setObjectName(QStringLiteral("chkHdrFtr_%1").arg(i));
             box->setGeometry(twips(this, kSwitches[i]));
             connect(box, &QCheckBox::clicked, box, [box] { box->setTristate(false); });
-            ui_.chkHdrFtr[i] = box;
+            ui_.switches[i] = box;
         }
     }
     fitSwitches();
     // Tab goes down the lines, then the switches.
-    for (int i = 0; i < 3; ++i) setTabOrder(ui_.txtHdrFtr[i], ui_.txtHdrFtr[i + 1]);
-    setTabOrder(ui_.txtHdrFtr[3], ui_.chkHdrFtr[0]);
-    for (int i = 0; i < 3; ++i) setTabOrder(ui_.chkHdrFtr[i], ui_.chkHdrFtr[i + 1]);
+    for (int i = 0; i < 3; ++i) setTabOrder(ui_.lines[i], ui_.lines[i + 1]);
+    setTabOrder(ui_.lines[3], ui_.switches[0]);
+    for (int i = 0; i < 3; ++i) setTabOrder(ui_.switches[i], ui_.switches[i + 1]);
 
     CenterOnMain(this, mainWindow);
     PlaceBesideOtherDialog(this, mainWindow);
@@ -102,16 +102,16 @@ void HdrFtrDialog::fitSwitches() {
     // In a face wider than the one the dialog was drawn for, the switches' captions would be cut:
     // their column then moves left as far as its widest caption needs, and the lines give way.
     const int border = 2;
-    const int frameRight = ui_.Frame1[0]->width() - border;
+    const int frameRight = ui_.frames[0]->width() - border;
     int widest = 0;
-    for (QCheckBox* box : ui_.chkHdrFtr) widest = qMax(widest, box->sizeHint().width());
-    const int left = qMin(ui_.chkHdrFtr[0]->x(), qMax(frameRight - widest, frameRight / 2));
+    for (QCheckBox* box : ui_.switches) widest = qMax(widest, box->sizeHint().width());
+    const int left = qMin(ui_.switches[0]->x(), qMax(frameRight - widest, frameRight / 2));
     const int gap = TwipsX(this, kSwitches[0].left - kLines[0].left - kLines[0].width);
     for (int i = 0; i < 4; ++i) {
-        QCheckBox* box = ui_.chkHdrFtr[i];
+        QCheckBox* box = ui_.switches[i];
         const int width = qMax(box->width(), qMin(box->sizeHint().width(), frameRight - left));
         box->setGeometry(left, box->y(), width, box->height());
-        QLineEdit* line = ui_.txtHdrFtr[i];
+        QLineEdit* line = ui_.lines[i];
         line->resize(qMin(line->width(), left - gap - line->x()), line->height());
     }
 }
@@ -119,16 +119,16 @@ void HdrFtrDialog::fitSwitches() {
 HdrFtrValues HdrFtrDialog::values() const {
     HdrFtrValues v;
     for (int i = 0; i < 4; ++i) {
-        v.lines[i] = ui_.txtHdrFtr[i]->text();
-        v.switches[i] = checkValue(ui_.chkHdrFtr[i]);
+        v.lines[i] = ui_.lines[i]->text();
+        v.switches[i] = checkValue(ui_.switches[i]);
     }
     return v;
 }
 
 void HdrFtrDialog::showValues(const HdrFtrValues& values) {
     for (int i = 0; i < 4; ++i) {
-        ui_.txtHdrFtr[i]->setText(values.lines[i]);
-        setCheckValue(ui_.chkHdrFtr[i], values.switches[i]);
+        ui_.lines[i]->setText(values.lines[i]);
+        setCheckValue(ui_.switches[i], values.switches[i]);
     }
 }
 
@@ -136,10 +136,10 @@ void HdrFtrDialog::ToolbarClick(int button) {
     switch (button) {
     case 2: saveAndQuit(); break;
     case 3:
-        for (QLineEdit* line : ui_.txtHdrFtr) line->clear();
+        for (QLineEdit* line : ui_.lines) line->clear();
         break;
     case 4:
-        if (ui_.Toolbar1->shiftHeld()) {
+        if (ui_.toolbar->shiftHeld()) {
             setDefaults();
         } else {
             HdrFtrValues v = values();

@@ -26,10 +26,10 @@ public:
     static constexpr int DesignHeight = 2370;
 
     struct Controls {
-        DialogToolbar* Toolbar1 = nullptr;
-        std::array<QGroupBox*, 2> Frame1{};     // "Header", "Footer"
-        std::array<QLineEdit*, 4> txtHdrFtr{};  // header 1, header 2, footer 1, footer 2
-        std::array<QCheckBox*, 4> chkHdrFtr{};  // Form/Module/Class, Sub/Func Name, Date, Page #
+        DialogToolbar* toolbar = nullptr;
+        std::array<QGroupBox*, 2> frames{};     // "Header", "Footer"
+        std::array<QLineEdit*, 4> lines{};     // header 1, header 2, footer 1, footer 2
+        std::array<QCheckBox*, 4> switches{};  // Form/Module/Class, Sub/Func Name, Date, Page #
     };
 
     // Loads the dialog over mainWindow (its owner) with the values of the store. io shows the

@@ -32,7 +32,7 @@ constexpr Place kToolbar{960, 0, 1275, 390};
 // By box: left, top, right, bottom.
 constexpr Place kBoxes[4] = {{525, 1080, 330, 330}, {915, 660, 330, 330}, {1320, 1080, 330, 330},
                              {915, 1500, 330, 330}};
-// By label index: Label2(0) "Top", (1) "Bottom", (2) "Left", (3) "Right".
+// By label index (sideLabels): 0 "Top", 1 "Bottom", 2 "Left", 3 "Right".
 struct LabelDef {
     const char* caption;
     Place place;
@@ -58,9 +58,9 @@ MarginsDialog::MarginsDialog(SettingsStore& store, UserIo& io, QWidget* mainWind
     setFixedSize(TwipsX(this, DesignWidth), TwipsY(this, DesignHeight));
     UseDialogFace(this);
 
-    ui_.Toolbar1 = new DialogToolbar(QStringLiteral("Set/Get Defaults"), this);
-    ui_.Toolbar1->place(twips(this, kToolbar));
-    connect(ui_.Toolbar1, &DialogToolbar::buttonClicked, this, &MarginsDialog::ToolbarClick);
+    ui_.toolbar = new DialogToolbar(QStringLiteral("Set/Get Defaults"), this);
+    ui_.toolbar->place(twips(this, kToolbar));
+    connect(ui_.toolbar, &DialogToolbar::buttonClicked, this, &MarginsDialog::ToolbarClick);
 
     for (int i = 0; i < 4; ++i) {
         auto* box = new QLineEdit(this);
@@ -71,7 +71,7 @@ MarginsDialog::MarginsDialog(SettingsStore& store, UserIo& io, QWidget* mainWind
         box->setTextMargins(0, 0, 0, 0);
         SelectTextOnFocus(box);
         box->installEventFilter(this);
-        ui_.txtPrtMrgn[i] = box;
+        ui_.marginBoxes[i] = box;
 
         auto* label = new QLabel(QLatin1String(kLabels[i].caption), this);
         label->setObjectName(QStringLiteral("Label2_%1").arg(i));
@@ -80,10 +80,10 @@ MarginsDialog::MarginsDialog(SettingsStore& store, UserIo& io, QWidget* mainWind
         QFont f = label->font();
         f.setUnderline(true);
         label->setFont(f);
-        ui_.Label2[i] = label;
+        ui_.sideLabels[i] = label;
     }
     // Tab goes round the page: left, top, right, bottom.
-    for (int i = 0; i < 3; ++i) setTabOrder(ui_.txtPrtMrgn[i], ui_.txtPrtMrgn[i + 1]);
+    for (int i = 0; i < 3; ++i) setTabOrder(ui_.marginBoxes[i], ui_.marginBoxes[i + 1]);
     widenBoxes();
 
     CenterOnMain(this, mainWindow);
@@ -95,7 +95,7 @@ MarginsDialog::MarginsDialog(SettingsStore& store, UserIo& io, QWidget* mainWind
 // and a margin would be read through a slit. Each grows towards the middle of the page, where there
 // is room, never over its label.
 void MarginsDialog::widenBoxes() {
-    QLineEdit* probe = ui_.txtPrtMrgn[0];
+    QLineEdit* probe = ui_.marginBoxes[0];
     const QFontMetrics fm(probe->font());
     QStyleOptionFrame opt;
     opt.initFrom(probe);
@@ -104,7 +104,7 @@ void MarginsDialog::widenBoxes() {
     const QSize content(fm.horizontalAdvance(QStringLiteral("0.75")) + 2 * 2 + 1, fm.height());
     const int need = probe->style()->sizeFromContents(QStyle::CT_LineEdit, &opt, content, probe).width();
     for (int i = 0; i < 4; ++i) {
-        QLineEdit* box = ui_.txtPrtMrgn[i];
+        QLineEdit* box = ui_.marginBoxes[i];
         if (box->width() >= need) continue;
         QRect r = box->geometry();
         const int grow = need - r.width();
@@ -117,14 +117,14 @@ void MarginsDialog::widenBoxes() {
 
 MarginTexts MarginsDialog::texts() const {
     MarginTexts t;
-    for (int i = 0; i < 4; ++i) t[i] = ui_.txtPrtMrgn[i]->text();
+    for (int i = 0; i < 4; ++i) t[i] = ui_.marginBoxes[i]->text();
     return t;
 }
 
 void MarginsDialog::showTexts(const MarginTexts& texts) {
     for (int i = 0; i < 4; ++i) {
-        ui_.txtPrtMrgn[i]->setText(texts[i]);
-        ui_.txtPrtMrgn[i]->setCursorPosition(0);
+        ui_.marginBoxes[i]->setText(texts[i]);
+        ui_.marginBoxes[i]->setCursorPosition(0);
     }
 }
 
@@ -133,7 +133,7 @@ void MarginsDialog::ToolbarClick(int button) {
     case 2: saveAndQuit(); break;
     case 3: showTexts({QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")}); break;
     case 4:
-        if (ui_.Toolbar1->shiftHeld()) {
+        if (ui_.toolbar->shiftHeld()) {
             if (!SetMarginDefaults(store_, texts())) io_.Ask(NotSavedMessage(store_, kSaveTitle));
         } else {
             MarginTexts t = texts();
@@ -179,7 +179,7 @@ bool MarginsDialog::eventFilter(QObject* watched, QEvent* event) {
         const bool leaves = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
                             reason != Qt::MenuBarFocusReason;
         for (int i = 0; i < 4 && leaves; ++i)
-            if (watched == ui_.txtPrtMrgn[i])
+            if (watched == ui_.marginBoxes[i])
                 // Checked once the focus has settled, so that the message box does not interrupt
                 // the focus change.
                 QTimer::singleShot(0, this, [this, i] { checkLeftBox(i); });
@@ -189,7 +189,7 @@ bool MarginsDialog::eventFilter(QObject* watched, QEvent* event) {
 
 void MarginsDialog::checkLeftBox(int box) {
     if (closing_ || !isVisible()) return;
-    const QString text = ui_.txtPrtMrgn[box]->text();
+    const QString text = ui_.marginBoxes[box]->text();
     if (MarginTooLarge(text)) refuse(box, MarginErrorMessage());
     else if (MarginNegative(text)) refuse(box, MarginNegativeMessage());
     // Only the box that takes the room is blamed: leaving another one passes, and Save tells.
@@ -197,9 +197,9 @@ void MarginsDialog::checkLeftBox(int box) {
 }
 
 void MarginsDialog::refuse(int box, const Message& message) {
-    QLineEdit* edit = ui_.txtPrtMrgn[box];
+    QLineEdit* edit = ui_.marginBoxes[box];
     io_.Ask(message);
-    ui_.Toolbar1->releaseButtons();
+    ui_.toolbar->releaseButtons();
     // The message box belongs to the main window, which a window manager may activate after it.
     activateWindow();
     // The box the focus went to is not checked on this return: two boxes over one inch would

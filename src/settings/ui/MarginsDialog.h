@@ -28,9 +28,9 @@ public:
     static constexpr int DesignHeight = 2115;
 
     struct Controls {
-        DialogToolbar* Toolbar1 = nullptr;
-        std::array<QLineEdit*, 4> txtPrtMrgn{};  // left, top, right, bottom
-        std::array<QLabel*, 4> Label2{};         // "Top", "Bottom", "Left", "Right"
+        DialogToolbar* toolbar = nullptr;
+        std::array<QLineEdit*, 4> marginBoxes{};  // left, top, right, bottom
+        std::array<QLabel*, 4> sideLabels{};    // "Top", "Bottom", "Left", "Right"
     };
 
     // Loads the dialog over mainWindow (its owner) with the margins of the store. io shows the

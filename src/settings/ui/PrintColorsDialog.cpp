@@ -25,7 +25,7 @@ namespace v32 {
 
 namespace {
 
-// The page pictures inside Frame1(0), by frame index: 1 Code, 2 Index, 3 Project, 4 Objects.
+// The page pictures inside frame(0), by frame index: 1 Code, 2 Index, 3 Project, 4 Objects.
 struct PagePlace {
     int frame;
     const char* caption;
@@ -56,7 +56,7 @@ constexpr LabelPlace kLabels[] = {
     {13, 3, "Listing", 1050, true, false},      {14, 3, "Footer ", 2310, false, false},
 };
 
-// The vertical lines that stand for the body lines, Line2(0..3).
+// The vertical lines that stand for the body lines, bodyLine(0..3).
 struct LinePlace {
     int frame;
     int left;
@@ -117,10 +117,10 @@ PrintColorsDialog::PrintColorsDialog(SettingsStore& store, UserIo& io, PrintSett
     setFont(small);
     setFixedSize(TwipsX(this, DesignWidth), TwipsY(this, DesignHeight));
 
-    check1_ = new QCheckBox(this);
-    check1_->setObjectName(QStringLiteral("Check1"));
-    check1_->setGeometry(TwipsRect(this, 105, 105, 1695, 225));
-    connect(check1_, &QCheckBox::clicked, this, [this](bool on) {
+    colorSwitch_ = new QCheckBox(this);
+    colorSwitch_->setObjectName(QStringLiteral("Check1"));
+    colorSwitch_->setGeometry(TwipsRect(this, 105, 105, 1695, 225));
+    connect(colorSwitch_, &QCheckBox::clicked, this, [this](bool on) {
         ClickColorSwitch(state_, store_, io_, on);
         render();
     });
@@ -240,10 +240,10 @@ void PrintColorsDialog::render() {
         lines_[i]->setColor(c.isValid() ? c : text);
     }
     {
-        const QSignalBlocker block(check1_);
-        check1_->setChecked(state_.colorOn);
+        const QSignalBlocker block(colorSwitch_);
+        colorSwitch_->setChecked(state_.colorOn);
     }
-    check1_->setText(state_.colorOn ? QStringLiteral("Color ON") : QStringLiteral("Color OFF"));
+    colorSwitch_->setText(state_.colorOn ? QStringLiteral("Color ON") : QStringLiteral("Color OFF"));
     for (ColorSwatch* s : swatches_) s->setEnabled(state_.colorOn);
     for (int n = 2; n <= 4; ++n) buttons_[n]->setEnabled(state_.colorOn);
     buttons_[5]->setEnabled(true);

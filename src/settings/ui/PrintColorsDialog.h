@@ -51,7 +51,7 @@ public:
     // The toolbar's click handler, by button number (1 separator, 2 Save, 3 Reset, 4 Get/Set
     // Defaults, 5 Exit).
     void ToolbarClick(int button);
-    // A drop of `data` on Label1(label): takes the colour when the data carries a swatch. Returns
+    // A drop of `data` on elementLabel(label): takes the colour when the data carries a swatch. Returns
     // whether it did.
     bool DropOnLabel(int label, const QMimeData* data);
     // Runs at every activation: applies the switch state and shows it.
@@ -63,13 +63,13 @@ public:
     // Saves the colours without closing; false, after telling the user, when the file refused them.
     bool SaveChanges();
 
-    QCheckBox* Check1() const { return check1_; }
-    ColorSwatch* Picture1(int swatch) const { return swatches_[swatch]; }
-    QLabel* Label1(int label) const { return labels_[label]; }
-    ColorLine* Line2(int line) const { return lines_[line]; }
-    QToolBar* Toolbar1() const { return toolbar_; }
+    QCheckBox* colorSwitch() const { return colorSwitch_; }
+    ColorSwatch* swatch(int index) const { return swatches_[index]; }
+    QLabel* elementLabel(int label) const { return labels_[label]; }
+    ColorLine* bodyLine(int line) const { return lines_[line]; }
+    QToolBar* toolbar() const { return toolbar_; }
     QAction* button(int number) const { return buttons_[number]; }
-    QGroupBox* Frame1(int index) const { return frames_[index]; }
+    QGroupBox* frame(int index) const { return frames_[index]; }
 
 protected:
     bool event(QEvent* event) override;
@@ -85,7 +85,7 @@ private:
     UserIo& io_;
     PrintSettings& printSettings_;
     PrintColorsState state_;
-    QCheckBox* check1_ = nullptr;
+    QCheckBox* colorSwitch_ = nullptr;
     std::array<ColorSwatch*, kSwatchCount> swatches_{};
     std::array<QLabel*, kColorLabelCount> labels_{};
     std::array<ColorLine*, kColorLineCount> lines_{};
