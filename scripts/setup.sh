@@ -17,6 +17,8 @@ packages=(
   libqpdf-dev qpdf
   shared-mime-info
   cups cups-ipp-utils
+  # A "PDF" printer queue on this machine's own CUPS, to try printing to a real queue by hand.
+  printer-driver-cups-pdf
   "$@"
 )
 missing=()
