@@ -8,7 +8,6 @@
 #include "settings/PrintSettings.h"
 #include "print/CodeLayout.h"
 #include "print/PrintStyles.h"
-#include "print/ProcPrinter.h"
 
 namespace v32 {
 
@@ -92,6 +91,16 @@ QStringView headerProcName(PrintJob& job) {
     return QStringView(memo.entry).mid(memo.from, memo.size);
 }
 }  // namespace
+
+double FooterLineHeight(PrintJob& job) {
+    PrinterSurface& s = job.s;
+    const FontStyle before = s.Font();
+    const PrintSettings& p = job.ps();
+    s.SetFont(FontStyle{p.FooterFnt, p.FooterSz, p.FooterBld, p.FooterItal});
+    const double h = s.TextHeight(p.FtrLn1);
+    s.SetFont(before);
+    return h;
+}
 
 QString MediumDate(const QDate& date) {
     return QStringLiteral("%1-%2-%3")

@@ -8,7 +8,7 @@
 #include <QList>
 #include <QString>
 
-#include "print/PrinterSurface.h"
+#include "print/OutlineList.h"
 
 namespace v32 {
 

@@ -8,6 +8,7 @@
 #include "model/Workspace.h"
 #include "print/PainterSurface.h"
 #include "project/PathFunctions.h"
+#include "project/PathResolver.h"
 #include "common/SourceReader.h"
 #include "settings/SettingsSchema.h"
 #include "settings/SettingsStore.h"

@@ -4,6 +4,7 @@
 #include "common/UserIo.h"
 #include "model/Workspace.h"
 #include "project/PathFunctions.h"
+#include "project/PathResolver.h"
 #include "scan/ProcRecognition.h"
 
 namespace v32 {

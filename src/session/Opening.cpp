@@ -6,7 +6,7 @@
 #include "common/UserIo.h"
 #include "compare/CompareFiles.h"
 #include "project/Browser.h"
-#include "project/PathFunctions.h"
+#include "project/PathResolver.h"
 #include "project/ReadProject.h"
 #include "session/Session.h"
 

@@ -6,7 +6,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 
-#include "PrintFixture.h"
+#include "../print/PrintFixture.h"
 #include "common/MainFont.h"
 #include "print/PrintConfirmation.h"
 #include "session/Browsing.h"
