@@ -205,6 +205,8 @@ std::optional<CliFailure> RunPrint(Session& s, CliIo& io, const QStringList& arg
     if (r.job.discarded) return CliFailure{1, QStringLiteral("Nothing was printed: the job was cancelled.")};
     // Its pages were written, with the header and footer only; the file itself was not printed.
     if (!r.job.unreadable.isEmpty()) return CliFailure{1, r.job.unreadable};
+    // Delivered without an extra (the PDF's outline): said on standard error, the job succeeded.
+    if (!r.job.warning.isEmpty()) return CliFailure{0, r.job.warning};
     return std::nullopt;
 }
 

@@ -140,6 +140,7 @@ JobResult finishJob(PrintJob& job, const JobOptions& options) {
         result.pages = s.PagesOutput();
         result.sheets = s.SheetsOutput();
         result.output = s.Destination();
+        result.warning = s.Warning();
     }
 
     job.io.ShowCancelPrint(false);

@@ -98,6 +98,9 @@ public:
     // Where the document goes, for the user: a file path or a printer's name.
     virtual QString Destination() const = 0;
     virtual QString Error() const { return QString(); }
+    // After EndDoc: what the delivered document lacks and why (a PDF without its outline), in a
+    // sentence for the user; "" when it is whole.
+    virtual QString Warning() const { return QString(); }
 
     // The document's outline, for surfaces that keep one (a PDF); the page is where the next drawing
     // lands, at the current position's height. Subject: what the document describes, for its properties.

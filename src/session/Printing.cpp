@@ -59,6 +59,12 @@ JobResult RunJob(Session& s, const JobChoice& choice, PrinterSurface& surface, c
         ShowPrintError(s.io, result.errorMessage);
         return result;
     }
+    if (!result.warning.isEmpty())
+        s.io.Ask({.text = result.warning,
+                  .title = QStringLiteral("Print Warning"),
+                  .buttons = Buttons::OK,
+                  .icon = Icon::Exclamation,
+                  .defaultAnswer = Answer::OK});
     if (!result.discarded && !result.unreadable.isEmpty()) {
         s.io.Ask({.text = result.unreadable + QStringLiteral("\rIts pages hold only the header and footer."),
                   .title = QStringLiteral("Print Error"),

@@ -184,3 +184,25 @@ TEST(PrintCommand, OutputThatCannotBeOpenedIsReported) {
     EXPECT_TRUE(f.io.messages[1].text.contains("the folder cannot be written"));
     EXPECT_FALSE(f.ws.jobRunning);
 }
+
+TEST(PrintCommand, ADocumentDeliveredWithoutItsExtrasIsSaidAfterTheJob) {
+    // A PDF whose outline could not be added still comes out: the user is told what it lacks.
+    struct LackingSurface : RecordingSurface {
+        using RecordingSurface::RecordingSurface;
+        QString Warning() const override { return "job.pdf was written without its outline"; }
+    };
+    CommandFixture f;
+    f.open(1, "m.bas", crlf({"Sub A ()", "End Sub"}));
+    f.select({"Sub A ()"});
+    f.io.answers = {Answer::Yes};
+    const PrintCommandResult r = PrintCommand(f.session, CurrentJobChoice(f.session), [&](JobKind, QString*) {
+        return std::unique_ptr<PrinterSurface>(std::make_unique<LackingSurface>(f.recordPath));
+    });
+    ASSERT_TRUE(r.ran);
+    EXPECT_FALSE(r.job.failed);
+    EXPECT_EQ(r.job.warning, "job.pdf was written without its outline");
+    ASSERT_EQ(f.io.messages.size(), 2);
+    EXPECT_EQ(f.io.messages[1].title, "Print Warning");
+    EXPECT_EQ(f.io.messages[1].text, "job.pdf was written without its outline");
+    EXPECT_EQ(f.io.messages[1].icon, Icon::Exclamation);
+}
