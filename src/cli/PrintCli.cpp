@@ -9,6 +9,7 @@
 #include "cli/CliIo.h"
 #include "common/NativeName.h"
 #include "common/ReplacingFile.h"
+#include "print/JobKinds.h"
 #include "print/PainterSurface.h"
 #include "print/PrintConfirmation.h"
 #include "print/PrintTarget.h"

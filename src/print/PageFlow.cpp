@@ -107,7 +107,7 @@ void PageBreak(PrintJob& job, const QString& name, const QString& idxLabel, cons
     PrtHeader(job);
 
     SetProcStyle(job);
-    s.SetForeColor(ElemColor(job, QStringLiteral("Procedure")));
+    s.SetForeColor(ElemColor(job, Element::Procedure));
     s.CurrentX = p.LMrgn;
     if (mark) {
         // A block named by a line longer than any a Visual Basic editor writes is named by its start,
@@ -131,7 +131,7 @@ void PageBreak(PrintJob& job, const QString& name, const QString& idxLabel, cons
     }
 
     SetCodeStyle(job);
-    s.SetForeColor(ElemColor(job, QStringLiteral("Code")));
+    s.SetForeColor(ElemColor(job, Element::Code));
     job.PageTop = job.BodyTop;
     job.BreakPage = breakPage;
     job.gutter = gutter;

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include "model/Workspace.h"
+#include "print/JobKinds.h"
 #include "print/PainterSurface.h"
 #include "project/PathFunctions.h"
 #include "project/PathResolver.h"
