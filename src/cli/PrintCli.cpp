@@ -169,7 +169,7 @@ std::optional<CliFailure> RunPrint(Session& s, CliIo& io, const QStringList& arg
         return OpenTargetSurface(target, error);
     };
 
-    io.AnswerNextWith(kPrintConfirmationTitle, Answer::Yes);
+    io.AnswerNextWith(Question::PrintConfirmation, Answer::Yes);
     PrintCommandResult r;
     bool nothingChanged = false;
     bool noCompareFiles = false;

@@ -111,7 +111,8 @@ PrintCommandResult PrintCommand(Session& s, const JobChoice& choice, const Surfa
                               .title = kPrintConfirmationTitle,
                               .buttons = Buttons::YesNoCancel,
                               .icon = Icon::Question,
-                              .defaultAnswer = Answer::Yes});
+                              .defaultAnswer = Answer::Yes,
+                              .question = Question::PrintConfirmation});
     if (result.answer == Answer::Yes) {
         QString error;
         std::unique_ptr<PrinterSurface> surface = open(choice.kind, &error);

@@ -76,6 +76,7 @@ TEST(PrintConfirmation, Texts) {
         ASSERT_EQ(f.io.messages.size(), 1);
         const Message& m = f.io.messages[0];
         EXPECT_EQ(m.title, "Your Header and Footer are set as follows:");
+        EXPECT_EQ(m.question, Question::PrintConfirmation);  // what varnel32-cli always answers Yes
         EXPECT_EQ(m.buttons, Buttons::YesNoCancel);
         EXPECT_EQ(m.icon, Icon::Question);
         EXPECT_EQ(m.text, r.confirmation);
