@@ -7,7 +7,7 @@
 #include "FuzzEntry.h"
 #include "FuzzSupport.h"
 #include "compare/CompareFiles.h"
-#include "project/PathFunctions.h"
+#include "project/PathResolver.h"
 #include "project/ReadProject.h"
 #include "session/Opening.h"
 #include "common/SourceReader.h"

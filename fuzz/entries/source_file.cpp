@@ -33,12 +33,14 @@ V32_FUZZ_ENTRY(source_file) {
     Workspace& ws = f.ws;
     ws.curDir = folder;
     SelectFile(ws, p, QString::fromLatin1(kNames[p]));
-    ListProcs(ws, f.io, p);
+    const FileListing listing = ListProcs(ws, f.io, p);
 
     const KindPage& page = ws.pages[p];
     const EntryList& entries = page.lstProcFunc.items;
     if (!IsTextFile(folder + '/' + kNames[p])) {
-        V32_CHECK(entries.isEmpty() && f.io.asked == 1, "a file that is not text was listed without its message");
+        // The engine only says so; the session shows the message.
+        V32_CHECK(listing.notText && !listing.listed && entries.isEmpty() && f.io.asked == 0,
+                  "a file that is not text was listed, or not said to be no text");
         return {};
     }
     V32_CHECK(std::is_sorted(entries.begin(), entries.end(),

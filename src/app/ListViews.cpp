@@ -4,7 +4,7 @@
 #include <QSignalBlocker>
 
 #include "model/Workspace.h"
-#include "scan/ui/CListBox.h"
+#include "app/CListBox.h"
 
 namespace v32 {
 

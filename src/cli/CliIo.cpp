@@ -42,7 +42,7 @@ QString answerName(Answer a) {
 
 Answer CliIo::Ask(const Message& message) {
     Answer answer = message.buttons == Buttons::OK ? Answer::OK : (answerYes_ ? Answer::Yes : Answer::No);
-    if (nextAnswer_ && message.title == nextTitle_) {
+    if (nextAnswer_ && message.question == nextQuestion_) {
         if (message.buttons != Buttons::OK) answer = *nextAnswer_;
         nextAnswer_.reset();
     }

@@ -22,10 +22,10 @@ public:
     void ReportError(const QString& line) override;
 
     const QJsonArray& messages() const { return messages_; }
-    // The next question titled title is answered with answer, whatever --answer says (the Print
+    // The next question of this kind is answered with answer, whatever --answer says (the Print
     // command's confirmation is always answered Yes, also after the questions a scan before it asked).
-    void AnswerNextWith(const QString& title, Answer answer) {
-        nextTitle_ = title;
+    void AnswerNextWith(Question question, Answer answer) {
+        nextQuestion_ = question;
         nextAnswer_ = answer;
     }
     // The two status panels as the engine left them.
@@ -35,7 +35,7 @@ private:
     bool answerYes_;
     QJsonArray messages_;
     std::optional<Answer> nextAnswer_;
-    QString nextTitle_;
+    Question nextQuestion_ = Question::Other;
     QString panel1_, panel2_;
     QString reported_;  // the progress last reported
 };

@@ -9,6 +9,7 @@
 #include "cli/CliIo.h"
 #include "common/NativeName.h"
 #include "common/ReplacingFile.h"
+#include "print/JobKinds.h"
 #include "print/PainterSurface.h"
 #include "print/PrintConfirmation.h"
 #include "print/PrintTarget.h"
@@ -168,7 +169,7 @@ std::optional<CliFailure> RunPrint(Session& s, CliIo& io, const QStringList& arg
         return OpenTargetSurface(target, error);
     };
 
-    io.AnswerNextWith(kPrintConfirmationTitle, Answer::Yes);
+    io.AnswerNextWith(Question::PrintConfirmation, Answer::Yes);
     PrintCommandResult r;
     bool nothingChanged = false;
     bool noCompareFiles = false;
@@ -205,6 +206,8 @@ std::optional<CliFailure> RunPrint(Session& s, CliIo& io, const QStringList& arg
     if (r.job.discarded) return CliFailure{1, QStringLiteral("Nothing was printed: the job was cancelled.")};
     // Its pages were written, with the header and footer only; the file itself was not printed.
     if (!r.job.unreadable.isEmpty()) return CliFailure{1, r.job.unreadable};
+    // Delivered without an extra (the PDF's outline): said on standard error, the job succeeded.
+    if (!r.job.warning.isEmpty()) return CliFailure{0, r.job.warning};
     return std::nullopt;
 }
 

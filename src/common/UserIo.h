@@ -9,6 +9,9 @@ namespace v32 {
 enum class Buttons { OK, YesNo, YesNoCancel, SaveDiscardCancel };
 enum class Icon { None, Question, Stop, Exclamation };
 enum class Answer { OK, Yes, No, Cancel };
+// What a message asks, for front ends that answer some questions themselves (varnel32-cli always
+// confirms the Print command): by what it is, never by its wording.
+enum class Question { Other, PrintConfirmation };
 
 struct Message {
     QString text;   // lines separated by "\r" where the message has a line break
@@ -16,6 +19,7 @@ struct Message {
     Buttons buttons = Buttons::OK;
     Icon icon = Icon::None;
     Answer defaultAnswer = Answer::OK;
+    Question question = Question::Other;
 };
 
 class UserIo {

@@ -16,6 +16,7 @@
 #include "compare/CompareNames.h"
 #include "model/Workspace.h"
 #include "project/PathFunctions.h"
+#include "project/PathResolver.h"
 #include "project/ProjectFiles.h"
 #include "common/SourceReader.h"
 

@@ -3,18 +3,11 @@
 // (objects) and the index of the project, which the window's group buttons choose; the project
 // book (contents, every file, the project file in one document) and the changes packet (every
 // procedure changed since the compare files were taken), which have menu items of their own.
-// varnel32-cli names one, and the print engine is given one.
-#include <optional>
-
-#include <QString>
+// varnel32-cli names one, and the print engine is given one. What differs between them is one row
+// each in print/JobKinds.h.
 
 namespace v32 {
 
 enum class JobKind { Code, Project, Objects, Index, Book, Changes };
-
-// "code", "project", "objects", "index", "book" or "changes": how output files and varnel32-cli name the kind.
-QString JobKindName(JobKind kind);
-// The kind of such a name; none for any other text.
-std::optional<JobKind> JobKindByName(const QString& name);
 
 }  // namespace v32

@@ -4,7 +4,7 @@
 #include "print/ModePrinters.h"
 #include "print/PageFrame.h"
 #include "print/PrintStyles.h"
-#include "print/ProcPrinter.h"
+#include "print/PageFlow.h"
 #include "settings/PrintSettings.h"
 
 namespace v32 {

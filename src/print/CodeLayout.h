@@ -2,8 +2,6 @@
 // One source line on paper: the code part and a trailing comment in their own styles, and lines too
 // wide for the page broken into continuation lines marked with " »". Also the pieces every printed
 // line is made of: tab stops, and a body line printed whole or broken.
-#include <QList>
-#include <QPair>
 #include <QString>
 #include <QStringView>
 
@@ -15,10 +13,6 @@ namespace v32 {
 double TextLeft(const PrintJob& job);
 // The width between where body text starts and the right margin, in twips.
 double LineRoom(const PrintJob& job);
-
-// Where the language's keywords lie in the code part of a line (no comment): [from, to) pairs, left
-// out inside string literals and after a "." (a member's name).
-QList<QPair<qsizetype, qsizetype>> KeywordSpans(const QString& code);
 
 // Tab stops lie every ten widths of the digit zero (in the font in force) from the left margin; a
 // tab at x moves to the next stop beyond the column it stands in (rounded, halves to even).
@@ -72,9 +66,6 @@ struct WrapOptions {
 void WrapLine(PrintJob& job, const QString& text, const WrapOptions& options);
 void WrapLine(PrintJob& job, const QString& text);
 
-// The 1-based position where the line's comment part begins, or 0: the first apostrophe outside a
-// string literal (with the blank before it, when there is one), or Rem where a statement begins.
-int CmntStart(const QString& line);
 // The height the first printed line of this code line takes, measured in the fonts it uses: the code
 // font for its code part and its number, the comment font for its comment part and for the escapes
 // of characters no font shows. The font and colour in force stay.

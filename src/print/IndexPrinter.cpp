@@ -8,8 +8,9 @@
 #include "print/ModePrinters.h"
 #include "print/PageFrame.h"
 #include "print/PrintStyles.h"
-#include "print/ProcPrinter.h"
+#include "print/PageFlow.h"
 #include "project/PathFunctions.h"
+#include "project/PathResolver.h"
 
 namespace v32 {
 

@@ -16,6 +16,8 @@ void PrtObjects(PrintJob& job);
 // (or more) under its own header, or, continuous, as one running text under one header, each
 // procedure right below the one before. The file is read once, when the code starts.
 void PrtCode(PrintJob& job, const EntryList& entries, const EntryList& procList);
+// Code as a job's request asks for it: its entries, of the procedure list on show.
+void PrtCodeRequest(PrintJob& job);
 // Index: the project's files in alphabetical order, each under a numbered heading with
 // its Functions, Properties and Subs.
 void PrtIndex(PrintJob& job);

@@ -7,8 +7,8 @@
 #include "model/Workspace.h"
 #include "settings/PrintSettings.h"
 #include "print/CodeLayout.h"
+#include "print/JobKinds.h"
 #include "print/PrintStyles.h"
-#include "print/ProcPrinter.h"
 
 namespace v32 {
 
@@ -93,6 +93,16 @@ QStringView headerProcName(PrintJob& job) {
 }
 }  // namespace
 
+double FooterLineHeight(PrintJob& job) {
+    PrinterSurface& s = job.s;
+    const FontStyle before = s.Font();
+    const PrintSettings& p = job.ps();
+    s.SetFont(FontStyle{p.FooterFnt, p.FooterSz, p.FooterBld, p.FooterItal});
+    const double h = s.TextHeight(p.FtrLn1);
+    s.SetFont(before);
+    return h;
+}
+
 QString MediumDate(const QDate& date) {
     return QStringLiteral("%1-%2-%3")
         .arg(date.day(), 2, 10, QLatin1Char('0'))
@@ -117,20 +127,18 @@ void PrtHeader(PrintJob& job) {
     const PrintSettings& p = job.ps();
     PrinterSurface& s = job.s;
 
+    const JobKindRow& row = KindRow(job.kind);
     QString name;
     QStringView procName;
-    int colour = 0;
+    const int colour = p.*row.headerColour;
     // The project's path prints in lower case, as it always has, while the label shows it as it is.
-    switch (job.kind) {
-    case JobKind::Project: name = ws.lblProject.toLower(); colour = p.PrjHdr; break;
-    case JobKind::Objects: name = job.file; colour = p.ObjHdr; break;
-    case JobKind::Index: name = QStringLiteral("Index"); colour = p.IdxHdr; break;
-    // The book's own pages are its contents; its other parts print under their own kinds.
-    case JobKind::Book: name = QStringLiteral("Contents"); colour = p.IdxHdr; break;
-    case JobKind::Changes: name = ws.lblProject.toLower(); colour = p.Hdr1; break;
-    case JobKind::Code:
+    switch (row.header) {
+    case HeaderNames::Project: name = ws.lblProject.toLower(); break;
+    case HeaderNames::File: name = job.file; break;
+    case HeaderNames::Index: name = QStringLiteral("Index"); break;
+    case HeaderNames::Contents: name = QStringLiteral("Contents"); break;
+    case HeaderNames::FileAndProcedure:
         name = job.file;
-        colour = p.Hdr1;
         procName = headerProcName(job);
         break;
     }
@@ -167,7 +175,7 @@ void PrtFooter(PrintJob& job) {
     // This rule ignores the right margin and runs to the edge of the printable area (where the
     // margins swap on a back, the edge lies where the page's shift does not move it).
     s.Line(p.LMrgn, s.CurrentY, s.ScaleWidth() - s.PageShift(), s.CurrentY);
-    s.SetForeColor(ElemColor(job, QStringLiteral("Footer")));
+    s.SetForeColor(ElemColor(job, Element::Footer));
     s.PrintLine();
 
     const QString date = MediumDate(job.date);

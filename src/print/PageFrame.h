@@ -17,6 +17,8 @@ void PrtFooter(PrintJob& job);
 // procedure style and titleColor, and an empty line under it.
 void StartListing(PrintJob& job, const QString& title, quint32 titleColor);
 
+// One footer line's height in the footer font set, for the page-full test (the font in force stays).
+double FooterLineHeight(PrintJob& job);
 // text cut to what fits in room from the left margin in the font in force, ending in "…" (blanks
 // before it left out); text itself when it fits.
 QString ShortenedToRoom(PrintJob& job, const QString& text, double room);

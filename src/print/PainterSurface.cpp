@@ -362,13 +362,19 @@ bool PainterSurface::EndDoc() {
             const OutlineSpot d = destinationOf(page, top);
             return PdfDestination{d.sheet, d.left, d.top};
         };
-        if (!file_->FlushToTemp() ||
-            !FinishPdf(file_->TempPath(), {title_, Subject(), Outline(), destination}, append, &why)) {
+        const PdfFinishResult finished =
+            !file_->FlushToTemp() ? PdfFinishResult::NotWritten
+                                  : FinishPdf(file_->TempPath(), {title_, Subject(), Outline(), destination}, append, &why);
+        if (finished == PdfFinishResult::NotWritten) {
             error_ = QStringLiteral("the file could not be written completely: ") +
                      (why.isEmpty() ? file_->ErrorText() : why);
             file_->Discard();
             return false;
         }
+        // The outline and the properties are extras: the pages are delivered without them.
+        if (finished == PdfFinishResult::Unreadable)
+            warning_ = destination_ + QStringLiteral(" was written without its outline and document properties: ") + why +
+                       QLatin1Char('.');
         if (!file_->Commit()) {
             error_ = QStringLiteral("the file could not be written completely: ") + file_->ErrorText();
             return false;

@@ -80,6 +80,7 @@ public:
     int PagesOutput() const override { return pagesOut_; }
     QString Destination() const override { return destination_; }
     QString Error() const override { return error_; }
+    QString Warning() const override { return warning_; }
 
 protected:
     void FontChanged() override;
@@ -133,6 +134,7 @@ private:
     QPainter painter_;
     QString destination_;
     QString error_;
+    QString warning_;
     QString title_;  // a PDF's title, for its properties
 
     double dpiX_ = 1200, dpiY_ = 1200;

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include <QFile>
@@ -216,16 +217,36 @@ QByteArray number(double v) { return QByteArray::number(qRound64(v * 100) / 100.
 
 QString PdfCreator() { return QStringLiteral("Varnel 32 ") + QStringLiteral(VARNEL32_VERSION_TEXT); }
 
-bool FinishPdf(const QString& path, const PdfDetails& details, const std::function<bool(const QByteArray&)>& append,
-               QString* why) {
+PdfFinishResult FinishPdf(const QString& path, const PdfDetails& details,
+                          const std::function<bool(const QByteArray&)>& append, QString* why) {
+    // Everything the update needs is read before its first byte is handed on: a file that cannot be
+    // read leaves the painter's document as it was.
+    std::optional<PdfReader> pdf;
+    qint64 root = 0;
+    qint64 oldInfo = 0;
+    QByteArray catalog;
+    QByteArray oldInfoDict;
+    std::vector<quint32> pages;
     try {
-        PdfReader pdf(path);
-        const qint64 root = PdfReader::ref(PdfReader::key(pdf.trailer(), "/Root"));
-        const qint64 oldInfo = PdfReader::ref(PdfReader::key(pdf.trailer(), "/Info"));
-        const QByteArray catalog = pdf.object(root);
-        qint64 next = pdf.objects();
+        pdf.emplace(path);
+        root = PdfReader::ref(PdfReader::key(pdf->trailer(), "/Root"));
+        oldInfo = PdfReader::ref(PdfReader::key(pdf->trailer(), "/Info"));
+        catalog = pdf->object(root);
+        if (oldInfo > 0) oldInfoDict = pdf->object(oldInfo);
+        if (!details.outline.isEmpty()) pages = pdf->pages(PdfReader::ref(PdfReader::key(catalog, "/Pages")));
+        // The catalog is written again, naming the outline, when there is one.
+        const qsizetype open = catalog.indexOf("<<");
+        const qsizetype close = catalog.lastIndexOf(">>");
+        if (!pages.empty() && (open < 0 || close < open))
+            throw Failure{QStringLiteral("the PDF's catalog could not be read")};
+    } catch (const Failure& f) {
+        if (why) *why = f.why;
+        return PdfFinishResult::Unreadable;
+    }
+    try {
+        qint64 next = pdf->objects();
 
-        UpdateWriter w(pdf.size(), append);
+        UpdateWriter w(pdf->size(), append);
         w.put("\n");
 
         // The properties: the painter's producer and date kept, title, creator and subject ours.
@@ -233,7 +254,7 @@ bool FinishPdf(const QString& path, const PdfDetails& details, const std::functi
         QByteArray infoDict = "<<\n/Title " + pdfText(details.title) + "\n/Creator " + pdfText(PdfCreator()) + "\n";
         if (!details.subject.isEmpty()) infoDict += "/Subject " + pdfText(details.subject) + "\n";
         if (oldInfo > 0) {
-            const QByteArray old = pdf.object(oldInfo);
+            const QByteArray& old = oldInfoDict;
             for (const char* keep : {"\n/Producer ", "\n/CreationDate "}) {
                 const qsizetype at = old.indexOf(keep);
                 if (at < 0) continue;
@@ -254,8 +275,6 @@ bool FinishPdf(const QString& path, const PdfDetails& details, const std::functi
         // the line its text starts on.
         qint64 outlineRoot = 0;
         if (!details.outline.isEmpty()) {
-            const qint64 pagesObject = PdfReader::ref(PdfReader::key(catalog, "/Pages"));
-            const std::vector<quint32> pages = pdf.pages(pagesObject);
             if (!pages.empty()) {
                 const OutlineList& outline = details.outline;
                 const qsizetype n = outline.size();
@@ -305,7 +324,6 @@ bool FinishPdf(const QString& path, const PdfDetails& details, const std::functi
         if (outlineRoot > 0) {
             const qsizetype open = catalog.indexOf("<<");
             const qsizetype close = catalog.lastIndexOf(">>");
-            if (open < 0 || close < open) throw Failure{QStringLiteral("the PDF's catalog could not be read")};
             w.object(root, catalog.mid(open, close - open) + "/Outlines " + ref(outlineRoot) + "\n/PageMode /UseOutlines\n>>");
         }
 
@@ -316,12 +334,12 @@ bool FinishPdf(const QString& path, const PdfDetails& details, const std::functi
             w.put(QByteArray::number(n) + " 1\n" + QByteArray::number(at).rightJustified(10, '0') + " 00000 n \n");
         });
         w.put("trailer\n<<\n/Size " + QByteArray::number(next) + "\n/Root " + ref(root) + "\n/Info " + ref(info) +
-              "\n/Prev " + QByteArray::number(pdf.xref()) + "\n>>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n");
+              "\n/Prev " + QByteArray::number(pdf->xref()) + "\n>>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n");
         w.flush();
-        return true;
+        return PdfFinishResult::Finished;
     } catch (const Failure& f) {
         if (why) *why = f.why;
-        return false;
+        return PdfFinishResult::NotWritten;
     }
 }
 

@@ -8,7 +8,7 @@
 #include <QList>
 #include <QString>
 
-#include "print/PrinterSurface.h"
+#include "print/OutlineList.h"
 
 namespace v32 {
 
@@ -35,10 +35,16 @@ constexpr qsizetype kOpenOutlineEntries = 50;
 // "Varnel 32 <version>", the creator every PDF names.
 QString PdfCreator();
 
+enum class PdfFinishResult {
+    Finished,    // the details were appended
+    Unreadable,  // the file is not the PDF the painter writes: nothing was appended
+    NotWritten,  // append failed: the file ends in part of the update
+};
+
 // Reads the structure of the PDF at path and hands append, piece by piece, the bytes that, written
-// after the file's end, give it details. False (and *why) when the file cannot be read as the PDF
-// the painter writes, or append fails.
-bool FinishPdf(const QString& path, const PdfDetails& details, const std::function<bool(const QByteArray&)>& append,
-               QString* why);
+// after the file's end, give it details. *why says what went wrong when it is not Finished (empty
+// when append failed: the file's own error tells).
+PdfFinishResult FinishPdf(const QString& path, const PdfDetails& details,
+                          const std::function<bool(const QByteArray&)>& append, QString* why);
 
 }  // namespace v32

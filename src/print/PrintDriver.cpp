@@ -6,6 +6,7 @@
 
 #include "common/UserIo.h"
 #include "model/Workspace.h"
+#include "print/JobKinds.h"
 #include "print/ModePrinters.h"
 #include "print/PageFrame.h"
 #include "print/ProcPrinter.h"
@@ -82,6 +83,10 @@ void printBlock(PrintJob& job, const QString& entry) {
 
 }  // namespace
 
+void PrtCodeRequest(PrintJob& job) {
+    PrtCode(job, job.request.entries, job.ws.pages[job.ws.CurList].lstProcFunc.items);
+}
+
 void PrtCode(PrintJob& job, const EntryList& entries, const EntryList& procList) {
     PrinterSurface& s = job.s;
     const bool continuous = job.request.continuous;
@@ -140,6 +145,7 @@ JobResult finishJob(PrintJob& job, const JobOptions& options) {
         result.pages = s.PagesOutput();
         result.sheets = s.SheetsOutput();
         result.output = s.Destination();
+        result.warning = s.Warning();
     }
 
     job.io.ShowCancelPrint(false);
@@ -169,29 +175,13 @@ JobResult PrtJob(Workspace& ws, UserIo& io, const PrintSettings& settings, const
     startJob(job);
     job.PageCount = 0;
     // The document's properties and, for the project file and a description, its one outline entry.
+    const JobKindRow& row = KindRow(request.kind);
     const QString file = ws.SelectedFileEntry();
-    switch (request.kind) {
-    case JobKind::Project:
-        surface.SetSubject(QFileInfo(ws.project.ProjPath).fileName());
-        surface.AddOutline(0, QFileInfo(ws.project.ProjPath).fileName());
-        break;
-    case JobKind::Objects:
-        surface.SetSubject(file);
-        surface.AddOutline(0, file);
-        break;
-    case JobKind::Code: surface.SetSubject(file); break;
-    case JobKind::Index:
-    case JobKind::Book:
-    case JobKind::Changes: break;
-    }
-    switch (request.kind) {
-    case JobKind::Project: PrtProjFile(job); break;
-    case JobKind::Objects: PrtObjects(job); break;
-    case JobKind::Index: PrtIndex(job); break;
-    case JobKind::Book: PrtBook(job); break;
-    case JobKind::Code: PrtCode(job, request.entries, ws.pages[ws.CurList].lstProcFunc.items); break;
-    case JobKind::Changes: PrtChanges(job, request.changes); break;
-    }
+    const QString named = row.document == DocumentNames::ProjectFileWithOutline ? QFileInfo(ws.project.ProjPath).fileName() : file;
+    if (row.document != DocumentNames::Nothing) surface.SetSubject(named);
+    if (row.document == DocumentNames::FileWithOutline || row.document == DocumentNames::ProjectFileWithOutline)
+        surface.AddOutline(0, named);
+    row.print(job);
     return finishJob(job, options);
 }
 

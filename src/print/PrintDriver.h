@@ -22,6 +22,7 @@ struct JobResult {
     QString error;           // why the document could not be delivered, when it failed, in one line
     QString errorMessage;    // the same as the user is told it
     QString unreadable;      // a code job whose file could not be read: which file and why
+    QString warning;         // what the delivered document lacks (Warning() of the surface)
 };
 
 // How a job ends. A preview only shows its pages: it claims no delivery in the status bar.

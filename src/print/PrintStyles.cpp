@@ -1,6 +1,7 @@
 #include "print/PrintStyles.h"
 
 #include "settings/PrintSettings.h"
+#include "print/JobKinds.h"
 
 namespace v32 {
 
@@ -43,22 +44,15 @@ void SetFooterFont(PrintJob& job) {
     setFontSet(job.s, p.FooterFnt, p.FooterSz, p.FooterBld, p.FooterItal);
 }
 
-quint32 ElemColor(const PrintJob& job, const QString& element) {
+quint32 ElemColor(const PrintJob& job, Element element) {
+    const JobKindRow& row = KindRow(job.kind);
     const PrintSettings& p = job.ps();
-    const int which = element == QLatin1String("Procedure") ? 0
-                      : element == QLatin1String("Code")    ? 1
-                      : element == QLatin1String("Footer")  ? 2
-                                                            : -1;
-    if (which < 0) return 0;
-    const int byMode[6][3] = {
-        {p.ProcN, p.Cd, p.Ftr1},         // Code
-        {p.PrjF, p.PrjL, p.PrjFtr},      // Project
-        {p.ObjF, p.Objs, p.ObjFtr},      // Objects
-        {p.IdxProj, p.IdxSF, p.IdxFtr},  // Index
-        {p.IdxProj, p.IdxSF, p.IdxFtr},  // Book: each part prints in the colours of its kind
-        {p.ProcN, p.Cd, p.Ftr1},         // Changes: a listing of code, in the colours of code
-    };
-    return color(byMode[int(job.kind)][which]);
+    switch (element) {
+    case Element::Procedure: return color(p.*row.procedureColour);
+    case Element::Code: return color(p.*row.codeColour);
+    case Element::Footer: return color(p.*row.footerColour);
+    }
+    return 0;
 }
 
 }  // namespace v32

@@ -14,7 +14,10 @@ void SetCmntStyle(PrintJob& job);
 void SetHeaderFont(PrintJob& job);
 void SetFooterFont(PrintJob& job);
 
-// The colour of "Procedure", "Code" or "Footer" in the job's kind; 0 for any other name.
-quint32 ElemColor(const PrintJob& job, const QString& element);
+// The elements of a page body whose colour depends on the job's kind.
+enum class Element { Procedure, Code, Footer };
+
+// The colour of the element in the job's kind (its row in print/JobKinds.h).
+quint32 ElemColor(const PrintJob& job, Element element);
 
 }  // namespace v32

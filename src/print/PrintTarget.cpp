@@ -6,8 +6,10 @@
 #include <QRegularExpression>
 
 #include "model/Workspace.h"
+#include "print/JobKinds.h"
 #include "print/PainterSurface.h"
 #include "project/PathFunctions.h"
+#include "project/PathResolver.h"
 #include "common/SourceReader.h"
 #include "settings/SettingsSchema.h"
 #include "settings/SettingsStore.h"

@@ -5,7 +5,7 @@
 #include "print/ModePrinters.h"
 #include "print/PageFrame.h"
 #include "print/PrintStyles.h"
-#include "print/ProcPrinter.h"
+#include "print/PageFlow.h"
 #include "scan/ProcRecognition.h"
 
 namespace v32 {

@@ -1,5 +1,6 @@
 // The small path functions the rest of the program uses on project entries and the project path.
 #include "project/PathFunctions.h"
+#include "project/PathResolver.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // Windows keep their names but rarely their letter case, so every component is matched without
 // regard to case; drive letters do not exist here, so a drive path is looked up by its trailing
 // parts under the current folder.
-#include "project/PathFunctions.h"
+#include "project/PathResolver.h"
 
 #include <algorithm>
 #include <cstring>

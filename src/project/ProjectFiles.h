@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "project/PathFunctions.h"
+#include "project/PathResolver.h"
 
 namespace v32 {
 

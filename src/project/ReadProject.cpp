@@ -4,6 +4,7 @@
 #include "model/Workspace.h"
 #include "project/Browser.h"
 #include "project/PathFunctions.h"
+#include "project/PathResolver.h"
 #include "common/SourceReader.h"
 
 namespace v32 {

@@ -4,6 +4,7 @@
 #include "common/UserIo.h"
 #include "model/Workspace.h"
 #include "project/PathFunctions.h"
+#include "project/PathResolver.h"
 #include "scan/ProcRecognition.h"
 
 namespace v32 {
@@ -25,13 +26,7 @@ FileListing ListProcs(Workspace& ws, UserIo& io, int p) {
     io.ShowStatus(1, QString());
 
     const QString onDisk = path.isEmpty() ? QString() : PathResolver(ws.curDir).ResolveFile(path);
-    if (!IsTextFile(onDisk)) {
-        io.Ask({.text = QStringLiteral("This is not a text file.\rFiles must be saved as text."),
-                .title = QStringLiteral("File Error"),
-                .buttons = Buttons::OK,
-                .icon = Icon::None});
-        return {};
-    }
+    if (!IsTextFile(onDisk)) return {.notText = true};
     if (path.isEmpty() || onDisk.isEmpty() || !FileExists(path, ws.curDir))
         return fileMissing(io, page, QStringLiteral("File could not be found."));
     // Read before any state changes, so a file that exists but cannot be read leaves the commands

@@ -14,11 +14,12 @@ class UserIo;
 struct FileListing {
     bool listed = false;       // the file was read and its procedures listed
     bool formOrClass = false;  // a form, class or control file: it has objects to print
+    bool notText = false;      // the file is not text: nothing changed, for the caller to say
 };
 
 // Lists the procedures of the selected file of the file list at position p (the clicked item is
-// already selected in the list state). A file that is not text is said in a message; one that cannot
-// be found or read beeps and empties the procedure list.
+// already selected in the list state). A file that is not text changes nothing (notText); one that
+// cannot be found or read beeps and empties the procedure list.
 FileListing ListProcs(Workspace& ws, UserIo& io, int p);
 
 // The procedure-list entries of a file just opened (path: its project entry), in the order of the

@@ -24,7 +24,15 @@ void FileListClick(Session& s, int p, int row) {
     if (row < 0 || row >= files.count()) return;
     files.SelectOnly(row);
     const FileListing listing = ListProcs(s.ws, s.io, p);
+    if (listing.notText) ShowNotTextFile(s.io);
     if (listing.listed) FileListed(s.commands, listing.formOrClass, files.AnySelected());
+}
+
+void ShowNotTextFile(UserIo& io) {
+    io.Ask({.text = QStringLiteral("This is not a text file.\rFiles must be saved as text."),
+            .title = QStringLiteral("File Error"),
+            .buttons = Buttons::OK,
+            .icon = Icon::None});
 }
 
 void ProcListClick(Session& s) {

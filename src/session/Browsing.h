@@ -8,12 +8,15 @@
 namespace v32 {
 
 struct Session;
+class UserIo;
 
 // A click on tab index (1..4): its page becomes the one the commands work on.
 void TabClick(Session& s, int index);
 // A click on row of the file list at position p (0..2): the file is selected and its procedures
 // listed.
 void FileListClick(Session& s, int p, int row);
+// "This is not a text file.": a project or source file that is not text was chosen.
+void ShowNotTextFile(UserIo& io);
 // After a click in the procedure list of the tab on show, once its selection is in the list state:
 // View Code and Print follow whether an entry is selected.
 void ProcListClick(Session& s);

@@ -6,8 +6,9 @@
 #include "common/UserIo.h"
 #include "compare/CompareFiles.h"
 #include "project/Browser.h"
-#include "project/PathFunctions.h"
+#include "project/PathResolver.h"
 #include "project/ReadProject.h"
+#include "session/Browsing.h"
 #include "session/Session.h"
 
 namespace v32 {
@@ -16,10 +17,7 @@ namespace {
 
 Opened reportNotText(Session& s) {
     s.openFailure = QStringLiteral("This is not a text file.");
-    s.io.Ask({.text = QStringLiteral("This is not a text file.\rFiles must be saved as text."),
-              .title = QStringLiteral("File Error"),
-              .buttons = Buttons::OK,
-              .icon = Icon::None});
+    ShowNotTextFile(s.io);
     s.ws.lblProject.clear();
     return Opened::Failed;
 }

@@ -1,6 +1,7 @@
 #include "session/Printing.h"
 
 #include "compare/CompareFiles.h"
+#include "print/JobKinds.h"
 #include "print/ModePrinters.h"
 #include "print/PrintConfirmation.h"
 #include "print/PrintSetupStore.h"
@@ -47,7 +48,7 @@ JobResult RunJob(Session& s, const JobChoice& choice, PrinterSurface& surface, c
     JobRequest request;
     request.kind = choice.kind;
     request.continuous =
-        (choice.kind == JobKind::Code || choice.kind == JobKind::Book || choice.kind == JobKind::Changes) && choice.continuous;
+        KindRow(choice.kind).continuous && choice.continuous;
     if (choice.kind == JobKind::Code) request.entries = chosenEntries(s);
     request.changes = choice.changes;
     request.date = s.printDate;
@@ -59,6 +60,12 @@ JobResult RunJob(Session& s, const JobChoice& choice, PrinterSurface& surface, c
         ShowPrintError(s.io, result.errorMessage);
         return result;
     }
+    if (!result.warning.isEmpty())
+        s.io.Ask({.text = result.warning,
+                  .title = QStringLiteral("Print Warning"),
+                  .buttons = Buttons::OK,
+                  .icon = Icon::Exclamation,
+                  .defaultAnswer = Answer::OK});
     if (!result.discarded && !result.unreadable.isEmpty()) {
         s.io.Ask({.text = result.unreadable + QStringLiteral("\rIts pages hold only the header and footer."),
                   .title = QStringLiteral("Print Error"),
@@ -68,7 +75,7 @@ JobResult RunJob(Session& s, const JobChoice& choice, PrinterSurface& surface, c
         return result;  // a compare file is no copy of a file that cannot be read
     }
     // Only printed code may bring its compare file up to date.
-    if (!result.discarded && choice.kind == JobKind::Code && s.autoUpdate) UpdateCmpFile(s.ws, s.io);
+    if (!result.discarded && KindRow(choice.kind).offersCompareUpdate && s.autoUpdate) UpdateCmpFile(s.ws, s.io);
     return result;
 }
 
@@ -104,7 +111,8 @@ PrintCommandResult PrintCommand(Session& s, const JobChoice& choice, const Surfa
                               .title = kPrintConfirmationTitle,
                               .buttons = Buttons::YesNoCancel,
                               .icon = Icon::Question,
-                              .defaultAnswer = Answer::Yes});
+                              .defaultAnswer = Answer::Yes,
+                              .question = Question::PrintConfirmation});
     if (result.answer == Answer::Yes) {
         QString error;
         std::unique_ptr<PrinterSurface> surface = open(choice.kind, &error);

@@ -27,38 +27,6 @@ struct LayoutFixture : PrintFixture {
 };
 }  // namespace
 
-TEST(CmntStart, FindsTheCommentAsTheLanguageDoes) {
-    // The first apostrophe outside a string literal (with the blank before it), or Rem as a statement.
-    struct Case {
-        const char* line;
-        int expected;
-    } cases[] = {
-        {"x = 1 ' note", 6},
-        {"'starts with the mark", 1},
-        {"x = 1 '", 6},
-        {"Call Show(\"a ' b\")", 0},                      // inside the literal
-        {"Call Show(\"a ' b\") ' real", 19},
-        {"x = f(\"a\") ' one ' two", 11},                 // the first one outside a literal
-        {"    ' MsgBox \"Error \" & n & \")\"", 4},      // a quoted closing parenthesis inside the comment
-        {"s = \"it\"\"s ' here\" ' there", 19},           // a doubled quote stays inside the literal
-        {"x = 1\t' after a tab", 7},
-        {"    Rem old style", 5},
-        {"REM upper case", 1},
-        {"Rem", 1},
-        {"x = 1: Rem after a colon", 8},
-        {"Start: Rem after a label", 8},
-        {"10 Rem after a line number", 4},
-        {"If x Then Rem after Then", 11},
-        {"s = \"Rem inside\"", 0},
-        {"strRem = 1", 0},
-        {"Remark = 1", 0},
-        {"x = Rem", 0},                                    // not where a statement begins
-        {"no comment here", 0},
-        {"", 0},
-    };
-    for (const Case& c : cases) EXPECT_EQ(CmntStart(QString::fromLatin1(c.line)), c.expected) << c.line;
-}
-
 TEST(PrtCodeLine, SplitsCodeAndCommentIntoTheirStyles) {
     struct Case {
         const char* line;

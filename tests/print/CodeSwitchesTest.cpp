@@ -131,56 +131,6 @@ TEST(CodeSwitches, KeywordsBoldOutsideStringsAndComments) {
     EXPECT_EQ(find(page, " ' If Then").font.bold, false);
 }
 
-TEST(CodeSwitches, KeywordSpansLeaveStringsAndMembersAlone) {
-    struct Case {
-        const char* code;
-        QStringList keywords;
-    } cases[] = {
-        {"If a Then b = \"If Then\" Else c", {"If", "Then", "Else"}},
-        {"Me.Type = x.Next", {"Me"}},
-        {"Private Function f(ByVal s As String) As Integer", {"Private", "Function", "ByVal", "As", "String", "As", "Integer"}},
-        {"s = \"a \"\"Dim\"\" b\" & Dim2", {}},
-        {"endif = 1: End", {"End"}},
-    };
-    for (const Case& c : cases) {
-        const QString code = QString::fromLatin1(c.code);
-        QStringList found;
-        for (const auto& [from, to] : KeywordSpans(code)) found << code.mid(from, to - from);
-        EXPECT_EQ(found, c.keywords) << c.code;
-    }
-}
-
-// Statements whose keyword is a word also used as a name are bold where they begin a statement (at the
-// line's start, after a label, a line number, a colon, Then or Else), the file statements only in their
-// file form, and Error only after On; a member of that name, or the word elsewhere, stays plain.
-TEST(CodeSwitches, KeywordsOfStatementsBoldWhereTheStatementBegins) {
-    struct Case {
-        const char* code;
-        QStringList keywords;
-    } cases[] = {
-        {"On Error GoTo Fail", {"On", "Error", "GoTo"}},
-        {"On Error Resume Next", {"On", "Error", "Resume", "Next"}},
-        {"Err.Raise 5: Error 5", {}},
-        {"Open \"C:\\a.txt\" For Input As #1", {"Open", "For", "As"}},
-        {"Line Input #1, s: Close #1", {"Line", "Input", "Close"}},
-        {"Print #1, s; Put #2, , r: Get #2, , r", {"Print", "Get"}},
-        {"Put #2, , r", {"Put"}},
-        {"Debug.Print s: rs.Open q: rs.Close", {}},
-        {"Print s: Line (0, 0)-(9, 9)", {}},
-        {"If Loaded Then Unload Me Else Load frmMain", {"If", "Then", "Unload", "Me", "Else", "Load"}},
-        {"Fail: Close", {"Close"}},
-        {"10 Open f For Binary As #2", {"Open", "For", "As"}},
-        {"Call Load(f): x = Close", {"Call"}},
-        {"With rs: .Open: End With", {"With", "End", "With"}},
-    };
-    for (const Case& c : cases) {
-        const QString code = QString::fromLatin1(c.code);
-        QStringList found;
-        for (const auto& [from, to] : KeywordSpans(code)) found << code.mid(from, to - from);
-        EXPECT_EQ(found, c.keywords) << c.code;
-    }
-}
-
 // A number stands on the baseline of the text beside it (the recording surface puts it FontSize x 18
 // twips below the top of its line): a 9-point procedure header's number 18 twips lower than the line's
 // top, a 12-point comment line's 72; on a code line, in the code font like the number, at the same

@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include "PrintFixture.h"
+#include "print/JobKinds.h"
 #include "session/Browsing.h"
 #include "session/Opening.h"
 

@@ -5,6 +5,7 @@
 #include "PrintFixture.h"
 #include "session/Browsing.h"
 #include "print/PageFrame.h"
+#include "print/JobKinds.h"
 #include "print/PrintStyles.h"
 
 using namespace v32;
@@ -170,7 +171,7 @@ TEST(MediumDate, TwoDigitDayAbbreviatedMonthFourDigitYear) {
     EXPECT_EQ(MediumDate(QDate(999, 1, 31)), "31-Jan-0999");
 }
 
-TEST(ElemColor, KindOfJobAndUnknownNames) {
+TEST(ElemColor, EveryKindOfJobHasItsColours) {
     const struct {
         JobKind kind;
         QList<quint32> colours;  // Procedure, Code, Footer
@@ -179,17 +180,18 @@ TEST(ElemColor, KindOfJobAndUnknownNames) {
         {JobKind::Project, {4, 5, 6}},
         {JobKind::Objects, {7, 8, 9}},
         {JobKind::Index, {10, 11, 12}},
+        {JobKind::Book, {10, 11, 12}},  // its own pages: the contents, as the index
+        {JobKind::Changes, {1, 2, 3}},  // a listing of code
     };
     for (const auto& c : cases) {
         FrameFixture f(c.kind);
         PrintSettings& p = f.ps();
         p.ProcN = 1, p.Cd = 2, p.Ftr1 = 3, p.PrjF = 4, p.PrjL = 5, p.PrjFtr = 6, p.ObjF = 7, p.Objs = 8, p.ObjFtr = 9;
         p.IdxProj = 10, p.IdxSF = 11, p.IdxFtr = 12;
-        EXPECT_EQ((QList<quint32>{ElemColor(f.job, "Procedure"), ElemColor(f.job, "Code"), ElemColor(f.job, "Footer")}),
+        EXPECT_EQ((QList<quint32>{ElemColor(f.job, Element::Procedure), ElemColor(f.job, Element::Code),
+                                  ElemColor(f.job, Element::Footer)}),
                   c.colours)
             << qPrintable(JobKindName(c.kind));
-        EXPECT_EQ(ElemColor(f.job, "Header"), 0u);
-        EXPECT_EQ(ElemColor(f.job, "code"), 0u);
     }
 }
 

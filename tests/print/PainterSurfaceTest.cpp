@@ -11,6 +11,7 @@
 #include <QFontInfo>
 #include <QPrinter>
 
+#include "print/JobKinds.h"
 #include "print/PainterSurface.h"
 #include "settings/PrintFaces.h"
 #include "print/PrintTarget.h"

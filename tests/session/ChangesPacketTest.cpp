@@ -2,7 +2,7 @@
 // a first page listing what changed, then every changed entry as a code job prints it.
 #include <gtest/gtest.h>
 
-#include "PrintFixture.h"
+#include "../print/PrintFixture.h"
 #include "session/Browsing.h"
 #include "session/ChangesPacket.h"
 #include "session/Opening.h"

@@ -6,7 +6,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 
-#include "PrintFixture.h"
+#include "../print/PrintFixture.h"
 #include "common/MainFont.h"
 #include "print/PrintConfirmation.h"
 #include "session/Browsing.h"
@@ -76,6 +76,7 @@ TEST(PrintConfirmation, Texts) {
         ASSERT_EQ(f.io.messages.size(), 1);
         const Message& m = f.io.messages[0];
         EXPECT_EQ(m.title, "Your Header and Footer are set as follows:");
+        EXPECT_EQ(m.question, Question::PrintConfirmation);  // what varnel32-cli always answers Yes
         EXPECT_EQ(m.buttons, Buttons::YesNoCancel);
         EXPECT_EQ(m.icon, Icon::Question);
         EXPECT_EQ(m.text, r.confirmation);
@@ -183,4 +184,26 @@ TEST(PrintCommand, OutputThatCannotBeOpenedIsReported) {
     EXPECT_EQ(f.io.messages[1].title, "Print Error");
     EXPECT_TRUE(f.io.messages[1].text.contains("the folder cannot be written"));
     EXPECT_FALSE(f.ws.jobRunning);
+}
+
+TEST(PrintCommand, ADocumentDeliveredWithoutItsExtrasIsSaidAfterTheJob) {
+    // A PDF whose outline could not be added still comes out: the user is told what it lacks.
+    struct LackingSurface : RecordingSurface {
+        using RecordingSurface::RecordingSurface;
+        QString Warning() const override { return "job.pdf was written without its outline"; }
+    };
+    CommandFixture f;
+    f.open(1, "m.bas", crlf({"Sub A ()", "End Sub"}));
+    f.select({"Sub A ()"});
+    f.io.answers = {Answer::Yes};
+    const PrintCommandResult r = PrintCommand(f.session, CurrentJobChoice(f.session), [&](JobKind, QString*) {
+        return std::unique_ptr<PrinterSurface>(std::make_unique<LackingSurface>(f.recordPath));
+    });
+    ASSERT_TRUE(r.ran);
+    EXPECT_FALSE(r.job.failed);
+    EXPECT_EQ(r.job.warning, "job.pdf was written without its outline");
+    ASSERT_EQ(f.io.messages.size(), 2);
+    EXPECT_EQ(f.io.messages[1].title, "Print Warning");
+    EXPECT_EQ(f.io.messages[1].text, "job.pdf was written without its outline");
+    EXPECT_EQ(f.io.messages[1].icon, Icon::Exclamation);
 }

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFile>
 
-#include "ProjectFixture.h"
+#include "../project/ProjectFixture.h"
 #include "project/RecentProjects.h"
 #include "session/Browsing.h"
 #include "session/Opening.h"

@@ -1,4 +1,4 @@
-#include "scan/ui/CListBox.h"
+#include "app/CListBox.h"
 
 #include <algorithm>
 

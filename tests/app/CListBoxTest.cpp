@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "scan/ui/CListBox.h"
+#include "app/CListBox.h"
 
 using v32::CListBox;
 
