@@ -126,12 +126,14 @@ TEST_F(MainWindowTest, MenusCaptionsAndSeparators) {
     const auto& c = w.controls();
     QStringList bar;
     for (const QAction* a : w.menuBar()->actions()) bar << a->text();
-    EXPECT_EQ(bar, (QStringList{"&File", "&Options", "&Help"}));
+    EXPECT_EQ(bar, (QStringList{"&File", "&View", "&Options", "&Help"}));
 
     EXPECT_EQ(captions(c.menu(v32::Menu::File)).mid(0, 10),
               (QStringList{"&Open Project", "-", "&Print", "Print Project &Book...", "Print &Changes",
                            "Print Se&tup...", "Print Pre&view...", "-", "&Exit", "-"}));
     EXPECT_EQ(captions(c.menu(v32::Menu::File)).size(), 14);  // and the four recent items
+    EXPECT_EQ(captions(c.menu(v32::Menu::View)), (QStringList{"&Clear All", "Select &All", "-", "&Scan", "&View Code",
+                                                              "-", "&Project", "&Objects", "&Index"}));
     EXPECT_EQ(captions(c.menu(v32::Menu::Options)),
               (QStringList{"&Fonts", "&Header/Footer", "&Margins", "&Text Print Colors", "-", "&UpDate Compare Files",
                            "&Automatic Update Notice", "-", "&Print continuous code.", "Print &Line Numbers",
