@@ -78,4 +78,66 @@ TEST_F(KeyboardTest, ViewMenuKeysFollowTheToolbarButtons) {
     EXPECT_TRUE(w.codeViewer()->Text1()->toPlainText().startsWith(QStringLiteral("Public Sub World()")));
 }
 
+// The lists from the keyboard and the mouse: tabs stepped round with Ctrl+Tab / Ctrl+PgDn and back,
+// a click toggling one entry, Shift+click a range, Enter and a double-click opening a procedure.
+TEST_F(KeyboardTest, TabsStepAndProceduresOpenFromTheKeyboardAndMouse) {
+    MainWindow w(settings.file("Varnel32.ini"));
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.activateWindow();
+    const auto& c = w.controls();
+    ASSERT_TRUE(w.OpenProjectFile(projectPath));
+    ASSERT_EQ(c.tabs->count(), 3);
+
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        int tab;
+    } steps[] = {
+        {Qt::Key_Tab, Qt::ControlModifier, 1},
+        {Qt::Key_PageDown, Qt::ControlModifier, 2},
+        {Qt::Key_Tab, Qt::ControlModifier, 0},  // round the strip
+        {Qt::Key_PageUp, Qt::ControlModifier, 2},
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 1},
+        {Qt::Key_PageDown, Qt::ControlModifier, 2},
+    };
+    for (const auto& step : steps) {
+        QTest::keyClick(&w, step.key, step.mods);
+        EXPECT_EQ(c.tabs->currentIndex(), step.tab) << QKeySequence(step.key | step.mods).toString().toStdString();
+        EXPECT_EQ(w.workspace().CurTab, step.tab + 1);
+    }
+
+    c.fileLists[1]->setCurrentRow(0);
+    QListWidget* procs = c.procLists[1];
+    ASSERT_EQ(procs->count(), 3);
+    auto at = [&](int row) { return procs->visualItemRect(procs->item(row)).center(); };
+    auto selected = [&] {
+        QList<int> rows;
+        for (int i = 0; i < procs->count(); ++i)
+            if (procs->item(i)->isSelected()) rows << i;
+        return rows;
+    };
+    QTest::mouseClick(procs->viewport(), Qt::LeftButton, {}, at(0));
+    EXPECT_EQ(selected(), QList<int>{0});
+    QTest::mouseClick(procs->viewport(), Qt::LeftButton, Qt::ShiftModifier, at(2));
+    EXPECT_EQ(selected(), (QList<int>{0, 1, 2}));
+    EXPECT_EQ(w.workspace().pages[1].lstProcFunc.selected, (QList<bool>{true, true, true}));
+    EXPECT_TRUE(c.item(Command::Print)->isEnabled());
+    QTest::mouseClick(procs->viewport(), Qt::LeftButton, {}, at(1));
+    EXPECT_EQ(selected(), (QList<int>{0, 2}));
+
+    // Enter opens the current entry, selecting it again.
+    procs->setFocus();
+    QTest::keyClick(procs, Qt::Key_Return);
+    ASSERT_NE(w.codeViewer(), nullptr);
+    EXPECT_TRUE(w.codeViewer()->Text1()->toPlainText().startsWith(QStringLiteral("Public Sub Hello()")));
+    EXPECT_EQ(selected(), (QList<int>{0, 1, 2}));
+    // A double-click on a selected entry (its first click toggles it off) opens it and leaves it selected.
+    QTest::mouseClick(procs->viewport(), Qt::LeftButton, {}, at(2));
+    EXPECT_FALSE(procs->item(2)->isSelected());
+    QTest::mouseDClick(procs->viewport(), Qt::LeftButton, {}, at(2));
+    EXPECT_TRUE(w.codeViewer()->Text1()->toPlainText().startsWith(QStringLiteral("Public Sub World()")));
+    EXPECT_TRUE(procs->item(2)->isSelected());
+}
+
 }  // namespace
