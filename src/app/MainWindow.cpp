@@ -146,8 +146,9 @@ void MainWindow::openProcedure(int p, int row) {
 }
 
 void MainWindow::onProjectListSelection() {
+    // The user's selection stays in the widget: the list's marks (missing files) are the project's.
     if (syncing_) return;
-    if (!ListViews::ReadSelection(controls().projectLines, session_.ws.lstProject)) Sync();
+    session_.ws.lstProject.current = controls().projectLines->currentRow();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
