@@ -90,6 +90,9 @@ void ListViews::show(QListWidget* widget, CListBox* box, const ListState& state,
 
 void ListViews::showMarks(QListWidget* widget, const ListState& state) {
     const QIcon missing = widget->style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, widget);
+    // The picture as tall as a line, so a marked line is no taller than the others.
+    const int side = widget->fontMetrics().height();
+    widget->setIconSize(QSize(side, side));
     for (int i = 0; i < state.count() && i < widget->count(); ++i) {
         QListWidgetItem* item = widget->item(i);
         const bool mark = state.selected.value(i);
