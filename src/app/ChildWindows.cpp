@@ -94,6 +94,10 @@ void ChildWindows::ShowCodeViewer(std::function<CodeView()> current) {
     if (!codeViewer_) {
         codeViewer_ = new CodeViewerWindow(std::move(current), main_);
         Register(codeViewer_);
+    } else if (codeViewer_->isVisible()) {
+        // Already open: it shows the entry asked for even where the window system does not
+        // activate it again.
+        codeViewer_->refill();
     }
     bringForward(codeViewer_);
 }

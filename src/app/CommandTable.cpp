@@ -8,6 +8,8 @@ using enum MenuSection;
 
 constexpr MenuDecl kMenus[] = {
     {Menu::File, "mnuFile", "&File", NoMenu, true},  // the line above the recent projects stays when none is listed
+    // The toolbar's own commands, for the keyboard: Tab does not reach the toolbar.
+    {Menu::View, "mnuView", "&View", NoMenu, false},
     {Menu::Options, "mnuOptions", "&Options", NoMenu, false},
     {Menu::Fonts, "mnuFnts", "&Fonts", OptionsFonts, false},
     {Menu::Help, "mnuHelp", "&Help", NoMenu, false},
@@ -18,6 +20,9 @@ constexpr SectionDecl kSections[] = {
     {FilePrint, Menu::File, "mnuSep1"},
     {FileExit, Menu::File, "mnuSep2"},
     {FileRecent, Menu::File, "mnuSep3"},
+    {ViewSelect, Menu::View, nullptr},
+    {ViewFile, Menu::View, "mnuViewSep1"},
+    {ViewGroupButtons, Menu::View, "mnuViewSep2"},
     {OptionsFonts, Menu::Options, nullptr},
     {OptionsDialogs, Menu::Options, nullptr},
     {OptionsCompare, Menu::Options, "mnuSep4"},
@@ -48,6 +53,24 @@ constexpr CommandDecl kCommands[] = {
     {.command = Command::RecentProject, .index = 2, .name = "mnuFileArray2", .caption = "", .menu = FileRecent},
     {.command = Command::RecentProject, .index = 3, .name = "mnuFileArray3", .caption = "", .menu = FileRecent},
 
+    // The toolbar's own buttons, each also a View menu item sharing its action (and so its enabling).
+    // The two settings buttons have their menu items in Options.
+    {.command = Command::ClearAll, .name = "Button5", .caption = "&Clear All", .menu = ViewSelect,
+     .button = 5, .picture = 4, .tip = "Clear All", .shortcut = kOwnKeys(Qt::CTRL | Qt::SHIFT | Qt::Key_A)},
+    {.command = Command::SelectAll, .name = "Button6", .caption = "Select &All", .menu = ViewSelect,
+     .button = 6, .picture = 5, .tip = "Select All", .shortcut = {QKeySequence::SelectAll}},
+    {.command = Command::Scan, .name = "Button7", .caption = "&Scan", .menu = ViewFile,
+     .button = 7, .picture = 6, .tip = "Scan", .shortcut = kOwnKeys(Qt::Key_F5)},
+    // F7 shows code in the VB editor too.
+    {.command = Command::ViewCode, .name = "Button8", .caption = "&View Code", .menu = ViewFile,
+     .button = 8, .picture = 17, .tip = "View Code", .shortcut = kOwnKeys(Qt::Key_F7)},
+    {.command = Command::KindProject, .name = "Button9", .caption = "&Project", .menu = ViewGroupButtons,
+     .button = 9, .picture = 7, .tip = "Project", .shortcut = kOwnKeys(Qt::CTRL | Qt::Key_1), .checkable = true},
+    {.command = Command::KindObjects, .name = "Button10", .caption = "&Objects", .menu = ViewGroupButtons,
+     .button = 10, .picture = 8, .tip = "Objects", .shortcut = kOwnKeys(Qt::CTRL | Qt::Key_2), .checkable = true},
+    {.command = Command::KindIndex, .name = "Button11", .caption = "&Index", .menu = ViewGroupButtons,
+     .button = 11, .picture = 9, .tip = "Index", .shortcut = kOwnKeys(Qt::CTRL | Qt::Key_3), .checkable = true},
+
     {.command = Command::Font, .index = 0, .name = "mnuFntInfo0", .caption = "&Header", .menu = FontElements},
     {.command = Command::Font, .index = 1, .name = "mnuFntInfo1", .caption = "&Footer", .menu = FontElements},
     {.command = Command::Font, .index = 2, .name = "mnuFntInfo2", .caption = "&Procedure", .menu = FontElements},
@@ -74,13 +97,6 @@ constexpr CommandDecl kCommands[] = {
     {.command = Command::About, .name = "mnuAbt", .caption = "&About", .menu = HelpItems},
 
     // The toolbar's own buttons.
-    {.command = Command::ClearAll, .name = "Button5", .button = 5, .picture = 4, .tip = "Clear All"},
-    {.command = Command::SelectAll, .name = "Button6", .button = 6, .picture = 5, .tip = "Select All"},
-    {.command = Command::Scan, .name = "Button7", .button = 7, .picture = 6, .tip = "Scan"},
-    {.command = Command::ViewCode, .name = "Button8", .button = 8, .picture = 17, .tip = "View Code"},
-    {.command = Command::KindProject, .name = "Button9", .button = 9, .picture = 7, .tip = "Project", .checkable = true},
-    {.command = Command::KindObjects, .name = "Button10", .button = 10, .picture = 8, .tip = "Objects", .checkable = true},
-    {.command = Command::KindIndex, .name = "Button11", .button = 11, .picture = 9, .tip = "Index", .checkable = true},
     {.command = Command::SetMargins, .name = "Button14", .button = 14, .picture = 11, .tip = "Set Margins"},
     {.command = Command::SetHdrFtr, .name = "Button15", .button = 15, .picture = 12, .tip = "Set Header/Footer"},
 };

@@ -12,8 +12,8 @@
 
 namespace v32 {
 
-// The menus: the three of the menu bar and the Fonts submenu of Options.
-enum class Menu { File, Options, Fonts, Help };
+// The menus: the four of the menu bar and the Fonts submenu of Options.
+enum class Menu { File, View, Options, Fonts, Help };
 inline constexpr int kMenuCount = int(Menu::Help) + 1;
 
 // The sections of the menus, in the order the menus show them. A section may begin with a line.
@@ -23,6 +23,9 @@ enum class MenuSection {
     FilePrint,
     FileExit,
     FileRecent,
+    ViewSelect,      // the procedure list's selection
+    ViewFile,        // the file listed: scan, code
+    ViewGroupButtons,
     OptionsFonts,    // the Fonts submenu
     OptionsDialogs,
     OptionsCompare,

@@ -2,6 +2,7 @@
 
 #include <QListWidget>
 #include <QSignalBlocker>
+#include <QStyle>
 
 #include "model/Workspace.h"
 #include "app/CListBox.h"
@@ -32,7 +33,7 @@ void ListViews::SetWidth(int twips) {
 }
 
 void ListViews::Show(const Workspace& ws) {
-    show(ui_.projectLines, projectList_.get(), ws.lstProject, shownProject_);
+    show(ui_.projectLines, projectList_.get(), ws.lstProject, shownProject_, true);
     for (int k = 0; k < kKindCount; ++k) {
         const KindPage& page = ws.pages[k];
         show(ui_.fileLists[k], nullptr, page.lstFrmBasCls, shownFiles_[k]);
@@ -50,7 +51,7 @@ bool ListViews::ReadSelection(const QListWidget* widget, ListState& state) {
     return true;
 }
 
-void ListViews::show(QListWidget* widget, CListBox* box, const ListState& state, quint64& shownVersion) {
+void ListViews::show(QListWidget* widget, CListBox* box, const ListState& state, quint64& shownVersion, bool marksOnly) {
     const QSignalBlocker block(widget);
     if (state.version != shownVersion || widget->count() != state.count()) {
         if (box) {
@@ -62,11 +63,11 @@ void ListViews::show(QListWidget* widget, CListBox* box, const ListState& state,
         }
         shownVersion = state.version;
     }
-
     QItemSelectionModel* sm = widget->selectionModel();
     const QAbstractItemModel* model = widget->model();
+    if (marksOnly) showMarks(widget, state);
     bool same = true;
-    for (int i = 0; i < state.count() && same; ++i)
+    for (int i = 0; i < state.count() && same && !marksOnly; ++i)
         same = sm->isRowSelected(i, QModelIndex()) == state.selected.value(i);
     if (!same) {
         QItemSelection selection;
@@ -85,6 +86,22 @@ void ListViews::show(QListWidget* widget, CListBox* box, const ListState& state,
     const int current = (state.current >= 0 && state.current < state.count()) ? state.current : -1;
     if (widget->currentRow() != current)
         sm->setCurrentIndex(current >= 0 ? model->index(current, 0) : QModelIndex(), QItemSelectionModel::NoUpdate);
+}
+
+void ListViews::showMarks(QListWidget* widget, const ListState& state) {
+    const QIcon missing = widget->style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, widget);
+    // The picture as tall as a line, so a marked line is no taller than the others.
+    const int side = widget->fontMetrics().height();
+    widget->setIconSize(QSize(side, side));
+    for (int i = 0; i < state.count() && i < widget->count(); ++i) {
+        QListWidgetItem* item = widget->item(i);
+        const bool mark = state.selected.value(i);
+        if (item->data(MissingRole).toBool() == mark && item->data(MissingRole).isValid()) continue;
+        item->setData(MissingRole, mark);
+        item->setIcon(mark ? missing : QIcon());
+        // A red that reads on light and dark backgrounds alike.
+        item->setForeground(mark ? QBrush(QColor(0xd0, 0x30, 0x30)) : QBrush());
+    }
 }
 
 }  // namespace v32

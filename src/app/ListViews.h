@@ -20,6 +20,10 @@ struct Workspace;
 class ListViews : public QObject {
     Q_OBJECT
 public:
+    // A Project list line whose file is missing holds true under this role, and shows a warning
+    // picture and colour; its selection is the user's own and changes neither.
+    static constexpr int MissingRole = Qt::UserRole + 1;
+
     ListViews(const MainWindowControls& ui, UserIo& io, QObject* parent);
     ~ListViews() override;
 
@@ -33,7 +37,9 @@ public:
     static bool ReadSelection(const QListWidget* widget, ListState& state);
 
 private:
-    void show(QListWidget* widget, CListBox* box, const ListState& state, quint64& shownVersion);
+    static void showMarks(QListWidget* widget, const ListState& state);
+    // marksOnly: the state's selection marks the lines (missing files) instead of selecting them.
+    void show(QListWidget* widget, CListBox* box, const ListState& state, quint64& shownVersion, bool marksOnly = false);
 
     const MainWindowControls& ui_;
     std::unique_ptr<CListBox> projectList_;               // over the project file's lines

@@ -17,6 +17,7 @@
 #include "app/CommandActions.h"
 #include "app/HelpModule.h"
 #include "app/HelpTopics.h"
+#include "app/ListGestures.h"
 #include "app/ListViews.h"
 #include "app/MessageBox.h"
 #include "app/PrintCommands.h"
@@ -50,6 +51,7 @@ MainWindow::MainWindow(const QString& settingsPath, QWidget* parent)
     RestoreWindowSize(*this, store_);
     lists_ = new ListViews(controls(), *this, this);
     connectLists();
+    new ListGestures(controls(), this, [this](int p, int row) { openProcedure(p, row); });
 
     LoadMainWindow(session_);
     Sync();
@@ -134,9 +136,19 @@ void MainWindow::onProcListSelection(int p) {
     Sync();
 }
 
+void MainWindow::openProcedure(int p, int row) {
+    QListWidget* procs = controls().procLists[p];
+    if (syncing_ || session_.ws.jobRunning || row < 0 || row >= procs->count()) return;
+    // The first click of a double-click toggled the entry; opening it keeps it chosen either way.
+    procs->setCurrentRow(row, QItemSelectionModel::NoUpdate);
+    procs->item(row)->setSelected(true);
+    Dispatch(Command::ViewCode, 0, Place::Menu);
+}
+
 void MainWindow::onProjectListSelection() {
+    // The user's selection stays in the widget: the list's marks (missing files) are the project's.
     if (syncing_) return;
-    if (!ListViews::ReadSelection(controls().projectLines, session_.ws.lstProject)) Sync();
+    session_.ws.lstProject.current = controls().projectLines->currentRow();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

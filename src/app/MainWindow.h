@@ -102,6 +102,8 @@ private:
     void onFileListClicked(int p, int row);
     void onProcListSelection(int p);
     void onProjectListSelection();
+    // Enter or a double-click on a procedure: selected (it stays so), then View Code on it.
+    void openProcedure(int p, int row);
 
     // Opens a project by open (OpenProject or OpenRecent); tried: whether it names one to read.
     bool openProject(bool tried, const std::function<Opened()>& open);

@@ -126,14 +126,27 @@ bool ClickColorSwitch(PrintColorsState& state, SettingsStore& store, UserIo& io,
     return true;
 }
 
-void DropSwatch(PrintColorsState& state, PrintSettings& ps, int label, int swatch) {
-    if (label < 0 || label >= kColorLabelCount || swatch < 0 || swatch >= kSwatchCount) return;
+namespace {
+
+void takeColor(PrintColorsState& state, PrintSettings& ps, int label, int colour) {
     const ColorElement& e = ColorElementOfLabel(label);
-    const int colour = SwatchColor(swatch);
     state.ChangesSaved = false;
     ps.*e.field = colour;
     if (e.line >= 0) state.lineColor[e.line] = colour;
     state.labelColor[label] = colour;
+}
+
+}  // namespace
+
+void DropSwatch(PrintColorsState& state, PrintSettings& ps, int label, int swatch) {
+    if (label < 0 || label >= kColorLabelCount || swatch < 0 || swatch >= kSwatchCount) return;
+    takeColor(state, ps, label, SwatchColor(swatch));
+}
+
+void ChooseElementColor(PrintColorsState& state, PrintSettings& ps, int label, const QColor& color) {
+    if (label < 0 || label >= kColorLabelCount || !color.isValid()) return;
+    // Stored as 0x00BBGGRR, as the swatches are.
+    takeColor(state, ps, label, color.red() | (color.green() << 8) | (color.blue() << 16));
 }
 
 bool SaveColors(PrintColorsState& state, SettingsStore& store, UserIo& io) {

@@ -67,6 +67,8 @@ bool ClickColorSwitch(PrintColorsState& state, SettingsStore& store, UserIo& io,
 
 // A swatch dropped on a label: the label, its line and its PrintSettings field take the colour.
 void DropSwatch(PrintColorsState& state, PrintSettings& ps, int label, int swatch);
+// A colour chosen for a label in the colour chooser: taken as a dropped swatch of that colour is.
+void ChooseElementColor(PrintColorsState& state, PrintSettings& ps, int label, const QColor& color);
 
 // Save: the eighteen label colours into section PrntColor and the colour switch into ClrPrt. When the
 // store cannot be written the user is told and the changes stay unsaved; returns false then.

@@ -251,6 +251,16 @@ TEST_F(CommandTraceTest, MenusAndToolbarAsBuilt) {
    [mnuFileArray1] hidden
    [mnuFileArray2] hidden
    [mnuFileArray3] hidden
+&View [mnuView]
+  &Clear All [Button5] Ctrl+Shift+A no picture in menu
+  Select &All [Button6] Ctrl+A no picture in menu
+  - [mnuViewSep1]
+  &Scan [Button7] F5 no picture in menu
+  &View Code [Button8] F7 no picture in menu
+  - [mnuViewSep2]
+  &Project [Button9] Ctrl+1 checkable no picture in menu
+  &Objects [Button10] Ctrl+2 checkable no picture in menu
+  &Index [Button11] Ctrl+3 checkable no picture in menu
 &Options [mnuOptions]
   &Fonts [mnuFnts]
     &Header [mnuFntInfo0]
@@ -278,13 +288,13 @@ toolbar [Toolbar1]
   Open Project File [mnuFileOpen] picture 9eaec156 Ctrl+O
   Update Compare Files [Button3] picture d5fdbba0
   Help [mnuHlpCtx] picture 6475ac2b F1
-  Clear All [Button5] picture 094229f2
-  Select All [Button6] picture 690b0a7e
-  Scan [Button7] picture 1ba15a7e
-  View Code [Button8] picture 5d5e3ff6
-  Project [Button9] picture 388a88c0 checkable grouped
-  Objects [Button10] picture e7259673 checkable grouped
-  Index [Button11] picture 142e71e1 checkable grouped
+  Clear All [Button5] picture 094229f2 Ctrl+Shift+A
+  Select All [Button6] picture 690b0a7e Ctrl+A
+  Scan [Button7] picture 1ba15a7e F5
+  View Code [Button8] picture 5d5e3ff6 F7
+  Project [Button9] picture 388a88c0 Ctrl+1 checkable grouped
+  Objects [Button10] picture e7259673 Ctrl+2 checkable grouped
+  Index [Button11] picture 142e71e1 Ctrl+3 checkable grouped
   Print [Button12] picture 6d57618d
   Set Print Colors [mnuPrtColor] picture bc78b361
   Set Margins [Button14] picture aa0cd8ec

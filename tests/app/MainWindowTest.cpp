@@ -23,6 +23,7 @@
 
 #include "TestSupport.h"
 #include "app/MainWindow.h"
+#include "app/ListViews.h"
 #include "app/StatusPanel.h"
 #include "scan/ui/CodeViewerWindow.h"
 #include "common/ui/WindowHelpers.h"
@@ -126,12 +127,14 @@ TEST_F(MainWindowTest, MenusCaptionsAndSeparators) {
     const auto& c = w.controls();
     QStringList bar;
     for (const QAction* a : w.menuBar()->actions()) bar << a->text();
-    EXPECT_EQ(bar, (QStringList{"&File", "&Options", "&Help"}));
+    EXPECT_EQ(bar, (QStringList{"&File", "&View", "&Options", "&Help"}));
 
     EXPECT_EQ(captions(c.menu(v32::Menu::File)).mid(0, 10),
               (QStringList{"&Open Project", "-", "&Print", "Print Project &Book...", "Print &Changes",
                            "Print Se&tup...", "Print Pre&view...", "-", "&Exit", "-"}));
     EXPECT_EQ(captions(c.menu(v32::Menu::File)).size(), 14);  // and the four recent items
+    EXPECT_EQ(captions(c.menu(v32::Menu::View)), (QStringList{"&Clear All", "Select &All", "-", "&Scan", "&View Code",
+                                                              "-", "&Project", "&Objects", "&Index"}));
     EXPECT_EQ(captions(c.menu(v32::Menu::Options)),
               (QStringList{"&Fonts", "&Header/Footer", "&Margins", "&Text Print Colors", "-", "&UpDate Compare Files",
                            "&Automatic Update Notice", "-", "&Print continuous code.", "Print &Line Numbers",
@@ -604,6 +607,47 @@ TEST_F(ProjectWindowTest, ClickOnTheSelectedFileListsItAgain) {
     EXPECT_EQ(c.subCount[0]->text(), QStringLiteral("2"));
 }
 
+// The Project list marks the lines of missing files with a picture and colour; a click selects or
+// drops a line for the user and changes no mark, present or missing.
+TEST_F(ProjectWindowTest, MissingFilesAreMarkedAndClicksLeaveTheMarks) {
+    project.write("Demo.vbp", crlf({"Type=Exe", "Form=frmMain.frm", "Module=Gone; Gone.bas", "Class=clsData; clsData.cls"}));
+    MainWindow w(settingsPath());
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(w.OpenProjectFile(projectPath));
+    QListWidget* lines = w.controls().projectLines;
+    ASSERT_EQ(lines->count(), 4);
+    auto marks = [&] {
+        QList<bool> out;
+        for (int i = 0; i < lines->count(); ++i) {
+            const QListWidgetItem* item = lines->item(i);
+            const bool marked = item->data(v32::ListViews::MissingRole).toBool();
+            // The picture and the colour go with the mark.
+            EXPECT_EQ(!item->icon().isNull(), marked) << i;
+            EXPECT_EQ(item->foreground().style() != Qt::NoBrush, marked) << i;
+            out << marked;
+        }
+        return out;
+    };
+    const QList<bool> missing{false, false, true, false};
+    EXPECT_EQ(marks(), missing);
+    EXPECT_TRUE(lines->selectedItems().isEmpty());
+
+    for (int row : {1, 2, 2, 3}) {
+        QTest::mouseClick(lines->viewport(), Qt::LeftButton, {}, lines->visualItemRect(lines->item(row)).center());
+        EXPECT_EQ(marks(), missing) << row;
+        EXPECT_EQ(w.workspace().lstProject.selected, missing) << row;
+    }
+    // The user's selection: line 1 and 3 clicked once, line 2 twice.
+    EXPECT_TRUE(lines->item(1)->isSelected());
+    EXPECT_FALSE(lines->item(2)->isSelected());
+    EXPECT_TRUE(lines->item(3)->isSelected());
+    // A later refresh of the window keeps both.
+    w.OnActivate();
+    EXPECT_EQ(marks(), missing);
+    EXPECT_TRUE(lines->item(1)->isSelected());
+}
+
 // A user control makes a fifth tab, after Class Modules, browsed as the others are.
 TEST_F(ProjectWindowTest, ControlsTabAfterClassModules) {
     project.write("Demo.vbp", crlf({"Type=Exe", "Form=frmMain.frm", "Module=modUtil; modUtil.bas",
@@ -617,7 +661,9 @@ TEST_F(ProjectWindowTest, ControlsTabAfterClassModules) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     ASSERT_TRUE(w.OpenProjectFile(projectPath));
     const auto& c = w.controls();
-    EXPECT_TRUE(c.projectLines->item(5)->isSelected());
+    // The missing control's line is marked, not selected.
+    EXPECT_TRUE(c.projectLines->item(5)->data(v32::ListViews::MissingRole).toBool());
+    EXPECT_FALSE(c.projectLines->item(5)->isSelected());
     ASSERT_EQ(c.tabs->count(), 5);
     EXPECT_EQ(c.tabs->tabText(3), QStringLiteral("Class Modules"));
     EXPECT_EQ(c.tabs->tabText(4), QStringLiteral("Controls"));

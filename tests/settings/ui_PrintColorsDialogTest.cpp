@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
@@ -146,6 +148,50 @@ TEST_F(PrintColorsDialogTest, ASwatchDroppedOnCodeColoursItsLabelAndLine) {
     text.setText(QStringLiteral("4"));
     EXPECT_FALSE(dropOn(dlg.elementLabel(labelOf("Hdr1")), &text));
     EXPECT_EQ(textColour(dlg.elementLabel(labelOf("Hdr1"))), QColor(Qt::black));
+}
+
+// A double-click on a label opens the colour chooser on its colour; a colour chosen is taken as a
+// drop is (label, line, print setting, unsaved), Cancel takes nothing, and with colour printing off
+// no chooser opens.
+TEST_F(PrintColorsDialogTest, ADoubleClickChoosesAColourAsADropWould) {
+    switchOn();
+    tw.store.WriteSetting(kApp, "PrntColor", "Cd", "65280");
+    PrintColorsDialog dlg(tw.store, tw.io, tw.session.printSettings, nullptr);
+    dlg.show();
+    QLabel* code = dlg.elementLabel(labelOf("Cd"));
+    QColor offered;
+    // Answers the chooser once it shows: OK with `pick`, or Cancel when pick is invalid.
+    auto answer = [&](const QColor& pick) {
+        QTimer::singleShot(0, [&, pick] {
+            auto* chooser = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(chooser, nullptr);
+            offered = chooser->currentColor();
+            if (pick.isValid()) {
+                chooser->setCurrentColor(pick);
+                chooser->accept();
+            } else {
+                chooser->reject();
+            }
+        });
+    };
+
+    answer(QColor());
+    QTest::mouseDClick(code, Qt::LeftButton);
+    EXPECT_EQ(offered, QColor(0, 255, 0));
+    EXPECT_TRUE(dlg.state().ChangesSaved);
+    EXPECT_EQ(textColour(code), QColor(0, 255, 0));
+
+    answer(QColor(0x12, 0x34, 0x56));
+    QTest::mouseDClick(code, Qt::LeftButton);
+    EXPECT_EQ(textColour(code), QColor(0x12, 0x34, 0x56));
+    EXPECT_EQ(dlg.bodyLine(0)->color(), QColor(0x12, 0x34, 0x56));
+    EXPECT_EQ(tw.session.printSettings.Cd, 0x563412);
+    EXPECT_FALSE(dlg.state().ChangesSaved);
+    clickButton(dlg, 2);  // Save
+    EXPECT_EQ(stored("PrntColor", "Cd"), QString::number(0x563412));
+
+    dlg.colorSwitch()->click();  // off: no chooser, nothing taken
+    EXPECT_FALSE(dlg.ChooseColorFor(labelOf("Cd")));
 }
 
 TEST_F(PrintColorsDialogTest, SwitchingOffGreysTheSwatchesAndStoresBlack) {

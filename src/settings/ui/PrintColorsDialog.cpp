@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QColorDialog>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGroupBox>
@@ -73,6 +74,7 @@ public:
     ElementLabel(PrintColorsDialog* dialog, int label, QWidget* parent)
         : QLabel(parent), dialog_(dialog), label_(label) {
         setAcceptDrops(true);
+        setToolTip(QStringLiteral("Drop a colour here, or double-click to choose one"));
     }
 
 protected:
@@ -85,6 +87,10 @@ protected:
             event->acceptProposedAction();
         else
             event->ignore();
+    }
+    // Colours without dragging.
+    void mouseDoubleClickEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton) dialog_->ChooseColorFor(label_);
     }
 
 private:
@@ -275,6 +281,17 @@ bool PrintColorsDialog::DropOnLabel(int label, const QMimeData* data) {
     const auto swatch = ColorSwatch::SwatchOfMime(data);
     if (!swatch || !state_.colorOn || label < 0 || label >= kColorLabelCount) return false;
     DropSwatch(state_, printSettings_, label, *swatch);
+    render();
+    return true;
+}
+
+bool PrintColorsDialog::ChooseColorFor(int label) {
+    if (!state_.colorOn || label < 0 || label >= kColorLabelCount) return false;
+    const QColor shown = ColorOfValue(state_.labelColor[label]);
+    QColorDialog chooser(shown.isValid() ? shown : QColor(Qt::black), this);
+    chooser.setObjectName(QStringLiteral("ColorChooser"));
+    if (chooser.exec() != QDialog::Accepted) return false;
+    ChooseElementColor(state_, printSettings_, label, chooser.selectedColor());
     render();
     return true;
 }

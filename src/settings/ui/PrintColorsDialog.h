@@ -54,6 +54,9 @@ public:
     // A drop of `data` on elementLabel(label): takes the colour when the data carries a swatch. Returns
     // whether it did.
     bool DropOnLabel(int label, const QMimeData* data);
+    // A double-click on elementLabel(label): the standard colour chooser, its choice taken as a drop
+    // is. Returns whether a colour was taken.
+    bool ChooseColorFor(int label);
     // Runs at every activation: applies the switch state and shows it.
     void OnActivate();
 
