@@ -48,6 +48,10 @@ void ListGestures::stepTab(int by) {
 }
 
 bool ListGestures::eventFilter(QObject* watched, QEvent* event) {
+    // Only presses matter; the lists' other events include those sent while they are being destroyed,
+    // when the watched object is no longer a list.
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::MouseButtonPress)
+        return QObject::eventFilter(watched, event);
     const int p = pageOf(watched);
     if (p < 0) return QObject::eventFilter(watched, event);
     QListWidget* procs = procs_[p];
